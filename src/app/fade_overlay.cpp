@@ -1,0 +1,55 @@
+#include "app/fade_overlay.h"
+
+#include "app/screen_stack.h"
+#include "render/display_list.h"
+#include "render/screen_map.h"
+
+void TDEOverlay::tick(std::uint32_t, std::uint32_t dt) {
+    elapsed += dt;
+    if (elapsed > duration && topScreen() == this) popScreen();
+}
+
+bool TDEOverlay::handleEvent(const SDL_Event*) { return true; }
+
+std::uint8_t TDEOverlay::fadeOpacity() const {
+    double a = elapsed * 255.0 / duration;
+    return static_cast<std::uint8_t>(static_cast<int>(a));
+}
+
+void TDEOverlay::drawWithFill(SDL_Surface* surface, std::uint8_t opacity) {
+    if (screen) screen->draw(surface);
+    if (elapsed > duration || !surface) return;
+    Rect whole = screenMap().toLogical(Rect(0, 0, surface->w, surface->h));
+    displayList().submit(makeCmd(whole, kRect, kAlpha, nullptr, 0x000000FFu, opacity));
+}
+
+void FadeToBlackOverlay::draw(SDL_Surface* surface) { drawWithFill(surface, fadeOpacity()); }
+
+void FadeFromBlackOverlay::draw(SDL_Surface* surface) {
+    drawWithFill(surface, static_cast<std::uint8_t>(255 - fadeOpacity()));
+}
+
+void FadeToBlackOverlay::onPushed() { elapsed = 0; }
+
+void FadeFromBlackOverlay::onPushed() {
+    elapsed = 0;
+    if (screen) screen->onPushed();
+}
+
+FadeToBlackOverlay::~FadeToBlackOverlay() { delete next; }
+
+void FadeToBlackOverlay::onPopped() {
+    if (screen) {
+        screen->onPopped();
+        screen = nullptr;
+    }
+    FadeFromBlackOverlay* fadeIn = next;
+    next = nullptr;
+    pushScreen(fadeIn);
+    delete this;
+}
+
+void FadeFromBlackOverlay::onPopped() {
+    if (screen) screenStack().push_front(screen);
+    delete this;
+}

@@ -1,0 +1,160 @@
+#include "app/main_loop.h"
+
+#include <SDL.h>
+
+#include "app/screen_stack.h"
+#include "app/tde.h"
+#include "platform/os.h"
+#include "render/display_list.h"
+#include "render/screen_map.h"
+
+bool visualChanged = false;
+
+namespace {
+
+constexpr std::uint32_t kStep = 10;
+constexpr Uint32 kKeyMask = SDL_EVENTMASK(SDL_KEYDOWN) | SDL_EVENTMASK(SDL_KEYUP);
+constexpr Uint32 kMouseMask = SDL_EVENTMASK(SDL_MOUSEMOTION) | SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN) |
+                              SDL_EVENTMASK(SDL_MOUSEBUTTONUP);
+
+void discardQueued(Uint32 mask) {
+    SDL_Event buffer[16];
+    while (SDL_PeepEvents(buffer, 16, SDL_GETEVENT, mask) > 0) {
+    }
+}
+
+bool quitWaiting() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
+}
+
+void handleActiveEvent(LoopState& state, const SDL_ActiveEvent& e) {
+    state.appState = readAppState();
+    TDE* top = topScreen();
+    if (!top) return;
+    if (e.state & SDL_APPACTIVE) {
+        if (e.gain)
+            top->activated(&state.appState);
+        else
+            top->deactivated(&state.appState);
+    }
+    if (e.state & SDL_APPINPUTFOCUS) {
+        if (e.gain)
+            top->focusGained(&state.appState);
+        else
+            top->focusLost(&state.appState);
+    }
+}
+
+void toLogical(SDL_Event& e) {
+    if (e.type == SDL_MOUSEMOTION) {
+        Point p = screenMap().toLogical(Point(e.motion.x, e.motion.y));
+        Point rel = screenMap().toLogical(Point(e.motion.xrel, e.motion.yrel));
+        e.motion.x = static_cast<Uint16>(p.x);
+        e.motion.y = static_cast<Uint16>(p.y);
+        e.motion.xrel = static_cast<Sint16>(rel.x);
+        e.motion.yrel = static_cast<Sint16>(rel.y);
+    } else {
+        Point p = screenMap().logicalMousePosition(&e);
+        e.button.x = static_cast<Uint16>(p.x);
+        e.button.y = static_cast<Uint16>(p.y);
+    }
+}
+
+// Hands one event to the top screen; false when event handling must stop.
+bool dispatch(const SDL_Event& e) {
+    TDE* receiver = topScreen();
+    if (!receiver) return false;
+    receiver->handleEvent(&e);
+    if (!screensEmpty() && topScreen() != receiver) {
+        discardQueued(kKeyMask);
+        discardQueued(kMouseMask);
+        visualChanged = false;
+        return true;
+    }
+    if (visualChanged) {
+        visualChanged = false;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+AppState readAppState() { return appStateFromBits(SDL_GetAppState()); }
+
+void updateAll(std::uint32_t now, std::uint32_t dt) {
+    if (TDE* top = topScreen()) top->tick(now, dt);
+    // The music controller and the game's pointer are ticked here once they exist.
+}
+
+void drawFrame() {
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    if (!screen) return;
+    if (TDE* top = topScreen()) top->draw(screen);
+    // The game's pointer draws here while it is shown.
+    DisplayList& list = displayList();
+    list.recalc();
+    list.exec(screen);
+    SDL_Rect* rects = nullptr;
+    int count = list.updateRects(&rects);
+    if (count > 0) SDL_UpdateRects(screen, count, rects);
+    list.endFrame();
+}
+
+void handleEvents(LoopState& state) {
+    for (;;) {
+        SDL_Event e;
+        if (!state.appState.active && !state.woken) {
+            if (!SDL_WaitEvent(&e)) return;
+            state.woken = true;
+        } else if (!SDL_PollEvent(&e)) {
+            state.woken = false;
+            return;
+        }
+        if (e.type == SDL_QUIT || quitWaiting()) {
+            clearScreens();
+            return;
+        }
+        switch (e.type) {
+        case SDL_VIDEOEXPOSE:
+            displayList().invalidate();
+            break;
+        case SDL_ACTIVEEVENT:
+            handleActiveEvent(state, e.active);
+            break;
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            toLogical(e);
+            if (!dispatch(e)) return;
+            break;
+        default:
+            if (!dispatch(e)) return;
+            break;
+        }
+        if (screensEmpty()) return;
+    }
+}
+
+bool runPass(LoopState& state) {
+    std::uint32_t now = SDL_GetTicks();
+    std::uint32_t dt = now - state.lastTick;
+    if (dt < kStep) {
+        E2::os().sleep(kStep - dt);
+        return true;
+    }
+    state.lastTick = now;
+    updateAll(now, dt);
+    if (screensEmpty() || !SDL_GetVideoSurface()) return false;
+    drawFrame();
+    if (screensEmpty()) return false;
+    handleEvents(state);
+    return true;
+}
+
+void runMainLoop(LoopState& state) {
+    while (!screensEmpty()) {
+        if (!runPass(state)) break;
+    }
+}

@@ -1,0 +1,97 @@
+#include "app/program.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdio>
+#include <ctime>
+#include <cstdlib>
+
+#include "app/main_loop.h"
+#include "app/placeholder_screen.h"
+#include "app/screen_stack.h"
+#include "app/startup_mode.h"
+#include "platform/os.h"
+#include "render/display_list.h"
+#include "render/screen_map.h"
+#include "render/video_mode.h"
+#include "screens/options_screen.h"
+
+namespace {
+
+const char* const kCaption = "Quorvane - Velmora Sudoku!";
+
+void desktopSize(int& width, int& height) {
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    width = info ? info->current_w : 0;
+    height = info ? info->current_h : 0;
+}
+
+// Steps 4-13 of start-up: SDL, the mixer and the window. False when no video
+// mode could be set.
+bool openWindow() {
+    SDL_Init(soundDisabled ? SDL_INIT_VIDEO : SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    if (!soundDisabled) {
+        // Without a mixer the game simply runs silently.
+        Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024);
+    }
+    int w = 0, h = 0;
+    desktopSize(w, h);
+    StartupModeChoice choice = chooseStartupMode(w, h, optionsScreen().fullScreen);
+    if (choice.wide) optionsScreen().fullScreen = false;
+    SDL_WM_SetCaption(kCaption, nullptr);
+    E2::os().setWindowIcon("IDI_ICON1", 102);
+    if (!setVideoMode(choice.request, currentVideoMode()) || !SDL_GetVideoSurface()) {
+        std::fprintf(stderr, "velmora-sudoku: cannot set a %dx%d video mode: %s\n", choice.request.width,
+                     choice.request.height, SDL_GetError());
+        return false;
+    }
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    screenMap().setPhysicalSize(screen->w, screen->h);
+    SDL_ShowCursor(SDL_DISABLE);
+    SDL_SetGamma(1.6f, 1.6f, 1.6f);
+    return true;
+}
+
+// Step 14: every screen sets itself up with the image cache and the rest of
+// the program registers its pictures and sounds, in this order:
+//   the splash screen's load;
+//   the twelve particle images;
+//   load of the options, high-score, title, how-to-play, main-menu, play,
+//   player-selection screens, the name-entry dialog, the difficulty
+//   selection and the new-player screen;
+//   the menu glyphs; the pointer's images; the sound and music table.
+void registerResources() {}
+
+void shutdown() {
+    clearScreens();
+    // The player roster saves every profile here, and the image cache frees
+    // every surface, once those exist.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_Quit();
+}
+
+}  // namespace
+
+TDE* firstScreen() { return &placeholderScreen(); }
+
+int runProgram() {
+    E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // Options and player profiles are loaded here once their files exist.
+    if (!openWindow()) {
+        SDL_Quit();
+        return 1;
+    }
+    registerResources();
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    displayList().init(screen->w, screen->h, 8);
+    pushScreen(firstScreen());
+    LoopState state;
+    state.appState = readAppState();
+    state.woken = false;
+    state.lastTick = SDL_GetTicks();
+    runMainLoop(state);
+    shutdown();
+    return 0;
+}

@@ -1,0 +1,43 @@
+#include "app/screen_stack.h"
+
+#include "app/fade_overlay.h"
+#include "app/tde.h"
+#include "screens/options_screen.h"
+
+std::list<TDE*>& screenStack() {
+    static std::list<TDE*>* stack = new std::list<TDE*>();  // lives until exit
+    return *stack;
+}
+
+TDE* topScreen() { return screenStack().empty() ? nullptr : screenStack().front(); }
+bool screensEmpty() { return screenStack().empty(); }
+
+void pushScreen(TDE* s) {
+    screenStack().push_front(s);
+    s->onPushed();
+}
+
+void popScreen() {
+    if (screenStack().empty()) return;
+    TDE* s = screenStack().front();
+    screenStack().pop_front();
+    s->onPopped();
+}
+
+void clearScreens() { screenStack().clear(); }
+
+void switchScreen(TDE* next) {
+    if (screenStack().empty()) {
+        pushScreen(new FadeFromBlackOverlay(next, kFadeDuration));
+        return;
+    }
+    TDE* old = screenStack().front();
+    screenStack().pop_front();
+    if (optionsScreen().effectsLevel >= 0.1f) {
+        auto* fadeIn = new FadeFromBlackOverlay(next, kFadeDuration);
+        pushScreen(new FadeToBlackOverlay(old, kFadeDuration, fadeIn));
+    } else {
+        old->onPopped();
+        pushScreen(next);
+    }
+}

@@ -1,0 +1,35 @@
+// The base of everything that is drawn, animated or receives input: screens,
+// dialogs, sprites. Containers call these operations on their children.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "app/app_state.h"
+
+class ImageCache;
+
+class TDE {
+public:
+    virtual ~TDE() = default;
+    virtual void tick(std::uint32_t now, std::uint32_t dt);
+    virtual void draw(SDL_Surface* surface);
+    // False for SDL_QUIT and the Escape key, true for everything else (and null).
+    virtual bool handleEvent(const SDL_Event* event);
+    virtual void load(ImageCache& cache);
+    virtual void refresh();
+    virtual void focusLost(AppState* state);
+    virtual void focusGained(AppState* state);
+    virtual void activated(AppState* state);
+    virtual void deactivated(AppState* state);
+    virtual void onPushed();
+    virtual void onPopped();
+};
+
+// Base of the menu-like screens: the menu music follows the window's focus.
+class MenuTDE : public TDE {
+public:
+    void focusLost(AppState* state) override;
+    void focusGained(AppState* state) override;
+};

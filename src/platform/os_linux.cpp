@@ -1,0 +1,87 @@
+#ifndef _WIN32
+#include "platform/os_linux.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <time.h>
+
+#include <cstdio>
+
+namespace E2 {
+
+std::string OS_Linux::appDataFolder() {
+    if (!appDataKnown) {
+        const char* xdg = getenv("XDG_DATA_HOME");
+        const char* home = getenv("HOME");
+        if (xdg && *xdg)
+            appData = xdg;
+        else if (home && *home)
+            appData = joinPath(home, ".local/share");
+        else
+            appData = ".";
+        appDataKnown = true;
+    }
+    return appData;
+}
+
+void OS_Linux::setEnv(const std::string& name, const std::string& value) {
+    setenv(name.c_str(), value.c_str(), 1);
+}
+
+void OS_Linux::setWindowIcon(const std::string& name, int resource) {
+    (void)resource;  // icons are files here, not executable resources
+    SDL_RWops* rw = SDL_RWFromFile(kIconPath, "rb");
+    SDL_Surface* icon = nullptr;
+    if (rw) {
+        SDL_RWseek(rw, 8, RW_SEEK_CUR);
+        icon = IMG_Load_RW(rw, 1);
+    }
+    if (!icon) {
+        std::fprintf(stderr, "velmora-sudoku: could not load window icon '%s' (%s): %s\n",
+                     name.c_str(), kIconPath, IMG_GetError());
+        return;
+    }
+    SDL_WM_SetIcon(icon, nullptr);
+    SDL_FreeSurface(icon);
+}
+
+std::uint8_t OS_Linux::queryColourDepth() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return 0;
+    const SDL_VideoInfo* info = SDL_GetVideoInfo();
+    if (!info || !info->vfmt) return 0;
+    return info->vfmt->BitsPerPixel;
+}
+
+void OS_Linux::sleep(std::uint32_t ms) {
+    struct timespec ts;
+    ts.tv_sec = ms / 1000;
+    ts.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
+    while (nanosleep(&ts, &ts) == -1 && errno == EINTR) {
+    }
+}
+
+std::string OS_Linux::joinPath(const std::string& folder, const std::string& name) {
+    if (folder.empty()) return name;
+    if (name.empty()) return folder;
+    if (name[0] == '/') return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+int OS_Linux::setHidden(const std::string& path, bool hidden) {
+    (void)hidden;
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 ? 1 : -1;
+}
+
+bool OS_Linux::makeDirectory(const std::string& path) {
+    if (path.empty()) return false;
+    return mkdir(path.c_str(), 0700) == 0;
+}
+
+}  // namespace E2
+#endif

@@ -1,0 +1,32 @@
+// Linux platform services: XDG data folder, POSIX folders and environment,
+// the window icon from the installation data through SDL.
+#pragma once
+
+#include "platform/os.h"
+
+namespace E2 {
+
+class OS_Linux : public OS {
+public:
+    // $XDG_DATA_HOME, else $HOME/.local/share, else the working folder.
+    std::string appDataFolder() override;
+    void setEnv(const std::string& name, const std::string& value) override;
+    // Loads ".i/icon.png" (8-byte prefix, then PNG) and hands it to SDL.
+    void setWindowIcon(const std::string& name, int resource) override;
+    std::uint8_t queryColourDepth() override;
+    void sleep(std::uint32_t ms) override;
+    std::string joinPath(const std::string& folder, const std::string& name) override;
+    // Folders under ~/.local/share are already out of sight: succeeds when
+    // the path exists.
+    int setHidden(const std::string& path, bool hidden) override;
+    bool makeDirectory(const std::string& path) override;
+
+    // Path of the icon picture, relative to the working folder.
+    static constexpr const char* kIconPath = ".i/icon.png";
+
+private:
+    bool appDataKnown = false;
+    std::string appData;
+};
+
+}  // namespace E2
