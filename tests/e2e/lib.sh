@@ -62,9 +62,9 @@ start_game() {
     wait_for_window
 }
 
-# wait_for_window: until the game's window is mapped (or 10 s).
+# wait_for_window: until the game's window is mapped (or 30 s).
 wait_for_window() {
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         if xdotool search --name "Quorvane - Velmora Sudoku!" >/dev/null 2>&1; then
             GAME_WINDOW=$(xdotool search --name "Quorvane - Velmora Sudoku!" | head -n1)
             return 0
@@ -72,7 +72,7 @@ wait_for_window() {
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited early: $(cat "$WORK/game.err")"
         sleep 0.05
     done
-    fail "no game window appeared"
+    fail "no game window appeared on $DISPLAY: $(cat "$WORK/game.err")"
 }
 
 # window_geometry: "WxH+X+Y" of the game window as X sees it.
