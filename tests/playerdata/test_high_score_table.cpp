@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "file_bytes.h"
@@ -146,6 +147,27 @@ TEST_F(HighScoreTableTest, DamagedDifficultyIsKeptButNamedSafely) {
     EXPECT_STREQ(difficultyName(table.entry(0).difficulty), "?");
     EXPECT_STREQ(difficultyName(table.entry(1).difficulty), "?");
     EXPECT_STREQ(difficultyName(table.entry(2).difficulty), "Easy");
+}
+
+// Damaged files: whatever a file holds, loading it and saving it again is stable.
+TEST_F(HighScoreTableTest, MutatedFilesLoadAndSaveStably) {
+    std::string valid = kMagic;
+    for (int r = 0; r < HighScoreTable::kRows; ++r) valid += record("p" + std::to_string(r), 1000 * r, r % 4);
+    std::srand(11);
+    for (int round = 0; round < 100; ++round) {
+        std::string bytes = valid;
+        for (int n = std::rand() % 4; n >= 0; --n)
+            bytes[4 + std::rand() % (bytes.size() - 4)] = static_cast<char>(std::rand());
+        bytes.resize(std::rand() % (bytes.size() + 1));
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        loadFrom(bytes);
+        table.saveScores();
+        const std::string saved = file();
+        ASSERT_GE(saved.size(), 4u + 12 * HighScoreTable::kRows);
+        table.loadScores();
+        table.saveScores();
+        EXPECT_EQ(file(), saved);
+    }
 }
 
 TEST_F(HighScoreTableTest, FailedSaveKeepsTheOldFileAndTheScoreInMemory) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "file_bytes.h"
@@ -250,6 +251,47 @@ TEST_F(PlayerRosterTest, OutOfRangeValuesAreClampedOnLoad) {
         EXPECT_EQ(p.difficulty, c.wantDifficulty);
         EXPECT_EQ(p.backgroundIndex, c.wantBackground);
         EXPECT_EQ(p.bestRank, (std::array<std::int32_t, 4>{c.wantRank, 2, c.wantRank, 1}));
+    }
+}
+
+// Damaged profiles: whatever a file holds, the loaded values are in range and
+// a second save writes exactly what the first one did.
+TEST(PlayerProfileFuzz, MutatedFilesLoadInRangeAndSaveStably) {
+    const std::string valid =
+        profileBytes({"Ann Bee", 600123, false, true, false, 2, 17, {5, 4, 0, 3}});
+    auto roundTrip = [](const std::string& bytes, PlayerProfile& p) {
+        std::FILE* f = std::tmpfile();
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::rewind(f);
+        p.read(f);
+        std::fclose(f);
+        f = std::tmpfile();
+        p.write(f);
+        std::string out(static_cast<std::size_t>(std::ftell(f)), '\0');
+        std::rewind(f);
+        EXPECT_EQ(std::fread(&out[0], 1, out.size(), f), out.size());
+        std::fclose(f);
+        return out;
+    };
+    std::srand(7);
+    for (int round = 0; round < 500; ++round) {
+        std::string bytes = valid;
+        for (int n = std::rand() % 4; n >= 0; --n)
+            bytes[4 + std::rand() % (bytes.size() - 4)] = static_cast<char>(std::rand());
+        bytes.resize(std::rand() % (bytes.size() + 1));
+        PlayerProfile first;
+        std::string saved = roundTrip(bytes, first);
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        EXPECT_GE(first.difficulty, 0);
+        EXPECT_LE(first.difficulty, 3);
+        EXPECT_GE(first.backgroundIndex, 0);
+        EXPECT_LE(first.backgroundIndex, 21);
+        for (std::int32_t r : first.bestRank) {
+            EXPECT_GE(r, 0);
+            EXPECT_LE(r, 5);
+        }
+        PlayerProfile second;
+        EXPECT_EQ(roundTrip(saved, second), saved);
     }
 }
 
