@@ -33,6 +33,9 @@ bool PlayerProfile::read(std::FILE* in) {
     return true;
 }
 
+// Layout, big-endian: magic, a reserved zero word, the name record, playTime,
+// the isEmpty / isCurrent / showHowToPlay bytes, difficulty, backgroundIndex,
+// the four best ranks and eight reserved zero words. "empty" gives 81 bytes.
 void PlayerProfile::write(std::FILE* out) const {
     writeU32(out, kMagic);
     writeU32(out, 0);  // reserved
