@@ -12,6 +12,7 @@
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
 #include "platform/os.h"
+#include "playerdata/player_roster.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
@@ -65,8 +66,8 @@ void registerResources() {}
 
 void shutdown() {
     clearScreens();
-    // The player roster saves every profile here, and the image cache frees
-    // every surface, once those exist.
+    playerRoster().saveAll();
+    // The image cache frees every surface here once it exists.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
 }
@@ -78,7 +79,8 @@ TDE* firstScreen() { return &placeholderScreen(); }
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    // Options and player profiles are loaded here once their files exist.
+    // The options are loaded here, before the mode is chosen, once their file exists.
+    playerRoster().loadAll();
     if (!openWindow()) {
         SDL_Quit();
         return 1;
