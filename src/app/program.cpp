@@ -13,6 +13,7 @@
 #include "app/startup_mode.h"
 #include "platform/os.h"
 #include "render/display_list.h"
+#include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
@@ -65,8 +66,8 @@ void registerResources() {}
 
 void shutdown() {
     clearScreens();
-    // The player roster saves every profile here, and the image cache frees
-    // every surface, once those exist.
+    // The player roster saves every profile here once it exists.
+    imageCache().unloadAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
 }
