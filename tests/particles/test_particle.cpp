@@ -294,3 +294,15 @@ TEST(ParticleRecord, ShortRecordReadsZerosAndDead) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleLife, ZeroLifetimeCountsAsTheEnd) {
+    Particle p;
+    EXPECT_EQ(1.0f, p.lifeFraction());
+    p.lifetime = 400;
+    p.age = 100;
+    EXPECT_EQ(0.25f, p.lifeFraction());
+}
+
+}  // namespace
