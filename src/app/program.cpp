@@ -11,8 +11,11 @@
 #include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "particles/particle_images.h"
 #include "platform/os.h"
 #include "render/display_list.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
@@ -61,7 +64,11 @@ bool openWindow() {
 //   player-selection screens, the name-entry dialog, the difficulty
 //   selection and the new-player screen;
 //   the menu glyphs; the pointer's images; the sound and music table.
-void registerResources() {}
+void registerResources() {
+    ImageCache& cache = imageCache();
+    E2::registerParticleImages(cache);
+    registerMenuGlyphs(cache);
+}
 
 void shutdown() {
     clearScreens();
