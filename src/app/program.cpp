@@ -72,8 +72,8 @@ void registerResources() {
 
 void shutdown() {
     clearScreens();
-    // The player roster saves every profile here, and the image cache frees
-    // every surface, once those exist.
+    // The player roster saves every profile here once it exists.
+    imageCache().unloadAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
 }
