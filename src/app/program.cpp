@@ -19,6 +19,7 @@
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
+#include "sprites/pointer_sprite.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void registerResources() {
     ImageCache& cache = imageCache();
     E2::registerParticleImages(cache);
     registerMenuGlyphs(cache);
+    pointerSprite().loadImage();
 }
 
 void shutdown() {
