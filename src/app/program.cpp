@@ -11,6 +11,7 @@
 #include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "audio/sound_table.h"
 #include "platform/os.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
@@ -61,7 +62,9 @@ bool openWindow() {
 //   player-selection screens, the name-entry dialog, the difficulty
 //   selection and the new-player screen;
 //   the menu glyphs; the pointer's images; the sound and music table.
-void registerResources() {}
+void registerResources() {
+    registerSoundTable();
+}
 
 void shutdown() {
     clearScreens();
