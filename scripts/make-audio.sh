@@ -18,7 +18,7 @@ trap 'rm -rf "$work"' EXIT
 serial=1
 for name in menu game-0 game-1 game-2; do
   if [ -f "$work/$name.wav" ]; then
-    oggenc -Q -q 3 --serial "$serial" -o "$out/$name.ogg" "$work/$name.wav"
+    oggenc -Q -q 5 --serial "$serial" -o "$out/$name.ogg" "$work/$name.wav"
   fi
   serial=$((serial + 1))
 done

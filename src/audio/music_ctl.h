@@ -93,3 +93,6 @@ public:
 private:
     std::deque<MusJob*> jobs_;  // owned; the front job is running
 };
+
+// The game's music controller (MusicCtl::instance()).
+inline MusicCtl& musicCtl() { return MusicCtl::instance(); }

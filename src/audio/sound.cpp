@@ -50,6 +50,8 @@ Sound* registerSound(const std::string& path, float volume) { return soundRegist
 
 void loadPendingSound() { soundRegistry().loadPendingSound(); }
 
+std::size_t pendingSoundCount() { return soundRegistry().pendingCount(); }
+
 int chunkVolume(int effects, float ownVolume) {
     float level = static_cast<float>(effects) / 128.0f;
     return std::clamp(static_cast<int>(level * ownVolume * 128.0f), 0, 128);

@@ -2,6 +2,7 @@
 // time while the title screen is up, and played on any free mixer channel.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -38,6 +39,8 @@ SoundRegistry& soundRegistry();
 
 Sound* registerSound(const std::string& path, float volume);
 void loadPendingSound();
+// Effects still waiting for loadPendingSound (the title screen loads until 0).
+std::size_t pendingSoundCount();
 // Plays the effect once on the first free channel; nothing when not loaded.
 void playSound(Sound* s);
 
