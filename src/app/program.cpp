@@ -11,6 +11,7 @@
 #include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "audio/sound_table.h"
 #include "particles/particle_images.h"
 #include "platform/os.h"
 #include "render/display_list.h"
@@ -70,6 +71,7 @@ void registerResources() {
     E2::registerParticleImages(cache);
     registerMenuGlyphs(cache);
     pointerSprite().loadImage();
+    registerSoundTable();
 }
 
 void shutdown() {
