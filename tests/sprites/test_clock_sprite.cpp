@@ -1,9 +1,12 @@
 #include "sprites/clock_sprite.h"
+#include "sprites/player_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
+
+#include "playerdata/player_roster.h"
 
 namespace {
 
@@ -89,6 +92,21 @@ TEST(ClockSprite, PausedClockHoldsItsTimeButStillTicksTheCaret) {
     EXPECT_EQ(2000u, clock.timeMs);
     EXPECT_EQ("0:02", clock.text);
     EXPECT_NE(caretTime, clock.caret.elapsed);
+}
+
+TEST(PlayerClock, KeepsTheCurrentPlayersPlayTime) {
+    PlayerRoster& roster = playerRoster();
+    const PlayerRoster saved = roster;
+    roster.select(2);
+    roster.profile(1).playTime = 1;
+    PlayerClock clock;
+    clock.setTime(754321);
+    EXPECT_EQ(754321u, roster.current().playTime);
+    EXPECT_EQ("12:34", clock.text);
+    clock.tick(0, 10);
+    EXPECT_EQ(754331u, roster.profile(2).playTime) << "every change, not only a new second";
+    EXPECT_EQ(1u, roster.profile(1).playTime);
+    roster = saved;
 }
 
 }  // namespace
