@@ -11,6 +11,7 @@
 #include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "audio/sound_table.h"
 #include "particles/particle_images.h"
 #include "platform/os.h"
 #include "playerdata/player_roster.h"
@@ -20,6 +21,7 @@
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
+#include "sprites/pointer_sprite.h"
 
 namespace {
 
@@ -69,6 +71,8 @@ void registerResources() {
     ImageCache& cache = imageCache();
     E2::registerParticleImages(cache);
     registerMenuGlyphs(cache);
+    pointerSprite().loadImage();
+    registerSoundTable();
 }
 
 void shutdown() {
