@@ -1,0 +1,94 @@
+// The process-wide picture store: one Image record per file path under ".i/",
+// whose pixels are loaded and dropped as screens come and go. Records live
+// until the program ends, so any part may keep an Image pointer.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class ImageCache;
+
+// One picture file: its path and, while loaded, its pixels in the video
+// surface's format with an alpha channel. Created only by the cache.
+class Image {
+public:
+    SDL_Surface* surface = nullptr;  // null = not loaded (or the file did not decode)
+    const std::string path;          // exactly as passed to the cache
+
+    bool isLoaded() const { return surface != nullptr; }
+    int width() const { return surface ? surface->w : 0; }
+    int height() const { return surface ? surface->h : 0; }
+
+    Image(const Image&) = delete;
+    Image& operator=(const Image&) = delete;
+
+private:
+    friend class ImageCache;
+    explicit Image(const std::string& p) : path(p) {}
+    ~Image() = default;
+};
+
+class ImageCache {
+public:
+    // Called with the path when an image file cannot be opened. The default
+    // prints one line naming the file on stderr and ends the program with
+    // status 1; if a replacement returns, the image simply stays unloaded.
+    using MissingFileHandler = std::function<void(const std::string& path)>;
+    // Runs at the end of reloadRemembered, before the remembered list is
+    // cleared: the particle engine registers its images again there.
+    using ReloadHook = std::function<void(ImageCache&)>;
+
+    ImageCache();
+    ImageCache(const ImageCache&) = delete;
+    ImageCache& operator=(const ImageCache&) = delete;
+
+    // The record for `path`, created and loaded at once if new. An existing
+    // record is returned as it is, loaded or not.
+    Image* getLoaded(const std::string& path);
+    // The record for `path`, created unloaded if new.
+    Image* getLazy(const std::string& path);
+    // Reads and converts the file unless the image is loaded already.
+    void load(Image* image);
+    // Frees the pixels if loaded.
+    void unload(Image* image);
+
+    // Adds `path` to the paths waiting to be loaded (kept in byte order).
+    void markForPreload(const std::string& path);
+    // Loads the first waiting path, if any, and removes it from the set.
+    void preloadNext();
+    std::size_t pendingCount() const { return preload.size(); }
+
+    // Notes the path of every loaded image, in path order.
+    void rememberLoaded();
+    // Unloads every image, in path order; the records stay.
+    void unloadAll();
+    // Loads every noted path again, runs the reload hook, forgets the notes.
+    void reloadRemembered();
+
+    void setMissingFileHandler(MissingFileHandler handler);
+    void setReloadHook(ReloadHook hook);
+
+    // For inspection: every record in path order, the paths noted by
+    // rememberLoaded, the paths waiting to be preloaded.
+    const std::map<std::string, Image*>& records() const { return images; }
+    const std::vector<std::string>& rememberedPaths() const { return remembered; }
+    const std::set<std::string>& pendingPaths() const { return preload; }
+
+private:
+    Image* find(const std::string& path) const;
+
+    std::map<std::string, Image*> images;
+    std::set<std::string> preload;
+    std::vector<std::string> remembered;
+    MissingFileHandler onMissingFile;
+    ReloadHook reloadHook;
+};
+
+// The process-wide image cache, created on first use and kept until exit.
+ImageCache& imageCache();
