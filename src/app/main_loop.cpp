@@ -4,6 +4,7 @@
 
 #include "app/screen_stack.h"
 #include "app/tde.h"
+#include "audio/music_ctl.h"
 #include "platform/os.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
@@ -86,7 +87,7 @@ AppState readAppState() { return appStateFromBits(SDL_GetAppState()); }
 
 void updateAll(std::uint32_t now, std::uint32_t dt) {
     if (TDE* top = topScreen()) top->tick(now, dt);
-    // The music controller is ticked here once it exists.
+    MusicCtl::instance().tick(now, dt);
     pointerSprite().tick(now, dt);
 }
 

@@ -11,6 +11,7 @@
 #include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "audio/sound_table.h"
 #include "particles/particle_images.h"
 #include "platform/os.h"
 #include "playerdata/player_roster.h"
@@ -71,6 +72,7 @@ void registerResources() {
     E2::registerParticleImages(cache);
     registerMenuGlyphs(cache);
     pointerSprite().loadImage();
+    registerSoundTable();
 }
 
 void shutdown() {
