@@ -33,7 +33,7 @@ def grid(w=666, h=666):
     inner_box = (ORIGIN * ss - 3 * ss, ORIGIN * ss - 3 * ss, (w - ORIGIN + 3) * ss, (h - ORIGIN + 3) * ss)
     inner = C.rr_mask((W, H), inner_box, 10 * ss)
     # cell and box lines: what shows through the gaps
-    C.fill_masked(layer, inner, C.solid((W, H), (120, 108, 150, 255)))
+    C.fill_masked(layer, inner, C.solid((W, H), (84, 76, 120, 255)))
     ring = np.asarray(outer, float) - np.asarray(
         C.rr_mask((W, H), (4 * ss, 4 * ss, W - 4 * ss, H - 4 * ss), 16 * ss), float)
     C.fill_masked(layer, Image.fromarray(np.clip(ring, 0, 255).astype(np.uint8), "L"),

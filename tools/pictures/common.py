@@ -206,13 +206,23 @@ def fit_font(name, text, max_w, px, min_px=8):
     return font(name, min_px)
 
 
-def premultiply_dark(img):
-    """For additive pictures: darken colour where alpha is low, so the picture
-    adds the same light whether the blender honours alpha or not."""
-    arr = np.asarray(img, float)
-    a = arr[..., 3:4] / 255.0
-    arr[..., :3] *= a
-    return Image.fromarray(np.clip(arr, 0, 255).astype(np.uint8), "RGBA")
+def additive_light(light, colour, core=None):
+    """Picture for additive blending from a light map (0..1) and its colour.
+
+    The compositor adds colour x alpha, so colour and alpha each carry the
+    square root of the light: the sum is exactly colour x light, and the
+    colour itself fades to black where there is no light (so a blender that
+    ignored alpha would still add nothing there). core (0..1) whitens the
+    brightest part."""
+    light = np.clip(light, 0, 1)
+    root = np.sqrt(light)
+    h, w = light.shape
+    arr = np.zeros((h, w, 4))
+    for c in range(3):
+        col = colour[c] if core is None else colour[c] * (1 - core) + 255 * core
+        arr[..., c] = col * root
+    arr[..., 3] = root * 255
+    return Image.fromarray(np.clip(arr + 0.5, 0, 255).astype(np.uint8), "RGBA")
 
 
 def rng(seed):

@@ -83,13 +83,10 @@ def particle(index, w=32, h=32):
             0.3 * np.clip(1 - r, 0, 1) ** 3
     light *= np.clip((1 - r) * 6, 0, 1)  # exactly dark at the picture's edge
     light = np.clip(light, 0, 1)
+    small = Image.fromarray((light * 255).astype(np.uint8), "L").resize((w, h), Image.LANCZOS)
+    light = np.asarray(small, float) / 255.0
     core = np.clip(light * 1.6 - 0.8, 0, 1)  # white-hot centre
-    arr = np.zeros((H, W, 4))
-    for c in range(3):
-        arr[..., c] = (light * col[c] * (1 - core) + core * 255)
-    arr[..., 3] = light * 255
-    img = Image.fromarray(np.clip(arr, 0, 255).astype(np.uint8), "RGBA").resize((w, h), Image.LANCZOS)
-    return C.premultiply_dark(img)
+    return C.additive_light(light, col, core)
 
 
 # ---------------------------------------------------------------- Stars
@@ -104,10 +101,12 @@ def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
     return pts
 
 
-def star_row(w, h, filled, total=5, gap_frac=0.9):
+def star_row(w, h, filled, total=5, gap_frac=0.9, cushion=False):
     """A row of `total` stars, the first `filled` gold, the others faint."""
     ss = C.SS
     layer = C.new_layer(w, h, ss)
+    if cushion:
+        halo_behind(layer, w, h, ss, 200)
     W, H = w * ss, h * ss
     slot = W / total
     r_out = min(slot * gap_frac / 2, H * 0.48)
@@ -197,11 +196,19 @@ def butterfly(species, frame, w=48, h=48):
 # ---------------------------------------------------------------- Captions
 
 
+def halo_behind(layer, w, h, ss, alpha=215):
+    """A soft dark cushion behind a celebration picture, so it reads over the board."""
+    m = C.rr_mask(layer.size, (14 * ss, 10 * ss, (w - 14) * ss, (h - 10) * ss), (h / 2 - 10) * ss)
+    layer.alpha_composite(C.shadow_from_mask(m, 7 * ss, (12, 8, 28, alpha)))
+
+
 def caption(w, h, text, px, colour_top=(255, 246, 210), colour_bot=(240, 180, 80), glow=True):
     """Large gold caption with a dark rim, readable over a dimmed board."""
     ss = C.SS
     layer = C.new_layer(w, h, ss)
-    f = C.fit_font("round", text, (w - 24) * ss, px * ss)
+    f = C.fit_font("round", text, (w - 40) * ss, px * ss)
+    if glow:
+        halo_behind(layer, w, h, ss)
     C.draw_text(layer, text, f, (w * ss / 2, h * ss / 2 + ss), colour_top + (255,), anchor="mm",
                 glow=(8 * ss, (20, 10, 30, 200)) if glow else None,
                 shadow=(3 * ss, (0, 0, 0, 200), (0, 2 * ss)),

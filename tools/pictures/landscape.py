@@ -146,11 +146,11 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
         refl = refl[:H - wy]
         ripple = _noise_2d(W, H - wy, r, 8, stretch=12.0)
         depth = np.linspace(0, 1, H - wy)[:, None, None]
-        wat = refl * (0.72 - 0.25 * depth) + (ripple[..., None] - 0.5) * 30
+        wat = refl * (0.66 - 0.22 * depth) + (ripple[..., None] - 0.5) * 12
         wat = wat * (1 - depth * 0.4) + np.asarray(P["near"], float) * depth * 0.4
         # shimmering path of light under the sun
         path = np.exp(-((xx - sx) * W / H / (0.02 + 0.12 * depth[..., 0])) ** 2)
-        wat += (path * (ripple > 0.55) * 90)[..., None] * (np.asarray(P["sun"], float) / 255)
+        wat += (path * np.clip((ripple - 0.5) * 6, 0, 1) * 70)[..., None] * (np.asarray(P["sun"], float) / 255)
         img[wy:] = wat
 
     for idx, (ridge, ct, cb, f) in enumerate(layers):
@@ -158,6 +158,8 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
             ridge = np.minimum(ridge, water_y * H + 1)
         top = ridge[None, :]
         cover = np.clip(yy * H - top + 0.5, 0, 1)
+        if water and idx < len(layers) - 1:
+            cover = cover * np.clip(water_y * H - yy * H + 0.5, 0, 1)  # hills stand on the shore
         depth = np.clip((yy * H - top) / (H * 0.25), 0, 1)
         col = _lerp(ct, cb, depth[..., None])
         # rim light on the ridge, facing the sun
@@ -168,7 +170,7 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
             wy = water_y * H
             mir = wy + (wy - top)
             mcover = np.clip(mir - yy * H + 0.5, 0, 1) * (yy * H > wy)
-            img = img * (1 - 0.55 * mcover[..., None]) + 0.55 * mcover[..., None] * col * 0.8
+            img = img * (1 - 0.85 * mcover[..., None]) + 0.85 * mcover[..., None] * col * 0.72
         img = img * (1 - cover[..., None]) + cover[..., None] * col
 
     # Trees on the nearest ridge.
@@ -203,5 +205,7 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
     # Gentle vignette.
     v = 1 - 0.28 * (((xx - 0.5) * 1.2) ** 2 + ((yy - 0.45) * 1.1) ** 2)
     img = img * v[..., None]
+    # a little grain keeps smooth skies from banding once saved as JPEG
+    img = img + r.normal(0, 1.4, img.shape[:2])[..., None]
     out = Image.fromarray(np.clip(img, 0, 255).astype(np.uint8), "RGB")
     return out.resize((w, h), Image.LANCZOS)

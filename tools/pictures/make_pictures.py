@@ -91,7 +91,7 @@ def painter(path, w, h):
         return lambda: decor.star_row(w, h, int(m.group(1)) + 1)
     m = re.match(r"\.i/game/congrats_stars(\d)\.png$", path)
     if m:
-        return lambda: decor.star_row(w, h, int(m.group(1)) + 1, gap_frac=0.86)
+        return lambda: decor.star_row(w, h, int(m.group(1)) + 1, gap_frac=0.8, cushion=True)
     m = re.match(r"\.i/menu/popup_(\w+)_bg\.png$", path)
     if m:
         return lambda: popup_panel(m.group(1), w, h)
@@ -129,7 +129,7 @@ def painter(path, w, h):
         ".i/game/congrats.png": lambda: decor.caption(w, h, "Congratulations!", 46),
         ".i/game/congrats_newrank.png": lambda: decor.caption(w, h, "You have reached a new rank!", 34),
         ".i/game/congrats_halloffame.png": lambda: decor.caption(
-            w, h, "Your time has entered the hall of fame!", 36, (236, 240, 255), (160, 190, 250)),
+            w, h, "Your time has entered the hall of fame!", 36, (255, 240, 236), (236, 150, 130)),
         ".i/game/congrats2.png": lambda: widgets.button(w, h, "OK", "up", px=40),
         ".i/icon.png": lambda: decor.icon(w, h),
     }

@@ -161,18 +161,18 @@ def howtoplay_bg():
     big = base(707, 2, dim=0.2)
     title(big, "How to play", 72, px=58)
     glass(big, (70, 128, 954, 650))
-    y = 150
+    y = 148
     for head, lines in HOWTO:
-        label(big, head, (110, y + 14), px=26, colour=(246, 212, 140))
-        y += 38
+        label(big, head, (110, y + 14), px=25, colour=(246, 212, 140))
+        y += 35
         for line in lines:
-            label(big, line, (110, y + 12), px=21, colour=(240, 236, 250), fontname="sans")
-            y += 29
-        y += 14
+            label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
+            y += 27
+        y += 10
     # the check box and its caption, both inside the click area (13, 692, 271 x 54)
-    widgets.empty_box(big, 13, 699, ss=SS)
-    label(big, "Show this before", (60, 708), px=19)
-    label(big, "every new game", (60, 732), px=19)
+    widgets.empty_box(big, 13, 692, ss=SS)
+    label(big, "Show this before", (60, 701), px=19)
+    label(big, "every new game", (60, 725), px=19)
     return finish(big)
 
 
@@ -199,7 +199,7 @@ def difficulty_tile(big, k):
 
 
 def choosedifficulty_bg():
-    big = base(808, 6, dim=0.1)
+    big = base(808, 6, dim=0.1, sun_x=0.86)
     title(big, "Choose a difficulty", 86, px=54)
     for k in range(4):
         difficulty_tile(big, k)

@@ -11,8 +11,8 @@ STATES = {
                  text=C.GOLD, shine=0.32, lift=0),
     "over": dict(top=(140, 112, 176, 245), bot=(70, 52, 108, 245), rim=(255, 236, 180, 255),
                  text=(255, 240, 200), shine=0.45, lift=0),
-    "down": dict(top=(38, 30, 70, 245), bot=(84, 66, 124, 245), rim=(214, 160, 72, 255),
-                 text=(236, 196, 120), shine=0.12, lift=2),
+    "down": dict(top=(22, 16, 44, 250), bot=(58, 42, 92, 250), rim=(255, 200, 110, 255),
+                 text=(255, 214, 130), shine=0.06, lift=2),
     "off":  dict(top=(70, 68, 86, 170), bot=(44, 42, 58, 170), rim=(150, 146, 160, 120),
                  text=(150, 146, 160), shine=0.15, lift=0),
 }
@@ -86,15 +86,11 @@ def glow(w, h, margin=6, radius=None, colour=(255, 214, 140), strength=1.0):
     d = np.sqrt(((xx - W / 2) / (W * 0.45)) ** 2 + ((yy - H / 2) / (H * 0.5)) ** 2)
     bloom = np.clip(1 - d, 0, 1) ** 1.5 * (np.asarray(mask, float) / 255.0)
     light = np.clip(a_rim * 1.1 + a_halo * 0.5 + bloom * 0.28, 0, 1) * strength
-    arr = np.zeros((H, W, 4))
-    for c in range(3):
-        arr[..., c] = light * colour[c]
-    arr[..., 3] = light * 255
-    img = Image.fromarray(np.clip(arr, 0, 255).astype(np.uint8), "RGBA")
-    return C.premultiply_dark(img.resize((w, h), Image.LANCZOS))
+    small = Image.fromarray((light * 255).astype(np.uint8), "L").resize((w, h), Image.LANCZOS)
+    return C.additive_light(np.asarray(small, float) / 255.0, colour)
 
 
-def panel(w, h, radius=30, ss=C.SS, alpha=232):
+def panel(w, h, radius=30, ss=C.SS, alpha=250):
     """A large dialog plate (returns the big supersampled layer and its box)."""
     style = {"up": dict(top=(70, 60, 116, alpha), bot=(30, 26, 60, alpha),
                         rim=(246, 212, 140, 230), shine=0.18)}
