@@ -21,6 +21,8 @@ void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
 
 }  // namespace
 
+HighScoresScreen::HighScoresScreen() { back.addListener(this); }
+
 void HighScoresScreen::load(ImageCache& cache) {
     loadScores();
     background.image = cache.getLazy(".i/menu/highscores_bg.jpg");
@@ -29,7 +31,6 @@ void HighScoresScreen::load(ImageCache& cache) {
                       "", ".i/menu/menu_glow.png");
     back.setPosition(313, 670);
     back.setState(ButtonState::Up);
-    back.addListener(this);
     for (int r = 0; r < kRows; ++r) {
         const int y = kFirstRowY + kRowHeight * r;
         placeText(nameColumn[r], kNameX, y, TextSprite::kAlignLeft);

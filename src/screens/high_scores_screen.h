@@ -30,6 +30,9 @@ public:
     static constexpr int kFirstRowY = 247;
     static constexpr int kRowHeight = 38;
 
+    // Listens to its button from construction on.
+    HighScoresScreen();
+
     // Reads the table, then sets up the pictures, the button and the columns.
     void load(ImageCache& cache) override;
     void tick(std::uint32_t now, std::uint32_t dt) override;

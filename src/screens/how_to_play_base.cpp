@@ -4,6 +4,12 @@
 #include "playerdata/player_roster.h"
 #include "screens/dialog_support.h"
 
+HowToPlayBase::HowToPlayBase() {
+    prevButton.addListener(this);
+    nextButton.addListener(this);
+    leaveButton.addListener(this);
+}
+
 HowToPlayBase::~HowToPlayBase() {
     for (Sprite* p : pages) delete p;
 }

@@ -13,7 +13,8 @@
 
 class HowToPlayBase : public MenuTDE, public ButtonSprite::Listener {
 public:
-    HowToPlayBase() = default;
+    // Listens to its three buttons from construction on.
+    HowToPlayBase();
     // Deletes the pages.
     ~HowToPlayBase() override;
     HowToPlayBase(const HowToPlayBase&) = delete;

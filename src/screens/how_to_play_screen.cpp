@@ -19,12 +19,11 @@ const char* const kContinuePictures[3] = {".i/menu/continue_up.png", ".i/menu/co
 }  // namespace
 
 void HowToPlayScreen::load(ImageCache& cache) {
-    pages.push_back(new Sprite(cache.getLazy(kPagePath), 0, 0));
+    if (pages.empty()) pages.push_back(new Sprite(cache.getLazy(kPagePath), 0, 0));
     setButtonPictures(leaveButton, cache, kMainMenuPictures[0], kMainMenuPictures[1], kMainMenuPictures[2], "",
                       ".i/menu/menu_glow.png");
     leaveButton.setPositionPoint(kLeavePosition);
     leaveButton.setState(ButtonState::Up);
-    leaveButton.addListener(this);
     showCheckbox.uncheckedImage = nullptr;
     showCheckbox.checkedImage = preloadedPicture(cache, ".i/menu/checkbox.png");
     showCheckbox.setPositionPoint(kBoxPosition);

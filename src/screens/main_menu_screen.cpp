@@ -41,6 +41,10 @@ const Point kWelcomePosition(512, 713);
 
 }  // namespace
 
+MainMenuScreen::MainMenuScreen() {
+    for (ParticleButton* button : order) button->addListener(this);
+}
+
 void MainMenuScreen::load(ImageCache& cache) {
     background.image = cache.getLoaded(".i/menu/mainmenu_bg.jpg");
     background.setPosition(0, 0);
@@ -49,7 +53,6 @@ void MainMenuScreen::load(ImageCache& cache) {
         setButtonPictures(button, cache, s.up, s.over, s.down, "", s.glow);
         button.setPosition(s.x, s.y);
         button.setState(ButtonState::Up);
-        button.addListener(this);
     }
     quitDialog.load(cache);
     welcome.font = &menuFont();

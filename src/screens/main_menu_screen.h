@@ -13,6 +13,9 @@ class MainMenuScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr int kButtonCount = 6;
 
+    // Listens to its buttons from construction on, so a repeated load adds no listener.
+    MainMenuScreen();
+
     // Pictures are taken once here and never freed, so onPushed and onPopped
     // keep the empty defaults.
     void load(ImageCache& cache) override;

@@ -29,7 +29,9 @@ int beginPulseOpacity(std::uint32_t total) {
 
 TitleScreen::TitleScreen()
     : ticks([] { return static_cast<std::uint32_t>(SDL_GetTicks()); }),
-      warpMouse([](int x, int y) { SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y)); }) {}
+      warpMouse([](int x, int y) { SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y)); }) {
+    beginButton.addListener(this);
+}
 
 void TitleScreen::load(ImageCache& cache) {
     background.image = cache.getLoaded(kBackgroundPath);
@@ -40,7 +42,6 @@ void TitleScreen::load(ImageCache& cache) {
     }
     beginButton.setPositionPoint(kButtonPosition);
     beginButton.setState(ButtonState::Up);
-    beginButton.addListener(this);
     loading.image = cache.getLoaded(kLoadingPath);
     loading.setPositionPoint(kButtonPosition);
 }

@@ -19,6 +19,7 @@ public:
     static constexpr const char* kBeginPath = ".i/menu/clicktobegin.png";
     static constexpr const char* kLoadingPath = ".i/menu/loading.png";
 
+    // Listens to its button from construction on.
     TitleScreen();
 
     void load(ImageCache& cache) override;
