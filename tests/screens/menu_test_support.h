@@ -98,16 +98,19 @@ inline void runTop(std::uint32_t ms, std::uint32_t& now) {
     for (; ms >= 10 && topScreen(); ms -= 10) topScreen()->tick(now += 10, 10);
 }
 
-// Drains the image cache's preload set (only stand-ins and their neighbours are waiting).
+// Drains the image cache's preload set.
 inline void preloadEverything() {
     while (imageCache().pendingCount() > 0) imageCache().preloadNext();
 }
 
-// The fixture: pictures, the five screens loaded once, the current player
-// "ann" in slot 0, an empty stack, switches without fades.
+// The fixture: a (dummy) video mode, so that any real picture that gets
+// loaded can be converted; pictures; the five screens loaded once; the
+// current player "ann" in slot 0; an empty stack; switches without fades.
 class MenuScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        ASSERT_NE(SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE), nullptr);
         installPictures();
         static bool loaded = false;
         if (!loaded) {
@@ -138,6 +141,7 @@ protected:
         for (int i = 0; i < PlayerRoster::kSlotCount; ++i) playerRoster().reset(i);
         testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
         dialogtest::startFrame();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     dialogtest::NoMissingPictures guard;
