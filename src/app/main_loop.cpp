@@ -4,6 +4,7 @@
 
 #include "app/screen_stack.h"
 #include "app/tde.h"
+#include "audio/music_ctl.h"
 #include "platform/os.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
@@ -85,7 +86,8 @@ AppState readAppState() { return appStateFromBits(SDL_GetAppState()); }
 
 void updateAll(std::uint32_t now, std::uint32_t dt) {
     if (TDE* top = topScreen()) top->tick(now, dt);
-    // The music controller and the game's pointer are ticked here once they exist.
+    MusicCtl::instance().tick(now, dt);
+    // The game's pointer is ticked here once it exists.
 }
 
 void drawFrame() {

@@ -11,6 +11,7 @@
 #include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "audio/sound_table.h"
 #include "particles/particle_images.h"
 #include "platform/os.h"
 #include "playerdata/player_roster.h"
@@ -69,6 +70,7 @@ void registerResources() {
     ImageCache& cache = imageCache();
     E2::registerParticleImages(cache);
     registerMenuGlyphs(cache);
+    registerSoundTable();
 }
 
 void shutdown() {
