@@ -14,6 +14,7 @@
 #include "audio/sound_table.h"
 #include "particles/particle_images.h"
 #include "platform/os.h"
+#include "playerdata/player_roster.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -76,7 +77,7 @@ void registerResources() {
 
 void shutdown() {
     clearScreens();
-    // The player roster saves every profile here once it exists.
+    playerRoster().saveAll();
     imageCache().unloadAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
@@ -89,7 +90,8 @@ TDE* firstScreen() { return &placeholderScreen(); }
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    // Options and player profiles are loaded here once their files exist.
+    // The options are loaded here, before the mode is chosen, once their file exists.
+    playerRoster().loadAll();
     if (!openWindow()) {
         SDL_Quit();
         return 1;
