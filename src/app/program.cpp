@@ -11,8 +11,11 @@
 #include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "particles/particle_images.h"
 #include "platform/os.h"
+#include "playerdata/player_roster.h"
 #include "render/display_list.h"
+#include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
@@ -62,11 +65,15 @@ bool openWindow() {
 //   player-selection screens, the name-entry dialog, the difficulty
 //   selection and the new-player screen;
 //   the menu glyphs; the pointer's images; the sound and music table.
-void registerResources() {}
+void registerResources() {
+    ImageCache& cache = imageCache();
+    E2::registerParticleImages(cache);
+    registerMenuGlyphs(cache);
+}
 
 void shutdown() {
     clearScreens();
-    // The player roster saves every profile here once it exists.
+    playerRoster().saveAll();
     imageCache().unloadAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
@@ -79,7 +86,8 @@ TDE* firstScreen() { return &placeholderScreen(); }
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    // Options and player profiles are loaded here once their files exist.
+    // The options are loaded here, before the mode is chosen, once their file exists.
+    playerRoster().loadAll();
     if (!openWindow()) {
         SDL_Quit();
         return 1;

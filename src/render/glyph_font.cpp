@@ -1,0 +1,67 @@
+#include "render/glyph_font.h"
+
+#include <string>
+
+#include "render/image_cache.h"
+
+GlyphFont& menuFont() {
+    static GlyphFont* font = new GlyphFont;
+    return *font;
+}
+
+namespace {
+
+const char* const kGlyphFolder = ".i/menu/glyphs/menu_";
+
+struct NamedGlyph {
+    char ch;
+    const char* name;
+};
+
+// Characters whose file is named by a word rather than by the character.
+const NamedGlyph kNamedGlyphs[] = {
+    {',', "comma"},  {'!', "exclamationmark"}, {'.', "period"}, {'-', "hyphen"},
+    {'?', "questionmark"}, {':', "colon"},    {'%', "percent"},
+};
+
+void registerGlyph(ImageCache& cache, GlyphFont& font, char ch, const std::string& name) {
+    const std::string path = kGlyphFolder + name + ".png";
+    cache.markForPreload(path);
+    font.glyphs[static_cast<int>(ch)] = cache.getLazy(path);
+}
+
+bool isUpper(int ch) { return ch >= 'A' && ch <= 'Z'; }
+bool isLower(int ch) { return ch >= 'a' && ch <= 'z'; }
+
+}  // namespace
+
+void registerMenuGlyphs(ImageCache& cache) {
+    GlyphFont& font = menuFont();
+    for (char ch = 'a'; ch <= 'z'; ++ch) registerGlyph(cache, font, ch, std::string(1, ch));
+    for (char ch = '0'; ch <= '9'; ++ch) registerGlyph(cache, font, ch, std::string(1, ch));
+    for (const NamedGlyph& g : kNamedGlyphs) registerGlyph(cache, font, g.ch, g.name);
+    font.spacing = -6;
+    font.yOffset = 0;
+}
+
+bool glyphLoaded(const Image* glyph) { return glyph && glyph->isLoaded(); }
+int glyphWidth(const Image* glyph) { return glyph ? glyph->width() : 0; }
+int glyphHeight(const Image* glyph) { return glyph ? glyph->height() : 0; }
+
+Image* glyphFor(const GlyphFont& font, int ch) {
+    if (ch < 0 || ch >= GlyphFont::kGlyphCount) return nullptr;
+    Image* own = font.glyphs[ch];
+    if (glyphLoaded(own)) return own;
+    // Upper-case letters have no pictures of their own in the menu font.
+    if (isUpper(ch)) return font.glyphs[ch - 'A' + 'a'];
+    if (isLower(ch)) return font.glyphs[ch - 'a' + 'A'];
+    return own;
+}
+
+std::int32_t spaceAdvance(const GlyphFont& font) {
+    if (font.spaceWidth >= 0) return font.spaceWidth;
+    const Image* g = glyphFor(font, 'i');
+    if (!g) return 0;
+    if (!g->isLoaded()) return font.spacing;
+    return g->width() + font.spacing;
+}

@@ -1,0 +1,166 @@
+#include "render/text_sprite.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+#include "render/display_list.h"
+#include "render/image_cache.h"
+
+namespace {
+
+// C isspace in the C locale, safe for any char value.
+bool isSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+void submitGlyph(Image* glyph, int px, int py, int w, int h) {
+    displayList().submit(makeCmd(Rect(px, py, w, h), kSurf, kAlpha, glyph, 255, 255));
+}
+
+int charCode(char c) { return static_cast<signed char>(c); }
+
+}  // namespace
+
+TextSprite::TextSprite() = default;
+
+TextSprite::TextSprite(GlyphFont* font, int x, int y, std::int32_t alignment)
+    : Sprite(nullptr, x, y), font(font), alignment(alignment) {}
+
+TextSprite::~TextSprite() = default;
+
+void TextSprite::tick(std::uint32_t now, std::uint32_t dt) {
+    Sprite::tick(now, dt);
+    caret.tick(now, dt);
+}
+
+bool TextSprite::isEditable() const { return editable; }
+void TextSprite::setEditable(bool value) { editable = value; }
+
+std::int32_t TextSprite::scaled(std::int32_t v) const {
+    const float product = scale * static_cast<float>(v);
+    const float rounded = product + 0.5f;
+    return static_cast<std::int32_t>(std::floor(rounded));
+}
+
+bool TextSprite::unitScale() const { return std::fabs(scale - 1.0f) <= 0.001f; }
+
+// ---- layout ----------------------------------------------------------------
+
+void TextSprite::draw(SDL_Surface* screen) {
+    if (!font || text.empty()) {
+        if (editable) {
+            caret.setPosition(x, caret.y);
+            caret.draw(screen);
+        }
+        return;
+    }
+    switch (alignment) {
+        case kAlignLeft: drawLeft(); break;
+        case kAlignRight: drawRight(); break;
+        case kAlignCentre: drawCentred(); break;
+        default: break;
+    }
+    if (editable) caret.draw(screen);
+}
+
+void TextSprite::drawLeft() {
+    const bool natural = unitScale();
+    const std::int32_t glyphY = static_cast<std::int16_t>(y + scaled(font->yOffset));
+    std::int32_t pen = x;
+    for (char c : text) {
+        if (isSpace(c)) {
+            pen += scaled(spaceAdvance(*font));
+            continue;
+        }
+        Image* g = glyphFor(*font, charCode(c));
+        if (!glyphLoaded(g)) continue;
+        if (natural)
+            submitGlyph(g, pen, glyphY, g->width(), g->height());
+        else
+            submitGlyph(g, pen, glyphY, scaled(g->width()), scaled(g->height()));
+        pen += scaled(g->width() + font->spacing);
+    }
+    caret.setPosition(pen, caret.y);
+}
+
+void TextSprite::drawRight() {
+    std::int32_t pen = x;
+    for (auto it = text.rbegin(); it != text.rend(); ++it) {
+        if (isSpace(*it)) {
+            pen -= spaceAdvance(*font);
+            continue;
+        }
+        Image* g = glyphFor(*font, charCode(*it));
+        if (!glyphLoaded(g)) continue;
+        const std::int32_t gx = pen - (g->width() + font->spacing);
+        submitGlyph(g, gx, y + font->yOffset, g->width(), g->height());
+        pen = gx;
+    }
+    caret.setPosition(pen, caret.y);
+}
+
+void TextSprite::drawCentred() {
+    std::int32_t total = 0;
+    for (char c : text) {
+        if (isSpace(c)) {
+            total += spaceAdvance(*font);
+        } else {
+            const Image* g = glyphFor(*font, charCode(c));
+            if (glyphLoaded(g)) total += g->width() + font->spacing;
+        }
+    }
+    std::int32_t pen = x - total / 2;
+    for (char c : text) {
+        if (isSpace(c)) {
+            pen += spaceAdvance(*font);
+            continue;
+        }
+        Image* g = glyphFor(*font, charCode(c));
+        if (!glyphLoaded(g)) continue;
+        submitGlyph(g, pen, y + font->yOffset, g->width(), g->height());
+        pen += g->width() + font->spacing;
+    }
+    caret.setPosition(pen, caret.y);
+}
+
+// ---- text entry ------------------------------------------------------------
+
+bool TextSprite::handleEvent(const SDL_Event* event) {
+    if (!editable || !event || event->type != SDL_KEYDOWN) return false;
+    return typeKey(event->key.keysym.sym);
+}
+
+// The key symbol carries no shift state: letters arrive in lower case and
+// shifted punctuation cannot be typed. A text never starts with a space.
+bool TextSprite::typeKey(int sym) {
+    const int ch = keyToChar(sym);
+    const bool roomLeft = text.size() < static_cast<std::uint32_t>(maxLength);
+    if (ch > 0 && ch < 128 && (std::isalnum(ch) || std::ispunct(ch))) {
+        if (roomLeft) text.push_back(static_cast<char>(ch));
+        return true;
+    }
+    if (sym == SDLK_SPACE) {
+        if (!text.empty() && roomLeft) text.push_back(' ');
+        return true;
+    }
+    if ((sym == SDLK_DELETE || sym == SDLK_BACKSPACE) && !text.empty()) {
+        text.pop_back();
+        return true;
+    }
+    // Return on a non-empty text is left to the owner (it confirms the entry).
+    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && !text.empty()) return false;
+    return true;
+}
+
+int keyToChar(int sym) {
+    if (sym >= 0 && sym < 128) return sym;
+    if (sym >= SDLK_KP0 && sym <= SDLK_KP9) return '0' + (sym - SDLK_KP0);
+    if (sym == SDLK_KP_MINUS) return '-';
+    return 0;
+}
+
+std::string formatElapsed(std::uint32_t ms) {
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%02u:%02u:%02u", static_cast<unsigned>(ms / 3600000u),
+                  static_cast<unsigned>(ms % 3600000u / 60000u), static_cast<unsigned>(ms % 60000u / 1000u));
+    return buffer;
+}

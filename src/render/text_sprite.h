@@ -1,0 +1,56 @@
+// A sprite that draws a string from a GlyphFont, one draw command per
+// character, left-aligned, right-aligned or centred on its x. It doubles as
+// a one-line text entry field with a blinking caret.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/glyph_font.h"
+#include "sprites/blink_sprite.h"
+#include "sprites/sprite.h"
+
+class TextSprite : public Sprite {
+public:
+    enum Alignment : std::int32_t { kAlignLeft = 0, kAlignRight = 1, kAlignCentre = 2 };
+
+    TextSprite();
+    TextSprite(GlyphFont* font, int x, int y, std::int32_t alignment = kAlignLeft);
+    ~TextSprite() override;
+
+    // The sprite's tick, then the caret's.
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    // Lays the text out and places (and, when editable, draws) the caret.
+    void draw(SDL_Surface* screen) override;
+    // Text entry while editable; true when the key was used.
+    bool handleEvent(const SDL_Event* event) override;
+
+    virtual bool isEditable() const;
+    virtual void setEditable(bool value);
+
+    // The glyph scale factor rounded to whole pixels as the layout does it.
+    std::int32_t scaled(std::int32_t v) const;
+    // True when the scale counts as 1 (within 0.001).
+    bool unitScale() const;
+
+    GlyphFont* font = nullptr;  // null draws no text
+    std::string text;
+    std::int32_t alignment = kAlignLeft;  // any other value draws no text
+    bool editable = false;
+    BlinkSprite caret{600, 400};  // its image and y are set by the owner
+    std::int32_t maxLength = -1;  // compared as unsigned: negative means no limit
+    float scale = 1.0f;           // applied only to left-aligned text
+
+private:
+    void drawLeft();
+    void drawRight();
+    void drawCentred();
+    bool typeKey(int sym);
+};
+
+// The character a key symbol types: ASCII below 128, keypad digits and minus;
+// 0 for anything else.
+int keyToChar(int sym);
+
+// Milliseconds as "hh:mm:ss", each field at least two digits.
+std::string formatElapsed(std::uint32_t ms);

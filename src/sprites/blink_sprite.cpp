@@ -1,0 +1,17 @@
+#include "sprites/blink_sprite.h"
+
+BlinkSprite::BlinkSprite(std::uint32_t onTime, std::uint32_t offTime) : onTime(onTime), offTime(offTime) {}
+
+BlinkSprite::BlinkSprite(Image* image, int x, int y, std::uint32_t onTime, std::uint32_t offTime)
+    : Sprite(image, x, y), onTime(onTime), offTime(offTime) {}
+
+void BlinkSprite::tick(std::uint32_t, std::uint32_t dt) {
+    elapsed += dt;
+    const std::uint32_t cycle = onTime + offTime;
+    // An empty cycle would divide by zero; such a sprite simply never shows.
+    visible = cycle != 0 && elapsed % cycle < onTime;
+}
+
+void BlinkSprite::draw(SDL_Surface* surface) {
+    if (visible) Sprite::draw(surface);
+}

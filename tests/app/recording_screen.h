@@ -1,0 +1,32 @@
+// A screen that writes down every operation the stack and the loop call on it.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/tde.h"
+
+struct RecordingScreen : TDE {
+    explicit RecordingScreen(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
+    void tick(std::uint32_t, std::uint32_t dt) override { note("tick" + std::to_string(dt)); }
+    void draw(SDL_Surface*) override { note("draw"); }
+    bool handleEvent(const SDL_Event* e) override {
+        lastEvent = *e;
+        note("event" + std::to_string(e->type));
+        if (onEvent) onEvent(*e);
+        return true;
+    }
+    void onPushed() override { note("pushed"); }
+    void onPopped() override { note("popped"); }
+    void activated(AppState*) override { note("activated"); }
+    void deactivated(AppState*) override { note("deactivated"); }
+    void focusGained(AppState*) override { note("focusGained"); }
+    void focusLost(AppState*) override { note("focusLost"); }
+    void note(const std::string& what) { log->push_back(name + ":" + what); }
+
+    std::string name;
+    std::vector<std::string>* log;
+    SDL_Event lastEvent{};
+    std::function<void(const SDL_Event&)> onEvent;
+};

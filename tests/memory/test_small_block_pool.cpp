@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include "memory/small_block_pool.h"
+
+TEST(SmallBlockPool, ReusesFreedBlocksOfTheSameClassLastInFirstOut) {
+    SmallBlockPool pool;
+    void* a = pool.allocate(20);
+    void* b = pool.allocate(24);  // same class as 20: (size - 1) / 8 == 2
+    pool.release(a, 20);
+    pool.release(b, 24);
+    EXPECT_EQ(pool.freeCount(17), 2u);
+    EXPECT_EQ(pool.allocate(17), b);
+    EXPECT_EQ(pool.allocate(23), a);
+    EXPECT_EQ(pool.freeCount(24), 0u);
+}
+
+TEST(SmallBlockPool, ClassesAreSeparateAndTheTableGrows) {
+    SmallBlockPool pool;
+    void* big = pool.allocate(200);
+    pool.release(big, 200);
+    void* small = pool.allocate(8);
+    EXPECT_NE(small, big);
+    EXPECT_EQ(pool.freeCount(200), 1u);
+    EXPECT_EQ(pool.freeCount(8), 0u);
+    EXPECT_EQ(pool.allocate(193), big);
+}
+
+TEST(SmallBlockPool, NullAndZeroSizeAreIgnored) {
+    SmallBlockPool pool;
+    EXPECT_EQ(pool.allocate(0), nullptr);
+    pool.release(nullptr, 16);
+    void* p = pool.allocate(16);
+    pool.release(p, 0);
+    EXPECT_EQ(pool.freeCount(16), 0u);
+    pool.release(p, 16);
+    EXPECT_EQ(pool.freeCount(16), 1u);
+}
+
+TEST(SmallBlockPool, PoolNewConstructsAndPoolDeleteRecycles) {
+    struct Thing {
+        int a, b, c;
+        Thing(int x) : a(x), b(x + 1), c(x + 2) {}
+    };
+    Thing* t = poolNew<Thing>(5);
+    EXPECT_EQ(t->c, 7);
+    poolDelete(t);
+    Thing* again = poolNew<Thing>(9);
+    EXPECT_EQ(again, t);
+    EXPECT_EQ(again->a, 9);
+    poolDelete(again);
+}

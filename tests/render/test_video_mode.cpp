@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "render/screen_map.h"
+#include "render/video_mode.h"
+
+namespace {
+
+VideoMode request(int w, int h, bool full = false, int depth = 0) {
+    VideoMode m;
+    m.width = static_cast<std::uint16_t>(w);
+    m.height = static_cast<std::uint16_t>(h);
+    m.fullScreen = full;
+    m.depth = static_cast<std::uint8_t>(depth);
+    return m;
+}
+
+}  // namespace
+
+TEST(VideoModeDefaults, MissingSizesAreFilledIn) {
+    struct Case {
+        int w, h, wantW, wantH;
+    } cases[] = {
+        {1024, 0, 1024, 768}, {640, 0, 640, 600}, {800, 0, 800, 600}, {0, 768, 1024, 768},
+        {0, 480, 800, 480},   {0, 600, 800, 600}, {0, 0, 800, 600},   {1024, 768, 1024, 768},
+    };
+    for (const Case& c : cases) {
+        ResolvedVideoMode r = resolveVideoMode(request(c.w, c.h), 32);
+        EXPECT_EQ(r.mode.width, c.wantW) << c.w << "x" << c.h;
+        EXPECT_EQ(r.mode.height, c.wantH) << c.w << "x" << c.h;
+    }
+}
+
+TEST(VideoModeDefaults, DepthAndFlagsFollowTheDisplayMode) {
+    ResolvedVideoMode full = resolveVideoMode(request(1024, 768, true), 32);
+    EXPECT_EQ(full.mode.depth, 16);
+    EXPECT_EQ(full.flags, 0x90000000u);
+    ResolvedVideoMode window = resolveVideoMode(request(1024, 768, false), 24);
+    EXPECT_EQ(window.mode.depth, 24);
+    EXPECT_EQ(window.flags, 0x10000000u);
+    EXPECT_EQ(resolveVideoMode(request(1024, 768, false), 0).mode.depth, 16);
+    EXPECT_EQ(resolveVideoMode(request(1024, 768, false, 8), 24).mode.depth, 8);
+}
+
+TEST(VideoModeDefaults, GammaDefaultsOnlyWhenAllThreeAreUnset) {
+    VideoMode m = request(1024, 768);
+    ResolvedVideoMode r = resolveVideoMode(m, 32);
+    EXPECT_FLOAT_EQ(r.mode.gammaRed, 1.6f);
+    EXPECT_FLOAT_EQ(r.mode.gammaBlue, 1.6f);
+    m.gammaRed = 1.0f;
+    r = resolveVideoMode(m, 32);
+    EXPECT_FLOAT_EQ(r.mode.gammaRed, 1.0f);
+    EXPECT_FLOAT_EQ(r.mode.gammaGreen, 0.0f);
+}
+
+TEST(VideoModeSet, DummyDriverReportsTheSurfaceAndPartialGammaIsNotApplied) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    VideoMode m = request(1024, 0);
+    m.gammaRed = 1.0f;  // green and blue 0: SDL_SetGamma is not called
+    VideoMode result;
+    ASSERT_TRUE(setVideoMode(m, result));
+    EXPECT_EQ(result.width, 1024);
+    EXPECT_EQ(result.height, 768);
+    EXPECT_FALSE(result.fullScreen);
+    EXPECT_FLOAT_EQ(result.gammaRed, 0.0f);
+    EXPECT_FLOAT_EQ(result.gammaGreen, 0.0f);
+    EXPECT_FLOAT_EQ(result.gammaBlue, 0.0f);
+    EXPECT_EQ(result.reserved, 0u);
+    SDL_Quit();
+}
+
+TEST(ScreenMapping, EightHundredBySixHundredFigures) {
+    ScreenMap map;
+    map.setPhysicalSize(800, 600);
+    EXPECT_FALSE(map.isIdentity());
+    EXPECT_EQ(map.toPhysical(Point(1023, 767)), Point(799, 599));
+    EXPECT_EQ(map.toPhysical(Rect(10, 10, 100, 37)), Rect(8, 8, 78, 29));
+    EXPECT_EQ(map.toLogical(Point(799, 599)), Point(1023, 767));
+    EXPECT_EQ(map.toLogical(Point(400, 300)), Point(512, 384));
+    EXPECT_EQ(map.toLogical(Rect(0, 0, 800, 600)), Rect(0, 0, 1024, 768));
+    map.setPhysicalSize(1024, 768);
+    EXPECT_TRUE(map.isIdentity());
+}
+
+TEST(ScreenMapping, IdentityReturnsInputsUnchanged) {
+    ScreenMap map;
+    EXPECT_EQ(map.toPhysical(Point(-5, 9999)), Point(-5, 9999));
+    EXPECT_EQ(map.toLogical(Rect(-3, -4, 5, 6)), Rect(-3, -4, 5, 6));
+}
+
+TEST(ScreenMapping, MousePositionOnlyForMouseEvents) {
+    ScreenMap map;
+    map.setPhysicalSize(800, 600);
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.x = 400;
+    e.button.y = 300;
+    EXPECT_EQ(map.logicalMousePosition(&e), Point(512, 384));
+    e.type = SDL_KEYDOWN;
+    EXPECT_EQ(map.logicalMousePosition(&e), Point(0, 0));
+    EXPECT_EQ(map.logicalMousePosition(nullptr), Point(0, 0));
+}
