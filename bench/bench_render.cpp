@@ -66,18 +66,15 @@ SDL_Rect at(int x, int y, int w = 0, int h = 0) {
 
 // ---------------------------------------------------------------- single blits
 
-void BM_SpriteAlphaOurs(benchmark::State& state) {
+void BM_SpriteAlphaOurs(benchmark::State& state, std::uint8_t opacity) {
     SDL_Surface* screen = video();
     SDL_SetClipRect(screen, nullptr);
-    const std::uint8_t opacity = static_cast<std::uint8_t>(state.range(0));
     for (auto _ : state) {
         blend::blitUnscaled(kAlpha, sprite(), screen, at(300, 300), opacity);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * 398 * 96);
 }
-BENCHMARK(BM_SpriteAlphaOurs)->Name("BM_SpriteAlpha/ours/o255")->Arg(255);
-BENCHMARK(BM_SpriteAlphaOurs)->Name("BM_SpriteAlpha/ours/o128")->Arg(128);
 
 void BM_SpriteAlphaSdl(benchmark::State& state) {
     SDL_Surface* screen = video();
@@ -89,7 +86,6 @@ void BM_SpriteAlphaSdl(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 398 * 96);
 }
-BENCHMARK(BM_SpriteAlphaSdl)->Name("BM_SpriteAlpha/sdl");
 
 void BM_SpriteScaled(benchmark::State& state) {
     SDL_Surface* screen = video();
@@ -100,7 +96,6 @@ void BM_SpriteScaled(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 311 * 75);
 }
-BENCHMARK(BM_SpriteScaled)->Name("BM_SpriteScaled/ours");
 
 // ---------------------------------------------------------------- frames
 
@@ -144,8 +139,7 @@ Scene& scene() {
     return *s;
 }
 
-void BM_FullFrame(benchmark::State& state) {
-    const int w = static_cast<int>(state.range(0)), h = static_cast<int>(state.range(1));
+void BM_FullFrame(benchmark::State& state, int w, int h) {
     SDL_Surface* screen = w == 1024 ? video() : screenOfSize(w, h);
     screenMap().setPhysicalSize(w, h);
     DisplayList list;
@@ -162,8 +156,6 @@ void BM_FullFrame(benchmark::State& state) {
     screenMap().setPhysicalSize(1024, 768);
     if (screen != video()) SDL_FreeSurface(screen);
 }
-BENCHMARK(BM_FullFrame)->Name("BM_FullFrame/1024x768")->Args({1024, 768})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FullFrame)->Name("BM_FullFrame/800x600")->Args({800, 600})->Unit(benchmark::kMicrosecond);
 
 void BM_IdleFrame(benchmark::State& state) {
     SDL_Surface* screen = video();
@@ -183,7 +175,6 @@ void BM_IdleFrame(benchmark::State& state) {
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_IdleFrame)->Name("BM_IdleFrame");
 
 // ---------------------------------------------------------------- floor
 
@@ -196,6 +187,22 @@ void BM_Memcpy(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * bytes);
 }
-BENCHMARK(BM_Memcpy)->Name("BM_Memcpy/frame")->Unit(benchmark::kMicrosecond);
+// ---------------------------------------------------------------- registration
+
+// Registered by hand so the names read exactly as below, in this order.
+const bool registered = [] {
+    using benchmark::RegisterBenchmark;
+    RegisterBenchmark("BM_SpriteAlpha/ours/o255", [](benchmark::State& s) { BM_SpriteAlphaOurs(s, 255); });
+    RegisterBenchmark("BM_SpriteAlpha/ours/o128", [](benchmark::State& s) { BM_SpriteAlphaOurs(s, 128); });
+    RegisterBenchmark("BM_SpriteAlpha/sdl", BM_SpriteAlphaSdl);
+    RegisterBenchmark("BM_SpriteScaled/ours", BM_SpriteScaled);
+    RegisterBenchmark("BM_FullFrame/1024x768", [](benchmark::State& s) { BM_FullFrame(s, 1024, 768); })
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("BM_FullFrame/800x600", [](benchmark::State& s) { BM_FullFrame(s, 800, 600); })
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("BM_IdleFrame", BM_IdleFrame);
+    RegisterBenchmark("BM_Memcpy/frame", BM_Memcpy)->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 }  // namespace
