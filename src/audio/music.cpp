@@ -6,6 +6,13 @@
 
 #include "audio/mixer.h"
 
+MusicRegistry::~MusicRegistry() {
+    for (auto& entry : tracks_) {
+        if (entry.second->music) Mix_FreeMusic(entry.second->music);
+        delete entry.second;
+    }
+}
+
 Music* MusicRegistry::registerMusic(const std::string& path, float volume, std::int32_t length) {
     if (Music* existing = find(path)) return existing;
     Music* m = new Music;

@@ -22,6 +22,12 @@ struct Music {
 // tracks load when they are first played.
 class MusicRegistry {
 public:
+    MusicRegistry() = default;
+    // Frees every record and its stream (the game's own registry is never destroyed).
+    ~MusicRegistry();
+    MusicRegistry(const MusicRegistry&) = delete;
+    MusicRegistry& operator=(const MusicRegistry&) = delete;
+
     // The existing record for the path, or a new, unloaded one.
     Music* registerMusic(const std::string& path, float volume, std::int32_t length);
     Music* find(const std::string& path) const;

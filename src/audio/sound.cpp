@@ -13,6 +13,13 @@ int gEffectsVolume = 128;
 
 }  // namespace
 
+SoundRegistry::~SoundRegistry() {
+    for (auto& entry : sounds_) {
+        if (entry.second->chunk) Mix_FreeChunk(entry.second->chunk);
+        delete entry.second;
+    }
+}
+
 Sound* SoundRegistry::registerSound(const std::string& path, float volume) {
     if (Sound* existing = find(path)) return existing;
     pending_.insert(path);

@@ -19,6 +19,12 @@ struct Sound {
 // Effects by path, with the paths still waiting to be decoded.
 class SoundRegistry {
 public:
+    SoundRegistry() = default;
+    // Frees every record and its sample (the game's own registry is never destroyed).
+    ~SoundRegistry();
+    SoundRegistry(const SoundRegistry&) = delete;
+    SoundRegistry& operator=(const SoundRegistry&) = delete;
+
     // The existing record for the path, or a new one (volume clamped to 0..1)
     // waiting to be loaded.
     Sound* registerSound(const std::string& path, float volume);

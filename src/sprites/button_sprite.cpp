@@ -3,10 +3,11 @@
 #include <cstddef>
 
 #include "app/main_loop.h"
+#include "audio/sound.h"
+#include "audio/sound_table.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
 #include "screens/options_screen.h"
-#include "sprites/button_sounds.h"
 
 namespace {
 
@@ -144,6 +145,6 @@ void ButtonSprite::pressTransition(ButtonState s) {
 
 void ButtonSprite::addListener(Listener* listener) { listeners.push_back(listener); }
 
-void ButtonSprite::playClickSound() { playButtonSound(kButtonDownSound); }
+void ButtonSprite::playClickSound() { playSound(buttonDownSound()); }
 
-void ButtonSprite::playHoverSound() { playButtonSound(kButtonOverSound); }
+void ButtonSprite::playHoverSound() { playSound(buttonOverSound()); }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -24,11 +25,14 @@ constexpr std::size_t kBytesPerSecond = 22050 * 2 * 2;  // 22050 Hz, 16-bit, ste
 
 class DiskAudio : public testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { openDisk("5"); }  // about nine times faster than real time
+
+    // Opens the mixer on the disk driver, sleeping `delay` ms between chunks.
+    void openDisk(const char* delay) {
         dir_ = testsupport::makeTempDir("velmora-disk-audio");
         file_ = dir_ + "/mixer.raw";
         setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "5", 1);  // about nine times faster than real time
+        setenv("SDL_DISKAUDIODELAY", delay, 1);
         mixer_ = std::make_unique<audiotest::ScopedMixer>("disk");
         ASSERT_TRUE(mixer_->open());
     }
@@ -65,6 +69,13 @@ protected:
         return p;
     }
 
+    // Root mean square of the left channel over frames [from, to).
+    static double rms(const std::vector<std::int16_t>& s, std::size_t from, std::size_t to) {
+        double sum = 0;
+        for (std::size_t f = from; f < to; ++f) sum += double(s[2 * f]) * s[2 * f];
+        return std::sqrt(sum / double(to - from));
+    }
+
     std::string dir_, file_;
     std::unique_ptr<audiotest::ScopedMixer> mixer_;
     MusicCtl ctl_;
@@ -97,6 +108,38 @@ TEST_F(DiskAudio, StartedTrackSoundsAndFadedOutTrackEndsInSilence) {
     std::vector<std::int16_t> tail(after.begin() + static_cast<long>(after.size() / 2), after.end());
     EXPECT_EQ(peak(tail), 0) << "the second second after a 200 ms fade is silent";
     EXPECT_EQ(Mix_PlayingMusic(), 0);
+}
+
+// The mixer as fast as it can go: minutes of audio in a fraction of a second.
+class FastDiskAudio : public DiskAudio {
+protected:
+    void SetUp() override { openDisk("0"); }
+};
+
+TEST_F(FastDiskAudio, MenuTrackLoopsWithoutAGapOrAClick) {
+    const std::size_t period = 184 * 22050;  // frames of one pass
+    const std::size_t lead = 16384;          // frames of room for silence before the track starts
+    ctl_.play(menuTrack(), -1, 0);
+    std::vector<std::int16_t> out = samples(0, (lead + period + 22050) * 4);
+    ASSERT_EQ(out.size() / 2, lead + period + 22050);
+    std::size_t first = 0;
+    while (first < out.size() && out[first] == 0) ++first;
+    first /= 2;  // the first frame of the track
+    ASSERT_LT(first, lead);
+
+    // The second pass continues sample for sample where the first began ...
+    std::size_t seam = first + period;
+    for (std::size_t i = 0; i < 22050; ++i) {
+        ASSERT_EQ(out[2 * (seam + i)], out[2 * (first + i)]) << "frame " << i << " after the seam";
+        ASSERT_EQ(out[2 * (seam + i) + 1], out[2 * (first + i) + 1]);
+    }
+    // ... and the step across the seam is no bigger than the music's own.
+    int largest = 0;
+    for (std::size_t f = seam - 2205; f < seam + 2205; ++f)
+        if (f != seam - 1) largest = std::max(largest, std::abs(out[2 * (f + 1)] - out[2 * f]));
+    EXPECT_LE(std::abs(out[2 * seam] - out[2 * (seam - 1)]), largest);
+    // No fade either: the music around the seam is as present as elsewhere.
+    EXPECT_GT(rms(out, seam - 2205, seam + 2205), rms(out, first, first + 10 * 22050) / 4);
 }
 
 }  // namespace

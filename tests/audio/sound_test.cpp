@@ -79,8 +79,6 @@ TEST_F(EffectsVolume, LoadsOneEffectPerCallLowestPathFirstAndPlaysAtTheCombinedV
     EXPECT_EQ(Mix_VolumeChunk(match->chunk, -1), 51);
     playSound(missing);
     Mix_HaltChannel(-1);
-    Mix_FreeChunk(match->chunk);
-    Mix_FreeChunk(quiet->chunk);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ RHYTHMS = [
 ]
 # A phrase's last bar lands on a long note.
 CADENCES = [(2, 2), (3, -1), (4,), (1, 3)]
+# Melodic steps in scale degrees, mostly stepwise.
+STEPS = [-2, -1, -1, 0, 1, 1, 2, 3, -3]
 
 
 def chord_pitches(tonic, root, chord):
@@ -126,37 +128,62 @@ class Composer:
             else:
                 self.events.append(Event('bass', bar * 4, 4, note, velocity))
 
+    def motif(self):
+        """Two bars of rhythm with a melodic step for every note."""
+        bars = []
+        for _ in range(2):
+            rhythm = RHYTHMS[self.rng.integers(len(RHYTHMS))]
+            bars.append([(length, int(STEPS[self.rng.integers(len(STEPS))])) for length in rhythm])
+        return bars
+
+    def varied(self, bar):
+        """The bar with one step changed now and then, so repeats are not copies."""
+        bar = list(bar)
+        if self.rng.random() < 0.35:
+            i = self.rng.integers(len(bar))
+            bar[i] = (bar[i][0], int(STEPS[self.rng.integers(len(STEPS))]))
+        return bar
+
+    def phrase_bars(self, themes):
+        """Four bars: a theme, then the theme again or a second one, then a cadence."""
+        a = themes[self.rng.integers(len(themes))]
+        b = a if self.rng.random() < 0.55 else themes[self.rng.integers(len(themes))]
+        cadence = CADENCES[self.rng.integers(len(CADENCES))]
+        last = [(length, int(STEPS[self.rng.integers(len(STEPS))])) for length in cadence]
+        return [a[0], self.varied(a[1]), self.varied(b[0]), last]
+
     def melody(self, plan, first, last, velocity):
-        """Four-bar phrases of a stepwise pentatonic walk; strong beats on chord tones."""
+        """Four-bar phrases built from two themes; strong beats land on chord tones."""
+        themes = [self.motif(), self.motif()]
         pos = self.rng.integers(len(self.scale) // 3, 2 * len(self.scale) // 3)
-        steps = [-2, -1, -1, 0, 1, 1, 2, 3, -3]
         bar = first
-        while bar < last:
-            phrase = min(4, last - bar)
-            rest_after = self.rng.random() < 0.45
-            for k in range(phrase):
-                cadence = k == phrase - 1
-                rhythm = (CADENCES if cadence else RHYTHMS)[
-                    self.rng.integers(len(CADENCES if cadence else RHYTHMS))]
-                beat = 0.0
+        while bar + 4 <= last:
+            home = pos
+            for k, notes in enumerate(self.phrase_bars(themes)):
                 root, chord = plan[bar + k]
                 tones = set(chord_pitches(self.style.tonic, root, chord))
-                for length in rhythm:
+                beat = 0.0
+                for length, step in notes:
                     if length < 0:
                         beat += -length
                         continue
-                    pos = int(np.clip(pos + steps[self.rng.integers(len(steps))], 0, len(self.scale) - 1))
+                    # Lean back towards the middle of the range near its edges.
+                    if (pos < len(self.scale) // 4 and step < 0) or (pos > 3 * len(self.scale) // 4 and step > 0):
+                        step = -step
+                    pos = int(np.clip(pos + step, 0, len(self.scale) - 1))
                     note = self.scale[pos]
-                    if beat in (0.0, 2.0) or cadence:
+                    if beat in (0.0, 2.0) or k == 3:
                         note = nearest_chord_tone(note, tones, self.scale)
                         pos = self.scale.index(note) if note in self.scale else pos
                     accent = 1.0 if beat == 0.0 else 0.8
                     v = velocity * accent * self.rng.uniform(0.85, 1.0)
-                    self.events.append(Event('bell', (bar + k) * 4 + beat, length * 0.9, note, v,
-                                             self.rng.uniform(-0.3, 0.3)))
+                    when = max(0.0, (bar + k) * 4 + beat + self.rng.uniform(-0.015, 0.015))
+                    self.events.append(Event('bell', when, length * 0.9, note, v, self.rng.uniform(-0.3, 0.3)))
                     beat += length
-            bar += phrase
-            if rest_after:
+            # Drift back towards where the phrase began, so the line stays singable.
+            pos = int(round((pos + home) / 2))
+            bar += 4
+            if self.rng.random() < 0.35:
                 bar += 2 if self.rng.random() < 0.6 else 4
 
     def arpeggio(self, plan, first, last, velocity):

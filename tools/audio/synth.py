@@ -172,8 +172,8 @@ def reverb(bus, rng, rt60=3.0, length=4.0, predelay=0.02, brightness=3500.0):
         p = int(predelay * RATE) + side * 37
         ir[p:p + m] = rng.standard_normal(m) * decay
         ir /= np.sqrt(np.sum(ir ** 2))
-        spec = np.fft.rfft(bus[side]) * np.fft.rfft(ir) * damp
-        out[side] = np.fft.irfft(spec, n)
+        spectrum = np.fft.rfft(bus[side]) * np.fft.rfft(ir) * damp
+        out[side] = np.fft.irfft(spectrum, n)
     return out
 
 

@@ -57,12 +57,12 @@ TARGET_RMS = 10 ** (-19 / 20)   # calm background level
 PEAK_LIMIT = 10 ** (-1.5 / 20)  # headroom for the encoder
 
 
-def compose(spec):
-    style = spec['style']
-    c = score.Composer(style, spec['seed'])
-    bars = spec['bars']
+def compose(track):
+    style = track['style']
+    c = score.Composer(style, track['seed'])
+    bars = track['bars']
     plan = c.chord_plan(bars)
-    for first, last, layers in spec['sections']:
+    for first, last, layers in track['sections']:
         layers = layers.split()
         if 'pad' in layers:
             c.pad(plan, first, last, 0.9 if 'bass' in layers else 0.75)
@@ -72,19 +72,19 @@ def compose(spec):
             c.melody(plan, first, last, 0.8)
         if 'pluck' in layers:
             c.arpeggio(plan, first, last, 0.45 if 'bell' in layers else 0.7)
-    if not spec['loop']:
+    if not track['loop']:
         c.final_chord(bars, 8, 0.8)
     return c.events
 
 
 def render_track(name):
-    spec = TRACKS[name]
-    n = spec['seconds'] * synth.RATE
-    music_s = spec['seconds'] - (0 if spec['loop'] else ENDING)
-    beat_s = music_s / (spec['bars'] * 4)
-    rng = np.random.default_rng(spec['seed'] + 7)
+    track = TRACKS[name]
+    n = track['seconds'] * synth.RATE
+    music_s = track['seconds'] - (0 if track['loop'] else ENDING)
+    beat_s = music_s / (track['bars'] * 4)
+    rng = np.random.default_rng(track['seed'] + 7)
     buses = {v: np.zeros((2, n)) for v in ('pad', 'bass', 'bell', 'pluck')}
-    for e in compose(spec):
+    for e in compose(track):
         dur = e.length * beat_s
         if e.voice == 'pad':
             sound = synth.pad_voice(e.note, dur, rng)
@@ -102,7 +102,7 @@ def render_track(name):
     dry = 0.26 * buses['pad'] + 0.34 * buses['bass'] + 0.40 * bell + 0.11 * pluck
     send = 0.6 * 0.26 * buses['pad'] + 0.5 * 0.40 * bell + 0.7 * 0.11 * pluck + 0.05 * buses['bass']
     mix = synth.highpass(dry + 0.9 * synth.reverb(send, rng))
-    if not spec['loop']:
+    if not track['loop']:
         mix *= edge_fades(n)
     rms = np.sqrt(np.mean(mix ** 2))
     gain = min(TARGET_RMS / rms, PEAK_LIMIT / np.max(np.abs(mix)))
