@@ -72,7 +72,7 @@ def particle(index, w=32, h=32):
     if kind == "soft":
         light = np.clip(1 - r, 0, 1) ** 2.2
     elif kind == "dot":
-        light = np.exp(-(r / 0.22) ** 2) + 0.35 * np.clip(1 - r, 0, 1) ** 3
+        light = np.exp(-(r / 0.3) ** 2) + 0.5 * np.clip(1 - r, 0, 1) ** 2.5
     elif kind == "ring":
         light = np.exp(-((r - 0.55) / 0.12) ** 2) * 0.8 + np.exp(-(r / 0.15) ** 2) * 0.5
     else:
@@ -233,26 +233,40 @@ def text_only_button(w, h, text, px, alpha_plate=130):
 
 
 def emblem(layer, cx, cy, r, ss):
-    """The Quorvane emblem: a gold ring with a crescent and a small star."""
+    """The Quorvane emblem: a gold ring with a tail (a Q) around a setting sun
+    over two soft hills."""
     W, H = layer.size
-    m = Image.new("L", (W, H), 0)
-    d = ImageDraw.Draw(m)
+    ring = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(ring)
     d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
     d.ellipse((cx - r * 0.86, cy - r * 0.86, cx + r * 0.86, cy + r * 0.86), fill=0)
-    # crescent inside
-    c = Image.new("L", (W, H), 0)
-    dc = ImageDraw.Draw(c)
-    dc.ellipse((cx - r * 0.62, cy - r * 0.62, cx + r * 0.62, cy + r * 0.62), fill=255)
-    dc.ellipse((cx - r * 0.36, cy - r * 0.74, cx + r * 0.74, cy + r * 0.40), fill=0)
-    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(c)), "L")
-    # the tail that makes the ring a Q
-    t = Image.new("L", (W, H), 0)
-    ImageDraw.Draw(t).line((cx + r * 0.55, cy + r * 0.55, cx + r * 1.05, cy + r * 1.05), fill=255,
-                           width=int(r * 0.16))
-    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(t)), "L")
-    s = Image.new("L", (W, H), 0)
-    ImageDraw.Draw(s).polygon(star_points(cx + r * 0.22, cy - r * 0.18, r * 0.2, r * 0.08), fill=255)
-    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(s)), "L")
+    # tapered tail crossing the ring at the lower right
+    a = math.radians(45)
+    p0 = (cx + r * 0.62 * math.cos(a), cy + r * 0.62 * math.sin(a))
+    p1 = (cx + r * 1.22 * math.cos(a), cy + r * 1.22 * math.sin(a))
+    nx, ny = -math.sin(a), math.cos(a)
+    w0, w1 = r * 0.11, r * 0.03
+    d.polygon([(p0[0] + nx * w0, p0[1] + ny * w0), (p1[0] + nx * w1, p1[1] + ny * w1),
+               (p1[0] - nx * w1, p1[1] - ny * w1), (p0[0] - nx * w0, p0[1] - ny * w0)], fill=255)
+    inner = Image.new("L", (W, H), 0)
+    di = ImageDraw.Draw(inner)
+    hy = cy + r * 0.16  # horizon
+    sr = r * 0.40
+    di.ellipse((cx - sr, hy - sr - r * 0.06, cx + sr, hy + sr - r * 0.06), fill=255)
+    di.rectangle((0, hy, W, H), fill=0)
+    # two hills as thick soft curves below the sun
+    for k, (amp, yoff, width) in enumerate(((0.10, 0.26, 0.07), (0.07, 0.44, 0.06))):
+        pts = []
+        for i in range(61):
+            t = i / 60
+            x = cx - r * 0.80 + t * r * 1.60
+            y = cy + r * yoff - amp * r * math.sin(t * math.pi * (1.0 + k * 0.5) + k)
+            pts.append((x, y))
+        di.line(pts, fill=255, width=int(r * width), joint="curve")
+    clip = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(clip).ellipse((cx - r * 0.78, cy - r * 0.78, cx + r * 0.78, cy + r * 0.78), fill=255)
+    inner = Image.fromarray((np.asarray(inner, float) * np.asarray(clip, float) / 255).astype(np.uint8), "L")
+    m = Image.fromarray(np.maximum(np.asarray(ring), np.asarray(inner)), "L")
     layer.alpha_composite(C.shadow_from_mask(m, r * 0.12, (255, 190, 90, 150)))
     C.fill_masked(layer, m, C.vgradient((W, H), [(0, (255, 248, 220, 255)), ((cy - r) / H, (255, 240, 196, 255)),
                                                  ((cy + r) / H, (208, 140, 48, 255)), (1, (208, 140, 48, 255))]))

@@ -160,7 +160,11 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
         cover = np.clip(yy * H - top + 0.5, 0, 1)
         if water and idx < len(layers) - 1:
             cover = cover * np.clip(water_y * H - yy * H + 0.5, 0, 1)  # hills stand on the shore
-        depth = np.clip((yy * H - top) / (H * 0.25), 0, 1)
+        # shade from a smoothed ridge, so small jags do not streak the slope
+        k = 301
+        padded = np.pad(ridge, k // 2, mode="edge")
+        smooth = np.convolve(padded, np.ones(k) / k, mode="valid")[None, :]
+        depth = np.clip((yy * H - smooth) / (H * 0.25), 0, 1)
         col = _lerp(ct, cb, depth[..., None])
         # rim light on the ridge, facing the sun
         rim = np.exp(-np.maximum(yy * H - top, 0) / 6.0) * (1 - f) * 0.25

@@ -47,6 +47,13 @@ def popup_panel(kind, w, h):
     C.draw_text(layer, texts[0], f, (cx, 78 * ss), C.GOLD + (255,), anchor="mm",
                 shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
                 gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
+    # a thin gold rule with a small diamond under the heading
+    from PIL import ImageDraw
+    d = ImageDraw.Draw(layer)
+    y = 112 * ss
+    d.line((cx - 150 * ss, y, cx - 12 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
     if texts[1]:
         C.draw_text(layer, texts[1], g, (cx, 150 * ss), (240, 234, 250, 255), anchor="mm",
                     shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))

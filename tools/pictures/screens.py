@@ -90,7 +90,7 @@ def chooseplayer_bg():
 def newplayer_bg():
     big = base(404, 7, dim=0.1, water=True)
     title(big, "Welcome!", 120, px=70)
-    label(big, "Please type your name and press Enter.", (512, 232), px=28, anchor="mm")
+    label(big, "Type your name, then press Enter or click Continue.", (512, 232), px=26, anchor="mm")
     x0, x1, y0, y1 = 272, 752, 316, 388
     m = C.rr_mask(big.size, (x0 * SS, y0 * SS, x1 * SS, y1 * SS), 18 * SS)
     big.alpha_composite(C.shadow_from_mask(m, 6 * SS, (0, 0, 0, 120), (0, 3 * SS)))
