@@ -179,22 +179,41 @@ def howtoplay_bg():
 DIFFICULTIES = ["Easy", "Medium", "Difficult", "Expert"]
 
 
+def moon_phase(big, cx, cy, r, k):
+    """Difficulty emblem: the moon waxes from a thin crescent (Easy) to full (Expert)."""
+    W, H = big.size
+    yy, xx = np.mgrid[0:H, 0:W].astype(np.float32)
+    # only the emblem's square is computed
+    x0, x1 = int((cx - r - 34) * SS), int((cx + r + 34) * SS)
+    y0, y1 = int((cy - r - 34) * SS), int((cy + r + 34) * SS)
+    X = (xx[y0:y1, x0:x1] / SS - cx) / r
+    Y = (yy[y0:y1, x0:x1] / SS - cy) / r
+    d = np.sqrt(X * X + Y * Y)
+    disc = np.clip((1 - d) * r * SS / 1.5, 0, 1)
+    # terminator: an ellipse whose x-radius sweeps from the right edge to the left
+    lit_frac = [0.22, 0.5, 0.78, 1.0][k]
+    e = 1 - 2 * lit_frac            # +1 new moon .. -1 full
+    term = np.sqrt(np.clip(1 - Y * Y, 0, 1)) * e
+    lit = np.clip((X - term) * r * SS / 1.5, 0, 1) * disc
+    glow = np.exp(-np.maximum(d - 1, 0) / 0.18) * (0.35 + 0.4 * lit_frac) * (d > 0.98)
+    region = np.asarray(big, np.float32)[y0:y1, x0:x1].copy()
+    gold_top = np.array([255, 244, 206], np.float32)
+    gold_bot = np.array([226, 160, 70], np.float32)
+    t = np.clip((Y + 1) / 2, 0, 1)[..., None]
+    gold = gold_top * (1 - t) + gold_bot * t
+    dark = np.array([44, 38, 80], np.float32)
+    body = dark * (1 - lit[..., None]) + gold * lit[..., None]
+    a = disc[..., None]
+    region[..., :3] = region[..., :3] * (1 - a) + body * a
+    region[..., :3] = np.minimum(255, region[..., :3] + glow[..., None] * np.array([255, 200, 120]) * 0.6)
+    from PIL import Image as _I
+    big.paste(_I.fromarray(np.clip(region, 0, 255).astype(np.uint8), "RGBA"), (x0, y0))
+
+
 def difficulty_tile(big, k):
     x, y = 185 + 165 * k, 161
     glass(big, (x + 4, y + 4, x + 156, y + 141), radius=20, alpha=170, rim=170)
-    # emblem: a small 3x3 board, more cells lit the harder it gets
-    cells = [4, 0, 8, 2, 6, 1, 3, 5, 7]
-    lit = set(cells[:[2, 4, 6, 9][k]])
-    cx0, cy0, cs = x + 80 - 37, y + 18, 24
-    for i in range(9):
-        r, c = divmod(i, 3)
-        bx, by = cx0 + c * (cs + 1), cy0 + r * (cs + 1)
-        m = C.rr_mask(big.size, (bx * SS, by * SS, (bx + cs - 1) * SS, (by + cs - 1) * SS), 4 * SS)
-        if i in lit:
-            big.alpha_composite(C.shadow_from_mask(m, 3 * SS, (255, 200, 100, 90)))
-            C.fill_masked(big, m, C.vgradient(big.size, [(0, (255, 236, 180, 255)), (1, (222, 160, 70, 255))]))
-        else:
-            C.fill_masked(big, m, C.solid(big.size, (70, 60, 110, 200)))
+    moon_phase(big, x + 80, y + 58, 34, k)
     label(big, DIFFICULTIES[k], (x + 80, y + 118), px=22, anchor="mm")
 
 
