@@ -162,18 +162,52 @@ def howtoplay_bg():
     title(big, "How to play", 72, px=58)
     glass(big, (70, 128, 954, 650))
     y = 148
+    heads = []
     for head, lines in HOWTO:
+        heads.append(y)
         label(big, head, (110, y + 14), px=25, colour=(246, 212, 140))
         y += 35
         for line in lines:
             label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
             y += 27
         y += 10
+    howto_examples(big, heads)
     # the check box and its caption, both inside the click area (13, 692, 271 x 54)
     widgets.empty_box(big, 13, 692, ss=SS)
     label(big, "Show this before", (60, 701), px=19)
     label(big, "every new game", (60, 725), px=19)
     return finish(big)
+
+
+def paste2(big, img, x, y):
+    """Pastes a finished picture into a background layer at screen position (x, y)."""
+    big.alpha_composite(img.resize((img.width * SS, img.height * SS), Image.BICUBIC), (x * SS, y * SS))
+
+
+def howto_examples(big, heads):
+    """Small examples beside the rules, made from the board's own pictures."""
+    import board
+    import decor
+    x = 828
+    cell = board.grid(666, 666).crop((10, 10, 80, 80))  # one cell of the board
+    # the goal: a given (blue) and an entered (white) digit
+    paste2(big, cell, x - 38, heads[0] + 8)
+    paste2(big, board.digit(7, "blue"), x - 38, heads[0] + 8)
+    paste2(big, cell, x + 38, heads[0] + 8)
+    paste2(big, board.digit(3, "white"), x + 38, heads[0] + 8)
+    # playing: the cursor on a cell, and a red clash
+    paste2(big, cell, x - 38, heads[1] + 12)
+    paste2(big, board.digit(5, "white"), x - 38, heads[1] + 12)
+    paste2(big, board.cursor(False), x - 38, heads[1] + 12)
+    paste2(big, cell, x + 38, heads[1] + 12)
+    paste2(big, board.digit(5, "red"), x + 38, heads[1] + 12)
+    # pencil marks in pencil mode
+    paste2(big, cell, x, heads[2] + 12)
+    for k, v in enumerate((2, 4, 5, 8)):
+        paste2(big, board.pencil(v), x + 23 * (k % 3), heads[2] + 12 + 23 * (k // 3))
+    paste2(big, board.cursor(True), x, heads[2] + 12)
+    # stars
+    paste2(big, decor.star_row(108, 24, 5), x - 19, heads[3] + 22)
 
 
 DIFFICULTIES = ["Easy", "Medium", "Difficult", "Expert"]
