@@ -11,8 +11,11 @@
 #include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "particles/particle_images.h"
 #include "platform/os.h"
 #include "render/display_list.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
@@ -61,12 +64,16 @@ bool openWindow() {
 //   player-selection screens, the name-entry dialog, the difficulty
 //   selection and the new-player screen;
 //   the menu glyphs; the pointer's images; the sound and music table.
-void registerResources() {}
+void registerResources() {
+    ImageCache& cache = imageCache();
+    E2::registerParticleImages(cache);
+    registerMenuGlyphs(cache);
+}
 
 void shutdown() {
     clearScreens();
-    // The player roster saves every profile here, and the image cache frees
-    // every surface, once those exist.
+    // The player roster saves every profile here once it exists.
+    imageCache().unloadAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
 }

@@ -36,6 +36,9 @@ void Particle::update(std::uint32_t, std::uint32_t dt) {
 }
 
 float Particle::lifeFraction() const {
+    // Emitters always give a lifetime; without one the particle is at its end
+    // rather than at a NaN fraction.
+    if (lifetime == 0) return 1.0f;
     return static_cast<float>(static_cast<double>(age) / static_cast<double>(lifetime));
 }
 

@@ -21,7 +21,7 @@ public:
     // submits one command; nothing while dead or while its image is not loaded.
     void draw(SDL_Surface* surface) override;
 
-    // age / lifetime in single precision.
+    // age / lifetime in single precision (1 for a lifetime of 0).
     float lifeFraction() const;
     // The path at the current age: origin + v*s + a*s*s/2 for s seconds,
     // in whole pixels (64-bit integer arithmetic).

@@ -10,7 +10,10 @@ namespace {
 const double kTwoPi = 6.283185307179586;
 }
 
-double randomUnit() { return std::rand() / 32768.0; }
+// The identity where RAND_MAX is 32767, the low 15 bits where it is larger.
+int rand15() { return std::rand() % 32768; }
+
+double randomUnit() { return rand15() / 32768.0; }
 
 int randomInt(int lo, int hi) { return lo + static_cast<int>(randomUnit() * (hi - lo)); }
 

@@ -21,9 +21,12 @@ public:
 template <typename T>
 class Vec2Factory : public util::Factory<Vec2<T>> {};
 
-// rand() / 32768: one draw in [0, 1).
+// One draw of rand() reduced to 0..32767, the range the random formulas are
+// made for (RAND_MAX is 32767 on some C libraries, 2^31 - 1 on glibc).
+int rand15();
+// rand15() / 32768: one draw in [0, 1).
 double randomUnit();
-// A random integer in [lo, hi): lo + trunc(rand() / 32768.0 * (hi - lo)).
+// A random integer in [lo, hi): lo + trunc(rand15() / 32768.0 * (hi - lo)).
 int randomInt(int lo, int hi);
 
 // A random point inside the ellipse with the given radii around (0, 0): one

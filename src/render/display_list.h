@@ -31,6 +31,10 @@ DisplayCmd makeSurfCmd(Image* image, Point p, std::uint32_t value, std::uint8_t 
 DisplayCmd makeCmd(const Rect& rect, std::int32_t type, std::int32_t mode, Image* image,
                    std::uint32_t value, std::uint8_t opacity);
 
+// The profiling label of a command ("display-surf-alpha", "display-im", ...);
+// "" for a command that draws nothing. Labels only: no timings are kept.
+const char* profileLabel(const DisplayCmd& cmd, bool stretched);
+
 class DisplayList {
 public:
     DisplayList();
@@ -53,6 +57,8 @@ public:
     // This frame's commands become the previous frame's.
     void endFrame();
 
+    // The rectangles exec redraws this frame, in the order they were merged.
+    const std::vector<Rect>& execRects() const;
     // The commands submitted so far this frame, in submission order.
     const std::vector<DisplayCmd*>& currentCommands() const { return current; }
 

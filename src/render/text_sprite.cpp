@@ -74,7 +74,7 @@ void TextSprite::drawLeft() {
         Image* g = glyphFor(*font, charCode(c));
         if (!glyphLoaded(g)) continue;
         if (natural)
-            submitGlyph(g, pen, glyphY, 0, 0);
+            submitGlyph(g, pen, glyphY, g->width(), g->height());
         else
             submitGlyph(g, pen, glyphY, scaled(g->width()), scaled(g->height()));
         pen += scaled(g->width() + font->spacing);
@@ -92,7 +92,7 @@ void TextSprite::drawRight() {
         Image* g = glyphFor(*font, charCode(*it));
         if (!glyphLoaded(g)) continue;
         const std::int32_t gx = pen - (g->width() + font->spacing);
-        submitGlyph(g, gx, y + font->yOffset, 0, 0);
+        submitGlyph(g, gx, y + font->yOffset, g->width(), g->height());
         pen = gx;
     }
     caret.setPosition(pen, caret.y);
@@ -116,7 +116,7 @@ void TextSprite::drawCentred() {
         }
         Image* g = glyphFor(*font, charCode(c));
         if (!glyphLoaded(g)) continue;
-        submitGlyph(g, pen, y + font->yOffset, 0, 0);
+        submitGlyph(g, pen, y + font->yOffset, g->width(), g->height());
         pen += g->width() + font->spacing;
     }
     caret.setPosition(pen, caret.y);

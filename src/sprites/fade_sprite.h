@@ -46,4 +46,6 @@ public:
     FadeInSprite(Image* image, int x, int y);
     // Takes image and position from another sprite.
     explicit FadeInSprite(const Sprite& other);
+    // Also only image and position: the copy starts its fade from the beginning.
+    FadeInSprite(const FadeInSprite& other) : FadeInSprite(static_cast<const Sprite&>(other)) {}
 };

@@ -29,7 +29,7 @@ void Sprite::tick(std::uint32_t now, std::uint32_t dt) {
 
 void Sprite::draw(SDL_Surface*) {
     if (!image || !image->isLoaded()) return;
-    displayList().submit(makeSurfCmd(image, Point(x, y), 255, 255));
+    displayList().submit(makeCmd(Rect(x, y, image->width(), image->height()), kSurf, kAlpha, image, 255, 255));
 }
 
 bool Sprite::handleEvent(const SDL_Event* event) {

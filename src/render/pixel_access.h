@@ -1,0 +1,147 @@
+// Per-pixel read and write routines of the blend code, chosen per surface by
+// its bytes per pixel: dedicated 2- and 4-byte routines and a generic one
+// that handles 2, 3 and 4 bytes (and reads grey 127 from palettised 1-byte
+// surfaces, whose writes it drops).
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace blend {
+
+// One pixel as four 8-bit channel values (held in unsigned ints).
+struct Px {
+    unsigned r = 0, g = 0, b = 0, a = 0;
+};
+
+// The channel layout of a surface, copied out of its SDL_PixelFormat.
+struct Layout {
+    Uint32 rm, gm, bm, am;
+    Uint8 rs, gs, bs, as;
+    Uint8 rl, gl, bl, al;
+
+    explicit Layout(const SDL_PixelFormat* f)
+        : rm(f->Rmask), gm(f->Gmask), bm(f->Bmask), am(f->Amask),
+          rs(f->Rshift), gs(f->Gshift), bs(f->Bshift), as(f->Ashift),
+          rl(f->Rloss), gl(f->Gloss), bl(f->Bloss), al(f->Aloss) {}
+
+    // Low bits are not filled in: a 5-bit channel of 31 reads as 248, a
+    // channel without a mask reads as 0.
+    static unsigned channel(Uint32 p, Uint32 m, Uint8 s, Uint8 l) {
+        return static_cast<Uint8>(((p & m) >> s) << l);
+    }
+    static Uint32 place(unsigned c, Uint32 m, Uint8 s, Uint8 l) { return ((c >> l) << s) & m; }
+
+    Px unpack(Uint32 p) const {
+        Px x;
+        x.r = channel(p, rm, rs, rl);
+        x.g = channel(p, gm, gs, gl);
+        x.b = channel(p, bm, bs, bl);
+        x.a = channel(p, am, as, al);
+        return x;
+    }
+    unsigned unpackR(Uint32 p) const { return channel(p, rm, rs, rl); }
+    // The whole pixel is replaced; bits outside the four masks become 0.
+    Uint32 pack(const Px& x) const {
+        return place(x.r, rm, rs, rl) | place(x.g, gm, gs, gl) | place(x.b, bm, bs, bl) | place(x.a, am, as, al);
+    }
+};
+
+// 2-byte pixels.
+struct Access16 {
+    Layout f;
+    static constexpr int bytes = 2;
+    explicit Access16(const SDL_PixelFormat* fmt) : f(fmt) {}
+    static Uint32 load(const Uint8* p) {
+        Uint16 v;
+        std::memcpy(&v, p, 2);
+        return v;
+    }
+    Px read(const Uint8* p) const { return f.unpack(load(p)); }
+    unsigned readR(const Uint8* p) const { return f.unpackR(load(p)); }
+    void write(Uint8* p, const Px& x) const {
+        Uint16 v = static_cast<Uint16>(f.pack(x));
+        std::memcpy(p, &v, 2);
+    }
+};
+
+// 4-byte pixels.
+struct Access32 {
+    Layout f;
+    static constexpr int bytes = 4;
+    explicit Access32(const SDL_PixelFormat* fmt) : f(fmt) {}
+    static Uint32 load(const Uint8* p) {
+        Uint32 v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
+    Px read(const Uint8* p) const { return f.unpack(load(p)); }
+    unsigned readR(const Uint8* p) const { return f.unpackR(load(p)); }
+    void write(Uint8* p, const Px& x) const {
+        Uint32 v = f.pack(x);
+        std::memcpy(p, &v, 4);
+    }
+};
+
+// Any pixel size, tested per pixel. Three-byte pixels are assembled in
+// SDL's byte order for the machine, as the native 2- and 4-byte reads are.
+struct AccessGeneric {
+    Layout f;
+    int bytes;
+    explicit AccessGeneric(const SDL_PixelFormat* fmt) : f(fmt), bytes(fmt->BytesPerPixel) {}
+
+    Uint32 load(const Uint8* p) const {
+        switch (bytes) {
+        case 2:
+            return Access16::load(p);
+        case 3:
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+            return p[0] | (p[1] << 8) | (p[2] << 16);
+#else
+            return (p[0] << 16) | (p[1] << 8) | p[2];
+#endif
+        case 4:
+            return Access32::load(p);
+        default:
+            return 0;
+        }
+    }
+    Px read(const Uint8* p) const {
+        if (bytes < 2 || bytes > 4) return Px{127, 127, 127, 127};
+        return f.unpack(load(p));
+    }
+    unsigned readR(const Uint8* p) const {
+        if (bytes < 2 || bytes > 4) return 127;
+        return f.unpackR(load(p));
+    }
+    void write(Uint8* p, const Px& x) const {
+        Uint32 v = f.pack(x);
+        switch (bytes) {
+        case 2: {
+            Uint16 v16 = static_cast<Uint16>(v);
+            std::memcpy(p, &v16, 2);
+            break;
+        }
+        case 3:
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+            p[0] = static_cast<Uint8>(v);
+            p[1] = static_cast<Uint8>(v >> 8);
+            p[2] = static_cast<Uint8>(v >> 16);
+#else
+            p[0] = static_cast<Uint8>(v >> 16);
+            p[1] = static_cast<Uint8>(v >> 8);
+            p[2] = static_cast<Uint8>(v);
+#endif
+            break;
+        case 4:
+            std::memcpy(p, &v, 4);
+            break;
+        default:
+            break;  // palettised surfaces are not drawn on
+        }
+    }
+};
+
+}  // namespace blend

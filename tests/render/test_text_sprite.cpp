@@ -1,0 +1,227 @@
+#include "render/text_sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "render/image_cache.h"
+#include "sprites/fake_images.h"
+
+namespace {
+
+// A font like the menu font: glyph 'a' 20x30, 'b' 15x30, 'i' 10x30, spacing -6.
+class TextSpriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font.spacing = -6;
+        font.glyphs['a'] = fakeimages::make("text-a", 20, 30);
+        font.glyphs['b'] = fakeimages::make("text-b", 15, 30);
+        font.glyphs['i'] = fakeimages::make("text-i", 10, 30);
+        fakeimages::startFrame();
+    }
+    void TearDown() override {
+        fakeimages::startFrame();
+        fakeimages::freeAll();
+    }
+
+    // (x, y, w, h) of every command of the frame.
+    static std::vector<Rect> drawn(TextSprite& t) {
+        fakeimages::startFrame();
+        t.draw(nullptr);
+        std::vector<Rect> out;
+        for (const DisplayCmd& c : fakeimages::commands()) out.push_back(Rect(c.x, c.y, c.w, c.h));
+        return out;
+    }
+
+    GlyphFont font;
+};
+
+TEST_F(TextSpriteTest, LeftAlignedUsesLowerCaseGlyphsAndSkipsUnknownCharacters) {
+    TextSprite t(&font, 100, 50);
+    t.text = "Ab";
+    EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {114, 50, 15, 30}}), drawn(t));
+    EXPECT_EQ(123, t.caret.x);
+    t.text = "a&b";
+    EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {114, 50, 15, 30}}), drawn(t));
+    t.text = "a b";  // a space advances by the width of 'i' - 6
+    EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {118, 50, 15, 30}}), drawn(t));
+
+    fakeimages::startFrame();
+    t.draw(nullptr);
+    for (const DisplayCmd& c : fakeimages::commands()) {
+        EXPECT_EQ(kSurf | kAlpha, c.kind);
+        EXPECT_EQ(255u, c.value);
+        EXPECT_EQ(255, c.opacity);
+    }
+}
+
+TEST_F(TextSpriteTest, UnloadedGlyphsAreSkippedWithoutAdvancing) {
+    fakeimages::cache().unload(font.glyphs['a']);
+    TextSprite t(&font, 0, 0);
+    t.text = "aba";
+    EXPECT_EQ((std::vector<Rect>{{0, 0, 15, 30}}), drawn(t));
+}
+
+TEST_F(TextSpriteTest, RightAlignedEndsAtXAndLeavesTheCaretAtTheLeftEnd) {
+    TextSprite t(&font, 500, 40, TextSprite::kAlignRight);
+    t.text = "a b";
+    font.yOffset = 3;
+    // 'b' (advance 9) covers 491..506, the space moves 4, 'a' (advance 14) starts at 473.
+    EXPECT_EQ((std::vector<Rect>{{491, 43, 15, 30}, {473, 43, 20, 30}}), drawn(t));
+    EXPECT_EQ(473, t.caret.x);
+}
+
+TEST_F(TextSpriteTest, CentredTextTruncatesHalfTheTotalTowardZero) {
+    GlyphFont narrow;
+    narrow.glyphs['a'] = fakeimages::make("text-narrow", 13, 30);
+    narrow.spacing = -6;  // total advance 7
+    TextSprite t(&narrow, 300, 0, TextSprite::kAlignCentre);
+    t.text = "a";
+    EXPECT_EQ((std::vector<Rect>{{297, 0, 13, 30}}), drawn(t));
+    EXPECT_EQ(304, t.caret.x);
+    narrow.spacing = -20;  // total advance -7
+    EXPECT_EQ((std::vector<Rect>{{303, 0, 13, 30}}), drawn(t));
+
+    TextSprite two(&font, 300, 0, TextSprite::kAlignCentre);
+    two.text = "ab";  // total 14 + 9 = 23: starts at 300 - 11
+    EXPECT_EQ((std::vector<Rect>{{289, 0, 20, 30}, {303, 0, 15, 30}}), drawn(two));
+    EXPECT_EQ(312, two.caret.x);
+}
+
+TEST_F(TextSpriteTest, ScaleAppliesToLeftAlignedTextOnly) {
+    TextSprite t(&font, 10, 20);
+    t.text = "ab";
+    t.scale = 1.0005f;  // counts as 1: natural sizes
+    EXPECT_EQ((std::vector<Rect>{{10, 20, 20, 30}, {24, 20, 15, 30}}), drawn(t));
+    t.scale = 2.0f;
+    font.yOffset = 2;
+    EXPECT_EQ((std::vector<Rect>{{10, 24, 40, 60}, {38, 24, 30, 60}}), drawn(t));
+    EXPECT_EQ(56, t.caret.x);
+    t.alignment = TextSprite::kAlignRight;
+    EXPECT_EQ((std::vector<Rect>{{1, 22, 15, 30}, {-13, 22, 20, 30}}), drawn(t));
+}
+
+TEST_F(TextSpriteTest, ScaledRoundsHalvesUp) {
+    TextSprite t;
+    const struct {
+        float scale;
+        int v, expected;
+    } cases[] = {{1.5f, 3, 5}, {1.5f, -3, -4}, {0.5f, 1, 1}, {0.5f, -1, 0}, {2.0f, 14, 28}, {1.0f, -6, -6}, {0.25f, 5, 1}};
+    for (const auto& c : cases) {
+        t.scale = c.scale;
+        EXPECT_EQ(c.expected, t.scaled(c.v)) << c.scale << " x " << c.v;
+    }
+}
+
+TEST_F(TextSpriteTest, NothingDrawnWithoutFontOrWithAnUnknownAlignment) {
+    TextSprite t(nullptr, 0, 0);
+    t.text = "ab";
+    EXPECT_TRUE(drawn(t).empty());
+    t.font = &font;
+    t.alignment = 3;
+    t.caret.x = 77;
+    EXPECT_TRUE(drawn(t).empty());
+    EXPECT_EQ(77, t.caret.x);
+}
+
+TEST_F(TextSpriteTest, EditableFieldShowsTheBlinkingCaret) {
+    TextSprite t(&font, 200, 300);
+    t.caret.image = fakeimages::make("caret", 2, 24);
+    t.caret.y = 322;
+    t.setEditable(true);
+    EXPECT_TRUE(t.isEditable());
+    t.tick(0, 10);
+    EXPECT_EQ((std::vector<Rect>{{200, 322, 2, 24}}), drawn(t));  // empty text: only the caret
+    t.text = "a";
+    EXPECT_EQ((std::vector<Rect>{{200, 300, 20, 30}, {214, 322, 2, 24}}), drawn(t));
+    t.tick(0, 600);  // 610 ms: the caret is in its off-part
+    EXPECT_EQ((std::vector<Rect>{{200, 300, 20, 30}}), drawn(t));
+    t.setEditable(false);
+    t.tick(0, 400);
+    EXPECT_EQ(1u, drawn(t).size());
+}
+
+SDL_Event keyDown(int sym) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = static_cast<SDLKey>(sym);
+    return e;
+}
+
+TEST_F(TextSpriteTest, TextEntryKeys) {
+    const struct {
+        const char* before;
+        int sym;
+        bool used;
+        const char* after;
+    } cases[] = {
+        {"", SDLK_a, true, "a"},
+        {"ab", SDLK_7, true, "ab7"},
+        {"ab", SDLK_KP7, true, "ab7"},
+        {"ab", SDLK_KP_MINUS, true, "ab-"},
+        {"ab", SDLK_KP_PLUS, true, "ab"},
+        {"ab", SDLK_PERIOD, true, "ab."},
+        {"abcde", SDLK_f, true, "abcde"},  // at the maximum length of 5
+        {"", SDLK_SPACE, true, ""},        // never a leading space
+        {"ab", SDLK_SPACE, true, "ab "},
+        {"abcde", SDLK_SPACE, true, "abcde"},
+        {"ab", SDLK_BACKSPACE, true, "a"},
+        {"ab", SDLK_DELETE, true, "a"},
+        {"", SDLK_BACKSPACE, true, ""},
+        {"", SDLK_RETURN, true, ""},
+        {"ab", SDLK_RETURN, false, "ab"},
+        {"ab", SDLK_KP_ENTER, false, "ab"},
+        {"ab", SDLK_LSHIFT, true, "ab"},
+        {"ab", SDLK_TAB, true, "ab"},
+    };
+    for (const auto& c : cases) {
+        TextSprite t(&font, 0, 0);
+        t.setEditable(true);
+        t.maxLength = 5;
+        t.text = c.before;
+        SDL_Event e = keyDown(c.sym);
+        EXPECT_EQ(c.used, t.handleEvent(&e)) << "'" << c.before << "' + " << c.sym;
+        EXPECT_EQ(c.after, t.text) << "'" << c.before << "' + " << c.sym;
+    }
+}
+
+TEST_F(TextSpriteTest, EntryNeedsAnEditableFieldAndAKeyPress) {
+    TextSprite t;
+    SDL_Event a = keyDown(SDLK_a);
+    EXPECT_FALSE(t.handleEvent(&a));
+    EXPECT_EQ("", t.text);
+    t.setEditable(true);
+    SDL_Event up = a;
+    up.type = SDL_KEYUP;
+    EXPECT_FALSE(t.handleEvent(&up));
+    EXPECT_FALSE(t.handleEvent(nullptr));
+    // No limit by default, and no font is needed to type.
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(t.handleEvent(&a));
+    EXPECT_EQ(std::string(40, 'a'), t.text);
+}
+
+TEST(KeyToChar, MapsAsciiAndTheKeypad) {
+    const struct {
+        int sym, ch;
+    } cases[] = {{SDLK_a, 'a'},       {SDLK_z, 'z'},         {SDLK_0, '0'},        {SDLK_MINUS, '-'},
+                 {SDLK_SPACE, ' '},   {127, 127},            {SDLK_KP0, '0'},      {SDLK_KP9, '9'},
+                 {SDLK_KP_MINUS, '-'}, {SDLK_KP_PLUS, 0},    {SDLK_KP_PERIOD, 0},  {SDLK_KP_ENTER, 0},
+                 {SDLK_UP, 0},        {SDLK_WORLD_0, 0}};
+    for (const auto& c : cases) EXPECT_EQ(c.ch, keyToChar(c.sym)) << c.sym;
+}
+
+TEST(FormatElapsed, HoursMinutesSeconds) {
+    const struct {
+        std::uint32_t ms;
+        const char* text;
+    } cases[] = {{0, "00:00:00"},
+                 {3723000, "01:02:03"},
+                 {59999, "00:00:59"},
+                 {360000000, "100:00:00"},
+                 {3599999, "00:59:59"},
+                 {4294967295u, "1193:02:47"}};
+    for (const auto& c : cases) EXPECT_EQ(c.text, formatElapsed(c.ms)) << c.ms;
+}
+
+}  // namespace
