@@ -9,6 +9,7 @@
 
 #include "app/main_loop.h"
 #include "app/placeholder_screen.h"
+#include "sudoku/board_test_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
 #include "particles/particle_images.h"
@@ -80,7 +81,8 @@ void shutdown() {
 
 }  // namespace
 
-TDE* firstScreen() { return &placeholderScreen(); }
+// Until the splash and play screens exist, the game opens on a playable board.
+TDE* firstScreen() { return &boardTestScreen(); }
 
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
