@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "particles/particle_images.h"
 #include "render/display_list.h"
+#include "sprites/fake_images.h"
 #include "sudoku/particle_flash.h"
 
 using namespace boardtest;
@@ -145,6 +147,73 @@ TEST_F(BoardSpritesTest, FlashesDieWithinTheirLifetime) {
     EXPECT_EQ(board.flashCount(), 8);
     run(600);
     EXPECT_EQ(board.flashCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The board drawn with fake pictures, so every sprite submits a command.
+class BoardDrawOrderTest : public BoardFixture {
+protected:
+    void SetUp() override {
+        BoardFixture::SetUp();
+        BoardImages& images = boardImages();
+        for (int i = 0; i < 9; ++i) {
+            images.white[i] = fakeimages::make("white" + std::to_string(i), 40, 40);
+            images.blue[i] = fakeimages::make("blue" + std::to_string(i), 40, 40);
+            images.red[i] = fakeimages::make("red" + std::to_string(i), 40, 40);
+            images.pencil[i] = fakeimages::make("pencil" + std::to_string(i), 20, 20);
+        }
+        images.cursor = fakeimages::make("cursor", 70, 70);
+        images.pencilCursor = fakeimages::make("pencilcursor", 70, 70);
+        images.grid = fakeimages::make("grid", 660, 660);
+        E2::registerParticleImages(fakeimages::cache());
+        for (int i = 0; i < E2::kParticleImageCount; ++i) {
+            Image* image = E2::particleImage(i);
+            fakeimages::cache().unload(image);
+            image->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0, 0, 0, 0);
+        }
+        fakeimages::startFrame();
+    }
+    void TearDown() override {
+        fakeimages::startFrame();
+        fakeimages::freeAll();
+        boardImages().lookUp(imageCache());
+        BoardFixture::TearDown();
+    }
+};
+
+TEST_F(BoardDrawOrderTest, GridThenEachSlotsCursorDigitAndMarksThenFlashes) {
+    load("......7.." + std::string(72, '.'));
+    board.placeGrid();
+    type(0, 0, {4, 2}, true);  // slot 0: marks 4, 2
+    type(6, 1, {5});           // slot 55: digit and flashes; the cursor stays here
+    fakeimages::startFrame();
+    board.draw(nullptr);
+    std::vector<Image*> drawn;
+    for (const DisplayCmd& c : fakeimages::commands()) drawn.push_back(c.image);
+    const BoardImages& im = boardImages();
+    ASSERT_EQ(drawn.size(), 1u + 2u + 1u + 2u + 8u);
+    const std::vector<Image*> expected{im.grid, im.pencil[3], im.pencil[1], im.blue[6], im.cursor, im.white[4]};
+    EXPECT_EQ(std::vector<Image*>(drawn.begin(), drawn.begin() + 6), expected);
+    for (std::size_t i = 6; i < drawn.size(); ++i) {
+        EXPECT_TRUE(drawn[i] == E2::particleImage(1) || drawn[i] == E2::particleImage(3)) << i;
+    }
+}
+
+TEST_F(BoardDrawOrderTest, CursorAndDigitsDrawWithTheirFades) {
+    load("7" + std::string(80, '.'));
+    click(1, 0);
+    board.update(0, 500);
+    fakeimages::startFrame();
+    board.draw(nullptr);
+    auto cmds = fakeimages::commands();
+    ASSERT_EQ(cmds.size(), 2u);
+    EXPECT_EQ(cmds[0].image, boardImages().blue[6]);
+    EXPECT_EQ(cmds[0].opacity, 127);  // the given half faded in
+    EXPECT_EQ(cmds[1].image, boardImages().cursor);
+    EXPECT_EQ(cmds[1].opacity, 255);
 }
 
 }  // namespace
