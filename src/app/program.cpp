@@ -8,8 +8,6 @@
 #include <cstdlib>
 
 #include "app/main_loop.h"
-#include "app/placeholder_screen.h"
-#include "sudoku/board_test_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
 #include "particles/particle_images.h"
@@ -20,6 +18,7 @@
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
+#include "sudoku/board_test_screen.h"
 
 namespace {
 
@@ -68,6 +67,8 @@ bool openWindow() {
 void registerResources() {
     ImageCache& cache = imageCache();
     E2::registerParticleImages(cache);
+    // Stands in for the play screen's load until that screen exists.
+    boardTestScreen().load(cache);
     registerMenuGlyphs(cache);
 }
 

@@ -21,13 +21,9 @@ void BoardTestScreen::load(ImageCache& cache) {
     boardImages().load(cache);
     E2::registerParticleImages(cache);
     for (int i = 0; i < E2::kParticleImageCount; ++i) cache.load(E2::particleImage(i));
-    loaded = true;
 }
 
-void BoardTestScreen::onPushed() {
-    if (!loaded) load(imageCache());
-    newBoard();
-}
+void BoardTestScreen::onPushed() { newBoard(); }
 
 void BoardTestScreen::newBoard() {
     delete board;

@@ -11,9 +11,9 @@ class SudokuRules;
 
 class BoardTestScreen : public TDE {
 public:
-    // The board and particle pictures.
+    // Loads the board pictures and the particle pictures the flashes use.
     void load(ImageCache& cache) override;
-    // Loads the pictures if nobody did, then deals a new board.
+    // Deals a new board.
     void onPushed() override;
     void tick(std::uint32_t now, std::uint32_t dt) override;
     void draw(SDL_Surface* surface) override;
@@ -26,7 +26,6 @@ private:
     bool handleScreenKey(int sym);
 
     SudokuRules* board = nullptr;  // owned; replaced by every new puzzle
-    bool loaded = false;
 };
 
 // The one board test screen, built on first use and kept until exit.
