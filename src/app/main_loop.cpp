@@ -4,9 +4,11 @@
 
 #include "app/screen_stack.h"
 #include "app/tde.h"
+#include "audio/music_ctl.h"
 #include "platform/os.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "sprites/pointer_sprite.h"
 
 bool visualChanged = false;
 
@@ -85,14 +87,16 @@ AppState readAppState() { return appStateFromBits(SDL_GetAppState()); }
 
 void updateAll(std::uint32_t now, std::uint32_t dt) {
     if (TDE* top = topScreen()) top->tick(now, dt);
-    // The music controller and the game's pointer are ticked here once they exist.
+    MusicCtl::instance().tick(now, dt);
+    pointerSprite().tick(now, dt);
 }
 
 void drawFrame() {
     SDL_Surface* screen = SDL_GetVideoSurface();
     if (!screen) return;
     if (TDE* top = topScreen()) top->draw(screen);
-    // The game's pointer draws here while it is shown.
+    PointerSprite& pointer = pointerSprite();
+    if (pointer.shown) pointer.draw(screen);
     DisplayList& list = displayList();
     list.recalc();
     list.exec(screen);

@@ -1,6 +1,24 @@
 #include "app/menu_music.h"
 
-// The music controller arrives with the audio subsystem; until then the menus
-// have no music to react with.
-void menuMusicFocusLost() {}
-void menuMusicFocusGained() {}
+#include "audio/music_ctl.h"
+
+namespace {
+
+constexpr int kMenuFadeOut = 200;
+
+}  // namespace
+
+void menuMusicFocusLost() {
+    MusicCtl& music = MusicCtl::instance();
+    music.clearJobs();
+    music.fadeOut(kMenuFadeOut);
+}
+
+// Even when the menu track is still playing it fades out and starts again
+// from the beginning.
+void menuMusicFocusGained() {
+    MusicCtl& music = MusicCtl::instance();
+    music.clearJobs();
+    music.fadeOut(kMenuFadeOut);
+    music.playMenuMusic();
+}

@@ -10,14 +10,17 @@
 #include "app/main_loop.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
+#include "audio/sound_table.h"
 #include "particles/particle_images.h"
 #include "platform/os.h"
+#include "playerdata/player_roster.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
+#include "sprites/pointer_sprite.h"
 #include "sudoku/board_test_screen.h"
 
 namespace {
@@ -70,11 +73,13 @@ void registerResources() {
     // Stands in for the play screen's load until that screen exists.
     boardTestScreen().load(cache);
     registerMenuGlyphs(cache);
+    pointerSprite().loadImage();
+    registerSoundTable();
 }
 
 void shutdown() {
     clearScreens();
-    // The player roster saves every profile here once it exists.
+    playerRoster().saveAll();
     imageCache().unloadAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
@@ -88,7 +93,8 @@ TDE* firstScreen() { return &boardTestScreen(); }
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    // Options and player profiles are loaded here once their files exist.
+    // The options are loaded here, before the mode is chosen, once their file exists.
+    playerRoster().loadAll();
     if (!openWindow()) {
         SDL_Quit();
         return 1;

@@ -1,6 +1,7 @@
 #include "sprites/sprite.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "render/display_list.h"
 #include "render/image_cache.h"
@@ -15,13 +16,14 @@ Sprite::~Sprite() { clearEffectors(); }
 void Sprite::tick(std::uint32_t now, std::uint32_t dt) {
     if (effectors.empty()) return;
     // An effector that finishes in its update stays until the next tick, so
-    // its last position is shown for one frame before it goes away.
-    for (SpriteEffector*& e : effectors) {
-        if (e->isFinished()) {
-            delete e;
-            e = nullptr;
+    // its last position is shown for one frame before it goes away. Indexes
+    // rather than iterators: an update may add effectors to this sprite.
+    for (std::size_t i = 0; i < effectors.size(); ++i) {
+        if (effectors[i]->isFinished()) {
+            delete effectors[i];
+            effectors[i] = nullptr;
         } else {
-            e->update(now, dt);
+            effectors[i]->update(now, dt);
         }
     }
     effectors.erase(std::remove(effectors.begin(), effectors.end(), nullptr), effectors.end());

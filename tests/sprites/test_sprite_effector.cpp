@@ -161,3 +161,27 @@ TEST(QueueEffector, AppendsToTheFirstChainAndLeavesOthersRunning) {
 }
 
 }  // namespace
+
+namespace {
+
+// Adds a follow-up effector to its sprite from inside its first update.
+class SpawningEffector : public SpriteEffector {
+public:
+    using SpriteEffector::SpriteEffector;
+    void update(std::uint32_t, std::uint32_t) override {
+        for (int i = 0; i < 8; ++i) sprite->addEffector(new MoveToEffector(sprite, 10, 10, 0));
+        finish();
+    }
+};
+
+TEST(SpriteEffectors, AnUpdateMayAddEffectorsToItsSprite) {
+    Sprite s;
+    s.addEffector(new SpawningEffector(&s));
+    s.tick(0, 10);  // the new ones run in the same pass
+    EXPECT_EQ(Point(10, 10), s.getPosition());
+    EXPECT_EQ(9u, s.effectors.size());
+    s.tick(0, 10);
+    EXPECT_TRUE(s.effectors.empty());
+}
+
+}  // namespace

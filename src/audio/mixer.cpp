@@ -1,0 +1,12 @@
+#include "audio/mixer.h"
+
+#include <SDL_mixer.h>
+
+#include "app/main_loop.h"
+
+bool mixerReady() {
+    if (soundDisabled) return false;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    return Mix_QuerySpec(&frequency, &format, &channels) != 0;
+}

@@ -1,0 +1,98 @@
+// The music controller: one stream at a time, driven by a queue of jobs. The
+// front job is the running one; the next starts only when it has run out.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+
+struct Music;
+
+class MusicCtl {
+public:
+    // A queued piece of music work that runs for a known number of ms.
+    class MusJob {
+    public:
+        virtual ~MusJob() = default;
+        virtual void start() = 0;  // begins the job's effect on the mixer
+        virtual bool isActive() const = 0;
+        virtual void update(std::uint32_t now, std::uint32_t dt) = 0;
+    };
+
+    // Plays a track `loops` times (-1 forever), optionally fading in.
+    class PlayMusJob : public MusJob {
+    public:
+        PlayMusJob(MusicCtl& owner, Music* track, std::int32_t loops, std::int32_t fadeIn,
+                   std::int32_t startPos = 0);
+        void start() override;
+        bool isActive() const override { return remaining != 0; }
+        void update(std::uint32_t now, std::uint32_t dt) override;
+
+        Music* track;
+        std::int32_t loops;     // -1 = forever
+        std::int32_t fadeIn;    // ms; 0 = none
+        std::int32_t startPos;  // ms into the track
+        std::uint32_t remaining;
+
+    private:
+        MusicCtl& owner_;
+    };
+
+    // Fades the current track out over `remaining` ms and waits that long.
+    class FadeOutMusJob : public MusJob {
+    public:
+        FadeOutMusJob(MusicCtl& owner, std::uint32_t length);
+        void start() override;
+        bool isActive() const override { return remaining != 0; }
+        void update(std::uint32_t now, std::uint32_t dt) override;
+
+        std::uint32_t remaining;
+
+    private:
+        MusicCtl& owner_;
+    };
+
+    // A looping job's time: the largest u32.
+    static constexpr std::uint32_t kForever = 4294967295u;
+
+    MusicCtl() = default;
+    ~MusicCtl();
+    MusicCtl(const MusicCtl&) = delete;
+    MusicCtl& operator=(const MusicCtl&) = delete;
+
+    // The game's controller, created on first use and kept until exit.
+    static MusicCtl& instance();
+
+    // Advances the front job; when it has run out, deletes it and starts the next.
+    void tick(std::uint32_t now, std::uint32_t dt);
+    // Appends the job (now owned); starts it at once when it is the only one.
+    void enqueue(MusJob* job);
+    // Deletes every job. Music already playing keeps playing.
+    void clearJobs();
+    // Clears the queue, then fades out over ms (-1 = defaultFadeOut).
+    void fadeOut(std::int32_t ms = -1);
+    // Queues the track behind the current jobs (fade-in -1 = defaultFadeIn).
+    void play(Music* track, std::int32_t loops, std::int32_t fadeIn = -1);
+    void play(const std::string& path, std::int32_t loops, std::int32_t fadeIn = -1);
+    // The menu track, forever, with a 500 ms fade-in.
+    void playMenuMusic();
+    // The play screen's playlist: the three game tracks once each, 16 rounds.
+    void playGameMusic();
+    // Stores clamp(trunc(v * 128), 0, 128) and gives it to the mixer at once;
+    // the running track's own volume is applied only when the next one starts.
+    void setVolume(float v);
+
+    std::size_t jobCount() const { return jobs_.size(); }
+    // The running job, or null.
+    MusJob* frontJob() const { return jobs_.empty() ? nullptr : jobs_.front(); }
+
+    std::int32_t volume = 128;          // the user's music volume, 0..128
+    std::int32_t defaultFadeOut = 500;  // ms, when a caller passes -1
+    std::int32_t defaultFadeIn = 1000;  // ms, when a caller passes -1
+
+private:
+    std::deque<MusJob*> jobs_;  // owned; the front job is running
+};
+
+// The game's music controller (MusicCtl::instance()).
+inline MusicCtl& musicCtl() { return MusicCtl::instance(); }

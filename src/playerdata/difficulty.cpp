@@ -1,0 +1,12 @@
+#include "playerdata/difficulty.h"
+
+namespace {
+
+const char* const kDifficultyNames[kDifficultyCount] = {"Easy", "Medium", "Difficult", "Expert"};
+
+}  // namespace
+
+const char* difficultyName(std::int32_t difficulty) {
+    if (difficulty < 0 || difficulty >= kDifficultyCount) return "?";
+    return kDifficultyNames[difficulty];
+}

@@ -1,0 +1,13 @@
+// The four difficulties. The number is stored in profiles and the hall of
+// fame and also names the puzzle library file ("data/" + number + ".dat").
+#pragma once
+
+#include <cstdint>
+
+enum Difficulty : std::int32_t { kEasy = 0, kMedium = 1, kDifficult = 2, kExpert = 3 };
+
+inline constexpr int kDifficultyCount = 4;
+
+// "Easy", "Medium", "Difficult" or "Expert"; "?" for any other number, which
+// only a damaged file can hold.
+const char* difficultyName(std::int32_t difficulty);

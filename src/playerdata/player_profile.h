@@ -1,0 +1,39 @@
+// One player's record: name, chosen difficulty, best ranks, background cycle
+// position, how-to-play preference and the time of the game being played.
+// Stored one file per slot; see PlayerProfile::read and write for the layout.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "playerdata/difficulty.h"
+
+struct PlayerProfile {
+    static constexpr std::uint32_t kMagic = 0x5070B6F4;
+    static constexpr std::int32_t kBackgroundCount = 22;  // backgroundIndex 0..21
+    static constexpr std::int32_t kMaxRank = 5;           // bestRank 0..5 stars
+
+    std::string name = "empty";     // "empty" for a free slot
+    std::uint32_t playTime = 0;     // ms played on the current game
+    bool inProgress = false;        // a game is running; never stored
+    bool isEmpty = true;            // the slot holds no player
+    std::int32_t difficulty = kEasy;
+    bool showHowToPlay = true;      // show the how-to-play screen before a game
+    std::int32_t backgroundIndex = 0;
+    std::array<std::int32_t, kDifficultyCount> bestRank{};  // indexed by difficulty
+    bool isCurrent = false;         // this slot is the current player
+
+    // Back to a free slot; isCurrent is left alone.
+    void resetToDefaults();
+    // Reads a profile file into a profile that holds the defaults. A foreign
+    // file (wrong or missing magic) changes nothing and gives false; a short
+    // one gives 0 or false for every missing field. Out-of-range values of a
+    // damaged file are clamped.
+    bool read(std::FILE* in);
+    void write(std::FILE* out) const;
+
+private:
+    void clampToRange();
+};

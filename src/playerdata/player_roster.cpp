@@ -1,0 +1,57 @@
+#include "playerdata/player_roster.h"
+
+#include <cstdio>
+
+#include "platform/os.h"
+#include "playerdata/safe_file.h"
+
+namespace {
+
+bool validSlot(int i) { return i >= 0 && i < PlayerRoster::kSlotCount; }
+
+}  // namespace
+
+void PlayerRoster::select(int i) {
+    if (!validSlot(i)) return;
+    for (PlayerProfile& p : slots) p.isCurrent = false;
+    currentSlot = i;
+    slots[i].isEmpty = false;
+    slots[i].isCurrent = true;
+}
+
+void PlayerRoster::reset(int i) {
+    if (validSlot(i)) slots[i].resetToDefaults();
+}
+
+void PlayerRoster::loadAll() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        slots[i].resetToDefaults();
+        std::FILE* in = std::fopen(filePath(i).c_str(), "rb");
+        if (!in) continue;
+        slots[i].read(in);
+        std::fclose(in);
+    }
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (slots[i].isCurrent) {
+            select(i);
+            break;
+        }
+    }
+}
+
+void PlayerRoster::saveAll() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        const PlayerProfile& p = slots[i];
+        writeFileSafely(filePath(i), [&p](std::FILE* out) { p.write(out); });
+    }
+}
+
+std::string PlayerRoster::filePath(int i) {
+    E2::OS& os = E2::os();
+    return os.joinPath(os.userDataFolder(E2::kUserDataFolder), "player" + std::to_string(i) + ".dat");
+}
+
+PlayerRoster& playerRoster() {
+    static PlayerRoster* roster = new PlayerRoster();  // lives until exit
+    return *roster;
+}

@@ -1,0 +1,6 @@
+#include "screens/main_menu_screen.h"
+
+MainMenuScreen& mainMenuScreen() {
+    static MainMenuScreen* screen = new MainMenuScreen();  // lives until exit
+    return *screen;
+}

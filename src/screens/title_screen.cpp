@@ -1,0 +1,6 @@
+#include "screens/title_screen.h"
+
+TitleScreen& titleScreen() {
+    static TitleScreen* screen = new TitleScreen();  // lives until exit
+    return *screen;
+}
