@@ -10,8 +10,8 @@ void QuitDialog::load(ImageCache& cache) {
                       ".i/menu/popup_cancel_down.png", "", ".i/menu/popup_glow.png");
     yesButton.setState(ButtonState::Up);
     noButton.setState(ButtonState::Up);
-    // The main menu may be left for the question before the preloader has
-    // reached these pictures.
+    // Loaded now rather than left to the preloader, so the question can be
+    // asked at any moment.
     panel.loadImage();
     yesButton.loadImage();
     noButton.loadImage();

@@ -27,6 +27,13 @@ const char* const kOkPath = ".i/game/congrats2.png";
 
 std::string starsPath(int stars) { return ".i/game/congrats_stars" + std::to_string(stars - 1) + ".png"; }
 
+// The record for `path` with its pixels, also when the record existed unloaded.
+Image* loadedPicture(ImageCache& cache, const char* path) {
+    Image* image = cache.getLazy(path);
+    cache.load(image);
+    return image;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- WonParticle
@@ -67,11 +74,11 @@ void WonDlg::load(ImageCache& cache) {
     yesButton.loadImage();
     noButton.loadImage();
     deletePictures();
-    congrats = new FadeInSprite(cache.getLoaded(kCongratsPath), 302, 146);
-    newRankPicture = new FadeInSprite(cache.getLoaded(kNewRankPath), 197, 209);
-    starsPicture = new FadeInSprite(cache.getLoaded(kFirstStarsPath), 345, 259);
-    hallOfFamePicture = new FadeInSprite(cache.getLoaded(kHallOfFamePath), 118, 399);
-    Image* ok = cache.getLoaded(kOkPath);
+    congrats = new FadeInSprite(loadedPicture(cache, kCongratsPath), 302, 146);
+    newRankPicture = new FadeInSprite(loadedPicture(cache, kNewRankPath), 197, 209);
+    starsPicture = new FadeInSprite(loadedPicture(cache, kFirstStarsPath), 345, 259);
+    hallOfFamePicture = new FadeInSprite(loadedPicture(cache, kHallOfFamePath), 118, 399);
+    Image* ok = loadedPicture(cache, kOkPath);
     for (int s = 0; s < 3; ++s) yesButton.images[s] = ok;
     yesButton.setPosition(312, 454);
     noButton.setPosition(395, 505);

@@ -72,6 +72,8 @@ wait_for_window() {
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited early: $(cat "$WORK/game.err")"
         sleep 0.05
     done
+    echo "windows on $DISPLAY:" >&2
+    xwininfo -root -tree >&2 || true
     fail "no game window appeared on $DISPLAY: $(cat "$WORK/game.err")"
 }
 
