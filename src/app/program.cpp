@@ -21,7 +21,7 @@
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
 #include "sprites/pointer_sprite.h"
-#include "sudoku/board_test_screen.h"
+#include "sudoku/play_screen.h"
 
 namespace {
 
@@ -70,11 +70,14 @@ bool openWindow() {
 void registerResources() {
     ImageCache& cache = imageCache();
     E2::registerParticleImages(cache);
-    // Stands in for the play screen's load until that screen exists.
-    boardTestScreen().load(cache);
+    playScreen().load(cache);
     registerMenuGlyphs(cache);
     pointerSprite().loadImage();
     registerSoundTable();
+    // Stands in for the title screen's loading until that screen exists: the
+    // play screen's clock and label need the glyphs, the board's flashes the
+    // particle pictures.
+    while (cache.pendingCount() > 0) cache.preloadNext();
 }
 
 void shutdown() {
@@ -87,8 +90,9 @@ void shutdown() {
 
 }  // namespace
 
-// Until the splash and play screens exist, the game opens on a playable board.
-TDE* firstScreen() { return &boardTestScreen(); }
+// Until the splash and menu screens exist, the game opens on the play screen
+// for the current player.
+TDE* firstScreen() { return &playScreen(); }
 
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
