@@ -314,21 +314,29 @@ TEST_F(SudokuRulesTest, FillCandidatesPencilsEveryPossibleDigitAndCannotBeUndone
     EXPECT_TRUE(at(8, 8).has(Slot::PencilCursor));
 }
 
-TEST_F(SudokuRulesTest, DISABLED_SolveSinglesFinishesAnEasyPuzzleOfTheShippedLibrary) {
-    SudokuRules easy(0);
+TEST_F(SudokuRulesTest, SolveSinglesFinishesEasyPuzzlesOfTheShippedLibrary) {
     std::srand(11);
-    easy.newPuzzle();
-    ASSERT_NE(easy.currentPuzzle(), nullptr);
-    int givens = 0;
-    for (int s = 0; s < 81; ++s) givens += easy.slot(s).digit > 0;
-    ASSERT_GE(givens, 17) << "data/0.dat missing or empty";
-    easy.solveSingles();
-    EXPECT_TRUE(easy.isSolved());
-    for (int s = 0; s < 81; ++s) EXPECT_TRUE(easy.slot(s).pencilMarks.empty()) << s;
-    EXPECT_EQ(easy.flashCount(), 0);
-    EXPECT_FALSE(easy.hasUndo());
-    ASSERT_NE(easy.cursor(), nullptr);
-    EXPECT_FALSE(easy.cursor()->has(Slot::PencilCursor));
+    for (int game = 0; game < 10; ++game) {
+        SudokuRules easy(0);
+        easy.newPuzzle();
+        ASSERT_NE(easy.currentPuzzle(), nullptr);
+        int givens[81];
+        int count = 0;
+        for (int s = 0; s < 81; ++s) count += (givens[s] = easy.slot(s).digit) > 0;
+        ASSERT_GE(count, 17) << "data/0.dat missing or empty";
+        easy.solveSingles();
+        EXPECT_TRUE(easy.isSolved()) << "puzzle " << easy.currentPuzzle()->index;
+        for (int s = 0; s < 81; ++s) {
+            EXPECT_TRUE(easy.slot(s).pencilMarks.empty()) << s;
+            if (givens[s] > 0) {
+                EXPECT_EQ(easy.slot(s).digit, givens[s]) << s;
+            }
+        }
+        EXPECT_EQ(easy.flashCount(), 0);
+        EXPECT_FALSE(easy.hasUndo());
+        ASSERT_NE(easy.cursor(), nullptr);
+        EXPECT_FALSE(easy.cursor()->has(Slot::PencilCursor));
+    }
 }
 
 TEST_F(SudokuRulesTest, SolveSinglesFillsTheHolesOfAGridAndLeavesTheCursorOnAPlacedDigit) {

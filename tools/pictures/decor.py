@@ -143,6 +143,18 @@ BUTTERFLY_COLOURS = [
 ]
 
 
+# Wing ellipses per species: (centre x, centre y, radius x, radius y, tilt) of the
+# fore and hind wings, as fractions of the picture; the third entry is a tail.
+BUTTERFLY_SHAPES = [
+    ((0.24, -0.12, 0.22, 0.16, 30), (0.17, 0.14, 0.15, 0.12, -25), None),
+    ((0.25, -0.13, 0.23, 0.13, 22), (0.15, 0.14, 0.12, 0.15, -15), (0.12, 0.33, 0.035, 0.08, -10)),
+    ((0.23, -0.10, 0.21, 0.19, 35), (0.18, 0.15, 0.16, 0.14, -30), None),
+    ((0.26, -0.14, 0.23, 0.12, 18), (0.16, 0.12, 0.14, 0.11, -20), None),
+    ((0.24, -0.12, 0.22, 0.15, 28), (0.15, 0.15, 0.12, 0.15, -12), (0.11, 0.34, 0.03, 0.09, -8)),
+    ((0.22, -0.11, 0.20, 0.18, 40), (0.18, 0.13, 0.16, 0.13, -35), None),
+]
+
+
 def butterfly(species, frame, w=48, h=48):
     """Seen from above, flying upwards; frame 1 has the wings half folded."""
     ss = 6
@@ -153,9 +165,9 @@ def butterfly(species, frame, w=48, h=48):
     cx, cy = W / 2, H / 2
     wings = Image.new("L", (W, H), 0)
     spots = Image.new("L", (W, H), 0)
+    shape = BUTTERFLY_SHAPES[species]
     for side in (-1, 1):
-        for fore, (ex, ey, rx, ry, rot) in ((True, (0.24, -0.12, 0.22, 0.16, 30)),
-                                            (False, (0.17, 0.14, 0.15, 0.12, -25))):
+        for fore, (ex, ey, rx, ry, rot) in ((True, shape[0]), (False, shape[1])):
             wing = Image.new("L", (W * 2, H * 2), 0)
             d = ImageDraw.Draw(wing)
             d.ellipse((W - rx * W, H - ry * H, W + rx * W, H + ry * H), fill=255)
@@ -173,6 +185,17 @@ def butterfly(species, frame, w=48, h=48):
                 rr = 0.045 * W
                 ImageDraw.Draw(sp).ellipse((sx - rr * squeeze, sy - rr, sx + rr * squeeze, sy + rr), fill=255)
                 spots = Image.fromarray(np.maximum(np.asarray(spots), np.asarray(sp)), "L")
+    tail = shape[2]
+    if tail:
+        for side in (-1, 1):
+            ex, ey, rx, ry, rot = tail
+            t = Image.new("L", (W * 2, H * 2), 0)
+            ImageDraw.Draw(t).ellipse((W - rx * W, H - ry * H, W + rx * W, H + ry * H), fill=255)
+            t = t.rotate(rot * side, resample=Image.BICUBIC)
+            t = t.resize((max(1, int(W * 2 * squeeze)), H * 2), Image.BICUBIC)
+            tmp = Image.new("L", (W, H), 0)
+            tmp.paste(t, (int(cx + side * ex * W * squeeze - t.size[0] / 2), int(cy + ey * H - H)))
+            wings = Image.fromarray(np.maximum(np.asarray(wings), np.asarray(tmp)), "L")
     layer.alpha_composite(C.shadow_from_mask(wings, 2 * ss, (0, 0, 0, 110), (ss, 2 * ss)))
     edge = wings.filter(__import__("PIL.ImageFilter", fromlist=["MaxFilter"]).MaxFilter(2 * ss + 1))
     C.fill_masked(layer, edge, C.solid((W, H), (40, 24, 30, 235)))
@@ -302,8 +325,8 @@ def icon(w=32, h=32):
         for c in range(3):
             bx, by = x0 + c * (cell + 0.8 * ss), x0 + r * (cell + 0.8 * ss)
             cm = C.rr_mask((W, H), (bx, by, bx + cell, by + cell), 1.5 * ss)
-            gold = (r, c) == (1, 1)
-            col = (255, 214, 130, 255) if gold else ((60, 54, 104, 255) if (r + c) % 2 else (74, 66, 122, 255))
+            gold = (r, c) in ((0, 0), (1, 1), (2, 2))
+            col = (255, 214, 130, 255) if gold else ((120, 110, 180, 255) if (r + c) % 2 else (150, 140, 206, 255))
             if gold:
                 layer.alpha_composite(C.shadow_from_mask(cm, 2 * ss, (255, 200, 100, 200)))
             C.fill_masked(layer, cm, C.solid((W, H), col))

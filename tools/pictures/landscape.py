@@ -87,12 +87,13 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
     sky += glow[..., None] * (sun - sky * 0.35) * 0.8
     rad = (0.045 if not P["moon"] else 0.032) * sun_size
     disc = np.clip((rad - d) * H / 2.0, 0, 1)
+    sky_behind = sky.copy()
     sky = sky * (1 - disc[..., None]) + disc[..., None] * (sun * 0.3 + 255 * 0.7)
     if P["moon"]:
         # crescent shadow
         d2 = np.sqrt(((xx - sx - rad * 0.45 * H / W) * W / H) ** 2 + (yy - sy + rad * 0.2) ** 2)
         cut = np.clip((rad * 0.95 - d2) * H / 2.0, 0, 1) * disc
-        sky = sky * (1 - cut[..., None]) + cut[..., None] * np.asarray(P["mid"], float) * 0.9
+        sky = sky * (1 - cut[..., None]) + cut[..., None] * sky_behind
 
     # Stars in the upper sky.
     n_stars = 90 if P["moon"] else 40

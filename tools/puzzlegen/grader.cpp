@@ -1,6 +1,12 @@
+// The human-style grader.
+//
+// Sections: Names and tiers / The pencil-mark grid the techniques work on /
+// Singles / Locked candidates and subsets / Fish, wings and coloring /
+// Chains / Grading.
 #include "puzzlegen/grader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace puzzlegen {
