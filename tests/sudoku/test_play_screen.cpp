@@ -12,6 +12,7 @@
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
 #include "screens/dialog_test_support.h"
+#include "screens/high_scores_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/options_screen.h"
 #include "sudoku/board_fixture.h"
@@ -79,6 +80,7 @@ protected:
         std::filesystem::create_directory_symlink(home / ".i", folder + "/.i");
         for (int d = 0; d < kDifficultyCount; ++d) writeLibrary(libraryPath(d), topRowOnly());
         std::filesystem::current_path(folder);
+        highScoresScreen().loadScores();
         std::srand(11);
         savedEffects = optionsScreen().effectsLevel;
         optionsScreen().effectsLevel = 0.0f;  // screen switches at once
@@ -277,6 +279,7 @@ TEST_F(PlayScreenTest, QualifyingTimeEntersTheHallOfFameAtItsRow) {
     EXPECT_EQ(after.entry(row).name, "Ada");
     EXPECT_EQ(after.entry(row).elapsed, solved);
     EXPECT_EQ(after.entry(row).difficulty, kMedium);
+    EXPECT_EQ(highScoresScreen().nameColumn[row].text, "Ada");  // the screen shows it too
 }
 
 TEST_F(PlayScreenTest, TimeThatDoesNotQualifyLeavesTheHallOfFameAlone) {
