@@ -8,6 +8,7 @@
 #include "platform/os.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "sprites/pointer_sprite.h"
 
 bool visualChanged = false;
 
@@ -87,14 +88,15 @@ AppState readAppState() { return appStateFromBits(SDL_GetAppState()); }
 void updateAll(std::uint32_t now, std::uint32_t dt) {
     if (TDE* top = topScreen()) top->tick(now, dt);
     MusicCtl::instance().tick(now, dt);
-    // The game's pointer is ticked here once it exists.
+    pointerSprite().tick(now, dt);
 }
 
 void drawFrame() {
     SDL_Surface* screen = SDL_GetVideoSurface();
     if (!screen) return;
     if (TDE* top = topScreen()) top->draw(screen);
-    // The game's pointer draws here while it is shown.
+    PointerSprite& pointer = pointerSprite();
+    if (pointer.shown) pointer.draw(screen);
     DisplayList& list = displayList();
     list.recalc();
     list.exec(screen);

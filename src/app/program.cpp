@@ -21,6 +21,7 @@
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
+#include "sprites/pointer_sprite.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void registerResources() {
     ImageCache& cache = imageCache();
     E2::registerParticleImages(cache);
     registerMenuGlyphs(cache);
+    pointerSprite().loadImage();
     registerSoundTable();
 }
 

@@ -153,9 +153,15 @@ inline void blendPixel(const S& sa, const D& da, const Op& op, const Uint8* s, U
     da.write(d, dp);
 }
 
+// The loops work on local copies of the access routines and the operation:
+// writes through the pixel pointers may alias anything reachable by
+// reference, and would force the layouts to be reloaded for every pixel.
 template <class S, class D, class Op>
-void runUnscaled(const S& sa, const D& da, const Op& op, const SDL_Surface* src, SDL_Surface* dst,
+void runUnscaled(const S saIn, const D daIn, const Op opIn, const SDL_Surface* src, SDL_Surface* dst,
                  const Span& s) {
+    const S sa = saIn;
+    const D da = daIn;
+    const Op op = opIn;
     const Uint8* srow = static_cast<const Uint8*>(src->pixels) + s.sy * src->pitch + s.sx * sa.bytes;
     Uint8* drow = static_cast<Uint8*>(dst->pixels) + s.dy * dst->pitch + s.dx * da.bytes;
     for (int y = 0; y < s.dh; ++y, srow += src->pitch, drow += dst->pitch) {
@@ -167,30 +173,17 @@ void runUnscaled(const S& sa, const D& da, const Op& op, const SDL_Surface* src,
 
 // `cols` holds source byte offsets within a row, `rows` source row numbers.
 template <class S, class D, class Op>
-void runScaled(const S& sa, const D& da, const Op& op, const SDL_Surface* src, SDL_Surface* dst,
+void runScaled(const S saIn, const D daIn, const Op opIn, const SDL_Surface* src, SDL_Surface* dst,
                const Span& s, const int* cols, const int* rows) {
+    const S sa = saIn;
+    const D da = daIn;
+    const Op op = opIn;
     const Uint8* pixels = static_cast<const Uint8*>(src->pixels);
     Uint8* drow = static_cast<Uint8*>(dst->pixels) + s.dy * dst->pitch + s.dx * da.bytes;
     for (int y = 0; y < s.dh; ++y, drow += dst->pitch) {
         const Uint8* srow = pixels + rows[y] * src->pitch;
         Uint8* dp = drow;
         for (int x = 0; x < s.dw; ++x, dp += da.bytes) blendPixel(sa, da, op, srow + cols[x], dp);
-    }
-}
-
-// Calls fn with the access routines of the surface's pixel size.
-template <class Fn>
-void withAccess(const SDL_PixelFormat* f, Fn&& fn) {
-    switch (f->BytesPerPixel) {
-    case 2:
-        fn(Access16(f));
-        break;
-    case 4:
-        fn(Access32(f));
-        break;
-    default:
-        fn(AccessGeneric(f));
-        break;
     }
 }
 

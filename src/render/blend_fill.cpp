@@ -25,9 +25,8 @@ bool clipFill(const SDL_Surface* dst, const SDL_Rect& rect, SDL_Rect& out) {
     return true;
 }
 
-template <class Fn>
-void forEachPixel(SDL_Surface* dst, const SDL_Rect& r, Fn&& fn) {
-    AccessGeneric a(dst->format);
+template <class A, class Fn>
+void forEachPixelWith(const A a, SDL_Surface* dst, const SDL_Rect& r, Fn fn) {
     Uint8* row = static_cast<Uint8*>(dst->pixels) + r.y * dst->pitch + r.x * a.bytes;
     for (int y = 0; y < r.h; ++y, row += dst->pitch) {
         Uint8* p = row;
@@ -37,6 +36,11 @@ void forEachPixel(SDL_Surface* dst, const SDL_Rect& r, Fn&& fn) {
             a.write(p, d);
         }
     }
+}
+
+template <class Fn>
+void forEachPixel(SDL_Surface* dst, const SDL_Rect& r, Fn fn) {
+    withAccess(dst->format, [&](const auto& a) { forEachPixelWith(a, dst, r, fn); });
 }
 
 void fill(BlendMode mode, SDL_Surface* dst, const SDL_Rect& r, FillColour c) {

@@ -1,16 +1,173 @@
+// SSE2 forms of the alpha and additive loops, four pixels at a time in
+// 16-bit lanes. The products s * t and d * (255 - t) stay below 65536, the
+// shifts are the same >> 8 as in the portable loops, and an additive sum
+// above 255 saturates in the final pack, so the results match bit for bit.
 #include "render/blend_simd.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace blend {
 namespace simd {
 
+namespace {
+
+#if defined(__SSE2__)
+
+// Both surfaces hold byte channels with R, G and B in the same bytes, and the
+// source has an alpha byte.
+bool eligible(const SDL_Surface* src, const SDL_Surface* dst) {
+    const SDL_PixelFormat* s = src->format;
+    const SDL_PixelFormat* d = dst->format;
+    return Access32Bytes::fits(s) && Access32Bytes::fits(d) && s->Amask != 0 && s->Rshift == d->Rshift &&
+           s->Gshift == d->Gshift && s->Bshift == d->Bshift;
+}
+
+enum class Blend { kAlpha, kAdditive };
+
+// Per-call constants of the vector kernel.
+struct Kernel {
+    __m128i zero, c255, byteFF, opacity, alphaShift, rgbMask, keepMask;
+    unsigned o;
+    bool full;  // weight by A itself rather than (A * o) >> 8
+
+    Kernel(const SDL_Surface* src, const SDL_Surface* dst, unsigned o_, bool full_) : o(o_), full(full_) {
+        zero = _mm_setzero_si128();
+        c255 = _mm_set1_epi16(255);
+        byteFF = _mm_set1_epi32(0xFF);
+        opacity = _mm_set1_epi32(static_cast<int>(o));
+        alphaShift = _mm_cvtsi32_si128(src->format->Ashift);
+        const SDL_PixelFormat* d = dst->format;
+        rgbMask = _mm_set1_epi32(static_cast<int>(d->Rmask | d->Gmask | d->Bmask));
+        keepMask = _mm_set1_epi32(static_cast<int>(d->Amask));  // the destination's own alpha byte
+    }
+
+    template <Blend B>
+    __m128i apply(__m128i s, __m128i d) const {
+        __m128i a = _mm_and_si128(_mm_srl_epi32(s, alphaShift), byteFF);
+        __m128i t = full ? a : _mm_srli_epi32(_mm_mullo_epi16(a, opacity), 8);
+        __m128i skip = _mm_cmpeq_epi32(t, zero);
+        __m128i t2 = _mm_or_si128(t, _mm_slli_epi32(t, 16));
+        __m128i tlo = _mm_unpacklo_epi32(t2, t2), thi = _mm_unpackhi_epi32(t2, t2);
+        __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+        __m128i dlo = _mm_unpacklo_epi8(d, zero), dhi = _mm_unpackhi_epi8(d, zero);
+        __m128i rlo, rhi;
+        if (B == Blend::kAlpha) {
+            rlo = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(slo, tlo), 8),
+                                _mm_srli_epi16(_mm_mullo_epi16(dlo, _mm_sub_epi16(c255, tlo)), 8));
+            rhi = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(shi, thi), 8),
+                                _mm_srli_epi16(_mm_mullo_epi16(dhi, _mm_sub_epi16(c255, thi)), 8));
+        } else {
+            rlo = _mm_add_epi16(dlo, _mm_srli_epi16(_mm_mullo_epi16(slo, tlo), 8));
+            rhi = _mm_add_epi16(dhi, _mm_srli_epi16(_mm_mullo_epi16(shi, thi), 8));
+        }
+        __m128i r = _mm_packus_epi16(rlo, rhi);
+        r = _mm_or_si128(_mm_and_si128(r, rgbMask), _mm_and_si128(d, keepMask));
+        return _mm_or_si128(_mm_and_si128(skip, d), _mm_andnot_si128(skip, r));
+    }
+
+    // One pixel through the same arithmetic, for row ends.
+    template <Blend B>
+    void one(const Uint8* s, Uint8* d) const {
+        Uint32 sv, dv;
+        std::memcpy(&sv, s, 4);
+        std::memcpy(&dv, d, 4);
+        __m128i out = apply<B>(_mm_cvtsi32_si128(static_cast<int>(sv)), _mm_cvtsi32_si128(static_cast<int>(dv)));
+        dv = static_cast<Uint32>(_mm_cvtsi128_si32(out));
+        std::memcpy(d, &dv, 4);
+    }
+};
+
+template <Blend B>
+void unscaledRows(const Kernel& k, const Uint8* srow, int spitch, Uint8* drow, int dpitch, int w, int h) {
+    for (int y = 0; y < h; ++y, srow += spitch, drow += dpitch) {
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(srow + 4 * x));
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drow + 4 * x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + 4 * x), k.apply<B>(s, d));
+        }
+        for (; x < w; ++x) k.one<B>(srow + 4 * x, drow + 4 * x);
+    }
+}
+
+Uint32 at(const Uint8* row, int offset) {
+    Uint32 v;
+    std::memcpy(&v, row + offset, 4);
+    return v;
+}
+
+template <Blend B>
+void scaledRows(const Kernel& k, const SDL_Surface* src, Uint8* drow, int dpitch, int w, int h, const int* cols,
+                const int* rows) {
+    const Uint8* pixels = static_cast<const Uint8*>(src->pixels);
+    for (int y = 0; y < h; ++y, drow += dpitch) {
+        const Uint8* srow = pixels + rows[y] * src->pitch;
+        int x = 0;
+        for (; x + 4 <= w; x += 4) {
+            __m128i s = _mm_set_epi32(static_cast<int>(at(srow, cols[x + 3])), static_cast<int>(at(srow, cols[x + 2])),
+                                      static_cast<int>(at(srow, cols[x + 1])), static_cast<int>(at(srow, cols[x])));
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drow + 4 * x));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + 4 * x), k.apply<B>(s, d));
+        }
+        for (; x < w; ++x) k.one<B>(srow + cols[x], drow + 4 * x);
+    }
+}
+
+template <Blend B>
+bool runUnscaled(unsigned o, bool full, SDL_Surface* src, SDL_Surface* dst, int sx, int sy, int dx, int dy, int w,
+                 int h) {
+    if (!eligible(src, dst)) return false;
+    Kernel k(src, dst, o, full);
+    const Uint8* srow = static_cast<const Uint8*>(src->pixels) + sy * src->pitch + 4 * sx;
+    Uint8* drow = static_cast<Uint8*>(dst->pixels) + dy * dst->pitch + 4 * dx;
+    unscaledRows<B>(k, srow, src->pitch, drow, dst->pitch, w, h);
+    return true;
+}
+
+template <Blend B>
+bool runScaled(unsigned o, bool full, SDL_Surface* src, SDL_Surface* dst, int dx, int dy, int w, int h,
+               const int* cols, const int* rows) {
+    if (!eligible(src, dst)) return false;
+    Kernel k(src, dst, o, full);
+    Uint8* drow = static_cast<Uint8*>(dst->pixels) + dy * dst->pitch + 4 * dx;
+    scaledRows<B>(k, src, drow, dst->pitch, w, h, cols, rows);
+    return true;
+}
+
+#endif  // __SSE2__
+
+}  // namespace
+
+#if defined(__SSE2__)
+
+bool unscaled(const AlphaT& op, SDL_Surface* src, SDL_Surface* dst, int sx, int sy, int dx, int dy, int w, int h) {
+    return runUnscaled<Blend::kAlpha>(op.o, false, src, dst, sx, sy, dx, dy, w, h);
+}
+bool unscaled(const AdditiveT& op, SDL_Surface* src, SDL_Surface* dst, int sx, int sy, int dx, int dy, int w,
+              int h) {
+    return runUnscaled<Blend::kAdditive>(op.o, false, src, dst, sx, sy, dx, dy, w, h);
+}
+bool scaled(const AlphaT& op, SDL_Surface* src, SDL_Surface* dst, int dx, int dy, int w, int h, const int* cols,
+            const int* rows) {
+    return runScaled<Blend::kAlpha>(op.o, false, src, dst, dx, dy, w, h, cols, rows);
+}
+bool scaled(const AlphaFull&, SDL_Surface* src, SDL_Surface* dst, int dx, int dy, int w, int h, const int* cols,
+            const int* rows) {
+    return runScaled<Blend::kAlpha>(255, true, src, dst, dx, dy, w, h, cols, rows);
+}
+
+#else
+
 bool unscaled(const AlphaT&, SDL_Surface*, SDL_Surface*, int, int, int, int, int, int) { return false; }
 bool unscaled(const AdditiveT&, SDL_Surface*, SDL_Surface*, int, int, int, int, int, int) { return false; }
-bool scaled(const AlphaT&, SDL_Surface*, SDL_Surface*, int, int, int, int, const int*, const int*) {
-    return false;
-}
+bool scaled(const AlphaT&, SDL_Surface*, SDL_Surface*, int, int, int, int, const int*, const int*) { return false; }
 bool scaled(const AlphaFull&, SDL_Surface*, SDL_Surface*, int, int, int, int, const int*, const int*) {
     return false;
 }
+
+#endif
 
 }  // namespace simd
 }  // namespace blend

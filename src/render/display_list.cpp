@@ -37,7 +37,10 @@ bool sameCommands(const std::vector<DisplayCmd*>& a, const std::vector<DisplayCm
     return true;
 }
 
+// Strict comparisons: touching a tile's edge from outside does not count. A
+// command of zero width or height touches no tile, even inside one.
 bool overlaps(const Rect& t, const DisplayCmd& c) {
+    if (c.w == 0 || c.h == 0) return false;
     return t.x < c.x + c.w && c.x < t.x + t.w && t.y < c.y + c.h && c.y < t.y + t.h;
 }
 

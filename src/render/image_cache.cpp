@@ -31,6 +31,13 @@ SDL_Surface* decode(SDL_RWops* stream) {
 
 ImageCache::ImageCache() : onMissingFile(exitOnMissingFile) {}
 
+ImageCache::~ImageCache() {
+    for (auto& entry : images) {
+        unload(entry.second);
+        delete entry.second;
+    }
+}
+
 Image* ImageCache::find(const std::string& path) const {
     auto it = images.find(path);
     return it == images.end() ? nullptr : it->second;

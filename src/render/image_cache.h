@@ -45,6 +45,8 @@ public:
     using ReloadHook = std::function<void(ImageCache&)>;
 
     ImageCache();
+    // Frees every record and surface (the process-wide cache is never destroyed).
+    ~ImageCache();
     ImageCache(const ImageCache&) = delete;
     ImageCache& operator=(const ImageCache&) = delete;
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace blend {
 
@@ -85,6 +86,79 @@ struct Access32 {
     }
 };
 
+// 4-byte pixels whose channels are whole bytes without loss (the video
+// formats and every converted picture): channels are read and written as
+// bytes, which avoids variable shifts. A byte outside the masks is written 0.
+struct Access32Bytes {
+    static constexpr int bytes = 4;
+    int ri, gi, bi, ai, zi;  // byte index of R, G, B, A (-1: none), the spare byte (-1: none)
+
+    // True when the format qualifies.
+    static bool fits(const SDL_PixelFormat* f) {
+        if (f->BytesPerPixel != 4 || f->Rloss || f->Gloss || f->Bloss) return false;
+        for (Uint32 m : {f->Rmask, f->Gmask, f->Bmask})
+            if (!byteMask(m)) return false;
+        Uint32 r = f->Rmask, g = f->Gmask, b = f->Bmask, a = f->Amask;
+        if ((r & g) || (r & b) || (g & b) || (a & (r | g | b))) return false;
+        return a == 0 || (f->Aloss == 0 && byteMask(a));
+    }
+    explicit Access32Bytes(const SDL_PixelFormat* f)
+        : ri(index(f->Rshift)), gi(index(f->Gshift)), bi(index(f->Bshift)),
+          ai(f->Amask ? index(f->Ashift) : -1), zi(f->Amask ? -1 : 6 - ri - gi - bi) {}
+
+    Px read(const Uint8* p) const {
+        Px x;
+        x.r = p[ri];
+        x.g = p[gi];
+        x.b = p[bi];
+        x.a = ai >= 0 ? p[ai] : 0;
+        return x;
+    }
+    unsigned readR(const Uint8* p) const { return p[ri]; }
+    void write(Uint8* p, const Px& x) const {
+        p[ri] = static_cast<Uint8>(x.r);
+        p[gi] = static_cast<Uint8>(x.g);
+        p[bi] = static_cast<Uint8>(x.b);
+        if (ai >= 0)
+            p[ai] = static_cast<Uint8>(x.a);
+        else
+            p[zi] = 0;
+    }
+
+private:
+    static bool byteMask(Uint32 m) { return m == 0xFFu || m == 0xFF00u || m == 0xFF0000u || m == 0xFF000000u; }
+    static int index(int shift) {
+#if SDL_BYTEORDER == SDL_LIL_ENDIAN
+        return shift / 8;
+#else
+        return 3 - shift / 8;
+#endif
+    }
+};
+
+// 2-byte 5-6-5 pixels with the shifts fixed at compile time.
+struct Access565 {
+    static constexpr int bytes = 2;
+    static bool fits(const SDL_PixelFormat* f) {
+        return f->BytesPerPixel == 2 && f->Rmask == 0xF800 && f->Gmask == 0x07E0 && f->Bmask == 0x001F &&
+               f->Amask == 0;
+    }
+    explicit Access565(const SDL_PixelFormat*) {}
+    Px read(const Uint8* p) const {
+        Uint32 v = Access16::load(p);
+        Px x;
+        x.r = (v >> 8) & 0xF8;
+        x.g = (v >> 3) & 0xFC;
+        x.b = (v << 3) & 0xF8;
+        return x;
+    }
+    unsigned readR(const Uint8* p) const { return (Access16::load(p) >> 8) & 0xF8; }
+    void write(Uint8* p, const Px& x) const {
+        Uint16 v = static_cast<Uint16>(((x.r >> 3) << 11) | ((x.g >> 2) << 5) | (x.b >> 3));
+        std::memcpy(p, &v, 2);
+    }
+};
+
 // Any pixel size, tested per pixel. Three-byte pixels are assembled in
 // SDL's byte order for the machine, as the native 2- and 4-byte reads are.
 struct AccessGeneric {
@@ -143,5 +217,27 @@ struct AccessGeneric {
         }
     }
 };
+
+// Calls fn with the access routines chosen for the surface's format.
+template <class Fn>
+void withAccess(const SDL_PixelFormat* f, Fn&& fn) {
+    switch (f->BytesPerPixel) {
+    case 2:
+        if (Access565::fits(f))
+            fn(Access565(f));
+        else
+            fn(Access16(f));
+        break;
+    case 4:
+        if (Access32Bytes::fits(f))
+            fn(Access32Bytes(f));
+        else
+            fn(Access32(f));
+        break;
+    default:
+        fn(AccessGeneric(f));
+        break;
+    }
+}
 
 }  // namespace blend

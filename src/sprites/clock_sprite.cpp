@@ -1,0 +1,38 @@
+#include "sprites/clock_sprite.h"
+
+#include <cstdio>
+
+std::string formatClock(std::uint32_t ms) {
+    const unsigned minutes = (ms % 3600000u) / 60000u;
+    const unsigned seconds = (ms % 60000u) / 1000u;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%u:%02u", minutes, seconds);
+    return buffer;
+}
+
+ClockSprite::ClockSprite() { text = "0:00"; }
+
+ClockSprite::ClockSprite(GlyphFont* font, int x, int y, std::int32_t alignment)
+    : TextSprite(font, x, y, alignment) {
+    text = "0:00";
+}
+
+void ClockSprite::tick(std::uint32_t now, std::uint32_t dt) {
+    if (!paused) {
+        if (countDown) {
+            if (timeMs == 0) return;
+            setTime(dt >= timeMs ? 0 : timeMs - dt);
+        } else {
+            setTime(timeMs + dt);
+        }
+    }
+    TextSprite::tick(now, dt);
+}
+
+void ClockSprite::setTime(std::uint32_t ms) {
+    const std::uint32_t oldSecond = timeMs / 1000u;
+    timeMs = ms;
+    if (ms / 1000u == oldSecond) return;
+    text = formatClock(ms);
+    if (listener) listener->clockChanged(*this);
+}

@@ -1,0 +1,38 @@
+// A text sprite showing a millisecond counter as minutes and seconds
+// ("12:34", the hours dropped) that counts up, or down, as it is ticked.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "render/text_sprite.h"
+
+class ClockSprite;
+
+// Told when a clock's shown text changed.
+class ClockListener {
+public:
+    virtual ~ClockListener() = default;
+    virtual void clockChanged(ClockSprite& clock) = 0;
+};
+
+class ClockSprite : public TextSprite {
+public:
+    ClockSprite();
+    ClockSprite(GlyphFont* font, int x, int y, std::int32_t alignment = kAlignLeft);
+
+    // Advances the counter unless paused, then the text sprite's tick. A
+    // count-down clock that has reached 0 does nothing at all.
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    // Stores ms; the text is re-made, and the listener told, only when the
+    // whole second changed.
+    virtual void setTime(std::uint32_t ms);
+
+    std::uint32_t timeMs = 0;
+    bool countDown = false;
+    bool paused = false;
+    ClockListener* listener = nullptr;  // not owned
+};
+
+// The clock text for ms: minutes within the hour and seconds, "%u:%02u".
+std::string formatClock(std::uint32_t ms);

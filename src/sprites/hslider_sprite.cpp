@@ -1,0 +1,53 @@
+#include "sprites/hslider_sprite.h"
+
+#include <algorithm>
+#include <cstddef>
+
+HSliderSprite::HSliderSprite() { inputFlags = wantsMotion | wantsButtons; }
+
+HSliderSprite::~HSliderSprite() = default;
+
+bool HSliderSprite::onMouseMove(int px, int, bool noButton) {
+    if (noButton) {
+        dragging = false;
+        return false;
+    }
+    if (!dragging) return false;
+    moveKnob(px);
+    return true;
+}
+
+bool HSliderSprite::onMouseDown(int px, int py) {
+    if (Sprite::hitTest(px, py))
+        dragging = true;
+    else
+        moveKnob(px);
+    return true;
+}
+
+bool HSliderSprite::onMouseUp(int, int) {
+    dragging = false;
+    return true;
+}
+
+bool HSliderSprite::hitTest(int px, int py) const {
+    if (Sprite::hitTest(px, py)) return true;
+    return track.x <= px && px < track.x + track.w && track.y <= py && py < track.y + track.h;
+}
+
+float HSliderSprite::value() const {
+    return static_cast<float>(x - minX) / static_cast<float>(maxX - minX);
+}
+
+void HSliderSprite::setValue(float v) {
+    x = static_cast<int>(static_cast<float>(maxX - minX) * v + static_cast<float>(minX));
+}
+
+void HSliderSprite::addListener(Listener* listener) { listeners.push_back(listener); }
+
+void HSliderSprite::moveKnob(int px) {
+    const int newX = std::min(std::max(px, minX), maxX);
+    if (newX == x) return;
+    x = newX;
+    for (std::size_t i = 0; i < listeners.size(); ++i) listeners[i]->sliderChanged(*this);
+}

@@ -1,0 +1,8 @@
+#include "sprites/player_clock.h"
+
+#include "playerdata/player_roster.h"
+
+void PlayerClock::setTime(std::uint32_t ms) {
+    ClockSprite::setTime(ms);
+    playerRoster().current().playTime = timeMs;
+}

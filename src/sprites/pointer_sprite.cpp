@@ -1,0 +1,38 @@
+#include "sprites/pointer_sprite.h"
+
+#include "render/image_cache.h"
+#include "render/screen_map.h"
+
+void PointerSprite::tick(std::uint32_t now, std::uint32_t dt) {
+    Sprite::tick(now, dt);
+    int mx = 0, my = 0;
+    const Uint8 buttons = SDL_GetMouseState(&mx, &my);
+    follow(mx, my, buttons);
+}
+
+void PointerSprite::follow(int physicalX, int physicalY, std::uint8_t buttons) {
+    setPositionPoint(screenMap().toLogical(Point(physicalX, physicalY)));
+    image = images[(buttons & SDL_BUTTON_LMASK) ? 1 : 0];
+}
+
+void PointerSprite::draw(SDL_Surface* surface) {
+    if (shown) Sprite::draw(surface);
+}
+
+void PointerSprite::loadImage() {
+    ImageCache& cache = imageCache();
+    const char* const paths[2] = {kNormalPath, kPressedPath};
+    for (int i = 0; i < 2; ++i) {
+        cache.markForPreload(paths[i]);
+        images[i] = cache.getLazy(paths[i]);
+    }
+}
+
+void PointerSprite::unloadImage() {
+    for (Image* picture : images) imageCache().unload(picture);
+}
+
+PointerSprite& pointerSprite() {
+    static PointerSprite* pointer = new PointerSprite();  // lives until exit
+    return *pointer;
+}

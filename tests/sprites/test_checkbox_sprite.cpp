@@ -1,0 +1,91 @@
+#include "sprites/checkbox_sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "sprites/fake_images.h"
+#include "sprites/widget_events.h"
+
+namespace {
+
+class CountingListener : public CheckboxSprite::Listener {
+public:
+    void checkboxChanged(CheckboxSprite& box) override {
+        ++calls;
+        lastValue = box.checked;
+    }
+    int calls = 0;
+    bool lastValue = false;
+};
+
+class CheckboxTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakeimages::startFrame();
+        box.checkedImage = fakeimages::make("tick", 30, 30);
+        box.setPosition(361, 520);
+        box.addListener(&listener);
+    }
+    void TearDown() override {
+        fakeimages::startFrame();
+        fakeimages::freeAll();
+    }
+
+    CheckboxSprite box;
+    CountingListener listener;
+};
+
+TEST_F(CheckboxTest, ClicksToggleAndNotifyButSetCheckedIsSilent) {
+    SDL_Event click = widgetevents::press(370, 530);
+    // Unchecked and without an unchecked picture: nothing to click yet.
+    EXPECT_FALSE(box.handleEvent(&click));
+    box.hitRect = Rect(0, 0, 238, 40);
+    EXPECT_TRUE(box.handleEvent(&click));
+    EXPECT_TRUE(box.checked);
+    EXPECT_EQ(box.checkedImage, box.image);
+    EXPECT_EQ(1, listener.calls);
+    EXPECT_TRUE(listener.lastValue);
+    EXPECT_TRUE(box.handleEvent(&click));
+    EXPECT_FALSE(box.checked);
+    EXPECT_EQ(nullptr, box.image);
+    EXPECT_EQ(2, listener.calls);
+
+    box.setChecked(true);
+    box.setChecked(false);
+    EXPECT_EQ(2, listener.calls);
+    box.changeChecked(false);
+    EXPECT_EQ(2, listener.calls) << "no change, no notification";
+
+    SDL_Event release = widgetevents::release(370, 530), move = widgetevents::motion(370, 530, false);
+    EXPECT_FALSE(box.handleEvent(&release));
+    EXPECT_FALSE(box.handleEvent(&move));
+    EXPECT_FALSE(box.checked);
+}
+
+TEST_F(CheckboxTest, HitAreaIsTheHitRectOrElseTheCurrentPicture) {
+    struct Case {
+        bool withHitRect;
+        bool checked;
+        int x, y;
+        bool hit;
+    };
+    const std::vector<Case> cases = {
+        {true, false, 598, 559, true},  {true, false, 599, 520, false}, {true, false, 361, 520, true},
+        {true, false, 360, 520, false}, {true, false, 400, 560, false}, {true, true, 598, 559, true},
+        {false, true, 361, 520, true},  {false, true, 390, 549, true},  {false, true, 391, 530, false},
+        {false, false, 370, 530, false},
+    };
+    for (const Case& c : cases) {
+        if (c.withHitRect)
+            box.hitRect = Rect(0, 0, 238, 40);
+        else
+            box.hitRect.reset();
+        box.setChecked(c.checked);
+        EXPECT_EQ(c.hit, box.hitTest(c.x, c.y)) << c.withHitRect << c.checked << " " << c.x << "," << c.y;
+    }
+    box.hitRect = Rect(5, -3, 10, 10);
+    EXPECT_EQ(Rect(366, 517, 10, 10), box.hitArea());
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "sprites/hslider_sprite.h"
+
+#include <gtest/gtest.h>
+
+#include "sprites/fake_images.h"
+#include "sprites/widget_events.h"
+
+namespace {
+
+using widgetevents::motion;
+using widgetevents::press;
+using widgetevents::release;
+
+class CountingListener : public HSliderSprite::Listener {
+public:
+    void sliderChanged(HSliderSprite& slider) override {
+        ++calls;
+        lastX = slider.x;
+    }
+    int calls = 0;
+    int lastX = -1;
+};
+
+// The options screen's volume slider: a 20 x 36 knob over the track.
+class SliderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakeimages::startFrame();
+        slider.setPosition(400, 369);
+        slider.minX = 361;
+        slider.maxX = 640;
+        slider.image = fakeimages::make("knob", 20, 36);
+        slider.track = Rect(361, 369, 300, 36);
+        slider.addListener(&listener);
+    }
+    void TearDown() override {
+        fakeimages::startFrame();
+        fakeimages::freeAll();
+    }
+    bool send(const SDL_Event& e) { return slider.handleEvent(&e); }
+
+    HSliderSprite slider;
+    CountingListener listener;
+};
+
+TEST_F(SliderTest, ValueMapsTheKnobBetweenItsLimitsWithoutClamping) {
+    slider.setValue(0.8f);
+    EXPECT_EQ(584, slider.x);
+    EXPECT_FLOAT_EQ(223.0f / 279.0f, slider.value());
+    slider.setValue(0.0f);
+    EXPECT_EQ(361, slider.x);
+    slider.setValue(1.0f);
+    EXPECT_EQ(640, slider.x);
+    slider.setValue(1.5f);
+    EXPECT_EQ(779, slider.x);
+    EXPECT_EQ(0, listener.calls);
+}
+
+TEST_F(SliderTest, TrackClickJumpsTheKnobClampedAndNotifiesOnlyOnAChange) {
+    EXPECT_TRUE(send(press(650, 380)));
+    EXPECT_EQ(640, slider.x);
+    EXPECT_EQ(369, slider.y);
+    EXPECT_EQ(1, listener.calls);
+    EXPECT_FALSE(slider.dragging);
+    EXPECT_TRUE(send(press(362, 370)));
+    EXPECT_EQ(362, slider.x);
+    EXPECT_EQ(2, listener.calls);
+    // The knob now covers 362..381: a click there grabs it instead.
+    EXPECT_TRUE(send(press(370, 380)));
+    EXPECT_TRUE(slider.dragging);
+    EXPECT_EQ(362, slider.x);
+    EXPECT_EQ(2, listener.calls);
+    // Outside the knob and the track nothing happens.
+    EXPECT_TRUE(send(release(370, 380)));
+    EXPECT_FALSE(send(press(661, 380)));
+    EXPECT_FALSE(send(press(500, 405)));
+    EXPECT_EQ(362, slider.x);
+}
+
+TEST_F(SliderTest, DragFollowsThePointerWithinTheLimitsUntilTheButtonIsLetGo) {
+    EXPECT_TRUE(send(press(405, 380)));  // on the knob
+    EXPECT_TRUE(slider.dragging);
+    EXPECT_EQ(400, slider.x) << "grabbing the knob does not move it";
+    EXPECT_TRUE(send(motion(500, 700, true)));  // far below the track: still dragging
+    EXPECT_EQ(500, slider.x);
+    EXPECT_EQ(369, slider.y);
+    EXPECT_EQ(1, listener.calls);
+    EXPECT_TRUE(send(motion(700, 380, true)));
+    EXPECT_TRUE(send(motion(900, 380, true)));
+    EXPECT_EQ(640, slider.x);
+    EXPECT_EQ(2, listener.calls) << "no notification while it stays at maxX";
+    EXPECT_TRUE(send(motion(10, 380, true)));
+    EXPECT_EQ(361, slider.x);
+    EXPECT_EQ(3, listener.calls);
+    EXPECT_FALSE(send(motion(450, 380, false)));
+    EXPECT_FALSE(slider.dragging);
+    EXPECT_FALSE(send(motion(500, 380, true))) << "a held button alone does not drag";
+    EXPECT_EQ(361, slider.x);
+
+    send(press(370, 380));
+    ASSERT_TRUE(slider.dragging);
+    EXPECT_TRUE(send(release(370, 380)));
+    EXPECT_FALSE(slider.dragging);
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "sprites/pointer_sprite.h"
+
+#include <gtest/gtest.h>
+
+#include "render/screen_map.h"
+#include "sprites/fake_images.h"
+
+namespace {
+
+class PointerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fakeimages::startFrame();
+        pointer.images[0] = fakeimages::make("cursor_normal", 32, 32);
+        pointer.images[1] = fakeimages::make("cursor_click", 32, 32);
+    }
+    void TearDown() override {
+        screenMap().setPhysicalSize(ScreenMap::kLogicalWidth, ScreenMap::kLogicalHeight);
+        fakeimages::startFrame();
+        fakeimages::freeAll();
+    }
+
+    PointerSprite pointer;
+};
+
+TEST_F(PointerTest, HotSpotFollowsTheMouseInLogicalPixels) {
+    screenMap().setPhysicalSize(800, 600);
+    pointer.follow(400, 300, 0);
+    EXPECT_EQ(Point(512, 384), pointer.getPosition());
+    screenMap().setPhysicalSize(1024, 768);
+    pointer.follow(3, 767, 0);
+    EXPECT_EQ(Point(3, 767), pointer.getPosition());
+}
+
+TEST_F(PointerTest, PressedPictureOnlyWhileTheLeftButtonIsHeld) {
+    struct Case {
+        Uint8 buttons;
+        int picture;
+    };
+    const Case cases[] = {
+        {0, 0},
+        {SDL_BUTTON_LMASK, 1},
+        {SDL_BUTTON_RMASK, 0},
+        {SDL_BUTTON_MMASK, 0},
+        {SDL_BUTTON_LMASK | SDL_BUTTON_RMASK, 1},
+    };
+    for (const Case& c : cases) {
+        pointer.follow(100, 100, c.buttons);
+        EXPECT_EQ(pointer.images[c.picture], pointer.image) << int(c.buttons);
+    }
+}
+
+TEST_F(PointerTest, DrawsOnlyWhileShown) {
+    pointer.follow(40, 50, SDL_BUTTON_LMASK);
+    pointer.draw(nullptr);
+    EXPECT_TRUE(fakeimages::commands().empty());
+    pointer.shown = true;
+    pointer.draw(nullptr);
+    std::vector<DisplayCmd> cmds = fakeimages::commands();
+    ASSERT_EQ(1u, cmds.size());
+    EXPECT_EQ(pointer.images[1], cmds[0].image);
+    EXPECT_EQ(Rect(40, 50, 32, 32), Rect(cmds[0].x, cmds[0].y, cmds[0].w, cmds[0].h));
+}
+
+TEST_F(PointerTest, UnloadFreesBothPictures) {
+    pointer.unloadImage();
+    EXPECT_FALSE(pointer.images[0]->isLoaded());
+    EXPECT_FALSE(pointer.images[1]->isLoaded());
+}
+
+}  // namespace
