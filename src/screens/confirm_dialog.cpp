@@ -1,0 +1,82 @@
+#include "screens/confirm_dialog.h"
+
+#include "screens/dialog_support.h"
+
+ConfirmDialog::ConfirmDialog() {
+    panel.setPosition(120, 162);
+    yesButton.setPosition(120 + 82, 162 + 304);
+    noButton.setPosition(120 + 403, 162 + 304);
+    // Listening from construction on, so a repeated load never adds the
+    // dialog twice.
+    yesButton.addListener(this);
+    noButton.addListener(this);
+}
+
+ConfirmDialog::~ConfirmDialog() = default;
+
+void ConfirmDialog::tick(std::uint32_t now, std::uint32_t dt) {
+    if (!isOpen) return;
+    elapsed += dt;
+    panel.tick(now, dt);
+    yesButton.tick(now, dt);
+    noButton.tick(now, dt);
+}
+
+void ConfirmDialog::draw(SDL_Surface* target) {
+    if (!isOpen) return;
+    drawDimmer(target);
+    drawPanel(target);
+    drawButtons(target);
+}
+
+bool ConfirmDialog::handleEvent(const SDL_Event* event) {
+    if (!isOpen || !acceptsInput() || !event) return false;
+    if (isKeyPress(event, SDLK_ESCAPE)) {
+        close(false);
+        return true;
+    }
+    if (isKeyPress(event, SDLK_SPACE) || isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
+        close(true);
+        return true;
+    }
+    return yesButton.handleEvent(event) || noButton.handleEvent(event) || panel.handleEvent(event);
+}
+
+void ConfirmDialog::load(ImageCache&) {
+    panel.loadImage();
+    yesButton.loadImage();
+    noButton.loadImage();
+}
+
+void ConfirmDialog::open() {
+    result = false;
+    isOpen = true;
+    elapsed = 0;
+}
+
+bool ConfirmDialog::acceptsInput() const { return elapsed > kDeafTime; }
+
+void ConfirmDialog::drawDimmer(SDL_Surface* target) { drawDialogDimmer(target); }
+
+void ConfirmDialog::drawPanel(SDL_Surface* target) { panel.draw(target); }
+
+void ConfirmDialog::drawButtons(SDL_Surface* target) {
+    yesButton.draw(target);
+    noButton.draw(target);
+}
+
+void ConfirmDialog::close(bool answer) {
+    result = answer;
+    isOpen = false;
+}
+
+bool ConfirmDialog::buttonClicked(ButtonSprite& button) {
+    if (!isOpen) return false;
+    if (&button == &yesButton)
+        close(true);
+    else if (&button == &noButton)
+        close(false);
+    else
+        return false;
+    return true;
+}

@@ -1,0 +1,52 @@
+// A modal yes/no question: a picture with two buttons over the darkened
+// screen. The owner keeps it as a member, forwards tick, draw and events
+// to it while it is open, and reads `result` once `isOpen` turns false.
+// For its first 500 ms after opening it ignores every event, so a click or
+// key meant for the screen underneath does not answer it.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+#include "app/tde.h"
+#include "sprites/button_sprite.h"
+#include "sprites/sprite.h"
+
+class ConfirmDialog : public TDE, public ButtonSprite::Listener {
+public:
+    // Input is taken only once the dialog has been open longer than this.
+    static constexpr std::uint32_t kDeafTime = 500;
+
+    ConfirmDialog();
+    ~ConfirmDialog() override;
+
+    // While open: the time since open, then panel and both buttons.
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    // While open: dimmer, panel, buttons.
+    void draw(SDL_Surface* target) override;
+    // Escape answers no; Space, Return and keypad Enter answer yes; anything
+    // else goes to the yes button, the no button, the panel. False while
+    // closed or still deaf.
+    bool handleEvent(const SDL_Event* event) override;
+    // Loads the pictures already assigned to the panel and both buttons.
+    void load(ImageCache& cache) override;
+
+    virtual void open();
+    // True once the dialog has been open for more than kDeafTime.
+    virtual bool acceptsInput() const;
+    virtual void drawDimmer(SDL_Surface* target);
+    virtual void drawPanel(SDL_Surface* target);
+    virtual void drawButtons(SDL_Surface* target);
+    virtual void close(bool answer);
+
+    // The yes button answers yes, the no button no; false while closed.
+    bool buttonClicked(ButtonSprite& button) override;
+
+    bool isOpen = false;
+    bool result = false;  // the last answer: true = yes, false = no or cancelled
+    Sprite panel;
+    ButtonSprite yesButton;
+    ButtonSprite noButton;
+    std::uint32_t elapsed = 0;  // ms since open
+};

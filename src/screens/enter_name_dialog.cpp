@@ -1,0 +1,28 @@
+#include "screens/enter_name_dialog.h"
+
+#include "render/glyph_font.h"
+#include "screens/dialog_support.h"
+
+void EnterNameDialog::load(ImageCache& cache) {
+    panel.image = preloadedPicture(cache, ".i/menu/popup_typename_bg.png");
+    // No glow, so the button makes no sound when the pointer arrives.
+    setButtonPictures(enterButton, cache, ".i/menu/popup_enter_up.png", ".i/menu/popup_enter_over.png",
+                      ".i/menu/popup_enter_down.png", ".i/menu/popup_enter_off.png", "");
+    enterButton.setPosition(362, 466);
+    enterButton.setState(ButtonState::Up);
+    enterButton.disable();
+    text.font = &menuFont();
+    text.alignment = TextSprite::kAlignCentre;
+    text.setPosition(512, 334);
+    text.maxLength = kMaxNameLength;
+    // The text field moves the caret to the end of the text as it draws;
+    // only this y stays.
+    text.caret.image = preloadedPicture(cache, ".i/menu/cursor.png");
+    text.caret.setPosition(509, 322);
+}
+
+// Built on first use (at start-up, by whoever loads it first), never destroyed.
+EnterNameDialog& enterNameDialog() {
+    static EnterNameDialog* dialog = new EnterNameDialog;
+    return *dialog;
+}

@@ -1,0 +1,70 @@
+#include "screens/prompt_dialog.h"
+
+#include "screens/dialog_support.h"
+
+PromptDialog::PromptDialog() {
+    panel.setPosition(120, 162);
+    enterButton.setPosition(202, 466);
+    enterButton.addListener(this);
+    text.setEditable(true);
+}
+
+PromptDialog::~PromptDialog() = default;
+
+void PromptDialog::tick(std::uint32_t now, std::uint32_t dt) {
+    if (!isOpen) return;
+    panel.tick(now, dt);
+    enterButton.tick(now, dt);
+    text.tick(now, dt);
+}
+
+void PromptDialog::draw(SDL_Surface* target) {
+    if (!isOpen) return;
+    drawDialogDimmer(target);
+    panel.draw(target);
+    text.draw(target);
+    enterButton.draw(target);
+}
+
+bool PromptDialog::handleEvent(const SDL_Event* event) {
+    if (!isOpen) return false;
+    if (!event) return true;
+    if (isKeyPress(event, SDLK_ESCAPE)) {
+        close();
+        return true;
+    }
+    if (text.handleEvent(event)) {
+        updateEnterButton();
+    } else if (isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
+        // The text field keeps Return to itself while it is empty.
+        close();
+    } else if (!enterButton.handleEvent(event)) {
+        panel.handleEvent(event);
+    }
+    return true;
+}
+
+void PromptDialog::open(const std::string& s) {
+    text.text = s;
+    show();
+}
+
+void PromptDialog::show() {
+    isOpen = true;
+    updateEnterButton();
+}
+
+void PromptDialog::close() { isOpen = false; }
+
+bool PromptDialog::buttonClicked(ButtonSprite& button) {
+    if (!isOpen || &button != &enterButton) return false;
+    close();
+    return true;
+}
+
+// Only a change of availability touches the button, so a button under the
+// pointer keeps its lit look while the player types.
+void PromptDialog::updateEnterButton() {
+    const bool wanted = !text.text.empty();
+    if (enterButton.isEnabled() != wanted) enterButton.setEnabled(wanted);
+}

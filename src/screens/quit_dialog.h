@@ -1,0 +1,10 @@
+// "Do you really want to quit?", asked from the main menu.
+#pragma once
+
+#include "screens/confirm_dialog.h"
+
+class QuitDialog : public ConfirmDialog {
+public:
+    // Assigns the quit pictures, then loads them at once.
+    void load(ImageCache& cache) override;
+};

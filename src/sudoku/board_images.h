@@ -1,0 +1,31 @@
+// The pictures of the board: the grid, the two cell cursors and the digits in
+// their four styles. Records come from the image cache once, when the play
+// screen sets itself up; the sprites of the board only point at them.
+#pragma once
+
+class Image;
+class ImageCache;
+
+struct BoardImages {
+    static constexpr int kDigits = 9;
+
+    Image* white[kDigits] = {};   // digits the player entered; index = digit - 1
+    Image* blue[kDigits] = {};    // given digits
+    Image* red[kDigits] = {};     // any digit repeated among its peers
+    Image* pencil[kDigits] = {};  // pencil marks
+    Image* cursor = nullptr;        // cursor in normal mode
+    Image* pencilCursor = nullptr;  // cursor in pencil mode
+    Image* grid = nullptr;
+
+    // Takes the records from the cache without reading any file.
+    void lookUp(ImageCache& cache);
+    // lookUp, then loads every picture (a missing file ends the program).
+    void load(ImageCache& cache);
+
+    // The picture for digit 1..9: red in conflict, else blue if given, else white.
+    Image* digitImage(int digit, bool given, bool conflict) const;
+    Image* pencilImage(int value) const;
+};
+
+// The board pictures of the process; all null until lookUp or load.
+BoardImages& boardImages();

@@ -1,0 +1,11 @@
+// One spark of the flash that rewards a digit entered without conflict: an
+// additive spark flying out of the cell centre, gone within 200..799 ms.
+#pragma once
+
+#include "particles/particle.h"
+
+class ParticleFlash : public E2::Particle {
+public:
+    // Draws lifetime, image, velocity and start offset from rand(), in that order.
+    explicit ParticleFlash(Point cellCentre);
+};

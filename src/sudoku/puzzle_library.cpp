@@ -1,0 +1,75 @@
+#include "sudoku/puzzle_library.h"
+
+#include <cstdlib>
+
+#include "playerdata/records.h"
+
+namespace {
+
+bool seekTo(std::FILE* f, long long offset) {
+#ifdef _WIN32
+    return _fseeki64(f, offset, SEEK_SET) == 0;
+#else
+    return fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;
+#endif
+}
+
+// Reads exactly four bytes big-endian; false on a short read.
+bool readFullU32(std::FILE* f, std::uint32_t& value) {
+    unsigned char b[4];
+    if (std::fread(b, 1, 4, f) != 4) return false;
+    value = (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) |
+            (std::uint32_t(b[2]) << 8) | std::uint32_t(b[3]);
+    return true;
+}
+
+}  // namespace
+
+PuzzleLibrary::PuzzleLibrary(int difficulty) : PuzzleLibrary(pathFor(difficulty)) {}
+
+PuzzleLibrary::PuzzleLibrary(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_) readHeader();
+}
+
+PuzzleLibrary::~PuzzleLibrary() { close(); }
+
+std::string PuzzleLibrary::pathFor(int difficulty) {
+    return "data/" + std::to_string(difficulty) + ".dat";
+}
+
+void PuzzleLibrary::close() {
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void PuzzleLibrary::readHeader() {
+    std::uint32_t magic = 0;
+    if (!readFullU32(file_, magic) || magic != kPuzzleLibraryMagic) return;
+    (void)readU32(file_);  // reserved
+    count_ = readU32(file_);
+}
+
+Puzzle* PuzzleLibrary::read(std::int32_t index) const {
+    Puzzle* p = new Puzzle;
+    p->index = index;
+    // A failed seek would leave the stream elsewhere; an empty grid is safer
+    // than cells taken from the wrong place.
+    const long long offset = kPuzzleHeaderBytes + 81LL * static_cast<std::uint32_t>(index);
+    if (!file_ || !seekTo(file_, offset)) return p;
+    for (int k = 0; k < kPuzzleCells; ++k) {
+        const int c = std::fgetc(file_);
+        // A byte above 9 only comes from a damaged file; it reads as empty.
+        if (c != EOF && c <= 9) p->cells[slotOfFileCell(k)] = c;
+    }
+    return p;
+}
+
+std::int32_t PuzzleLibrary::randomIndex() const {
+    // RAND_MAX is 32767 with the Windows C library, so this is rand() / 32768
+    // there; dividing by RAND_MAX + 1 keeps the draw below 1 with any library.
+    const double unit = std::rand() / (static_cast<double>(RAND_MAX) + 1.0);
+    const std::uint32_t index = static_cast<std::uint32_t>(unit * count_);
+    // Only an empty library reaches count here, which gives puzzle 0.
+    return static_cast<std::int32_t>(index < count_ ? index : count_);
+}

@@ -1,0 +1,60 @@
+// Read-only access to a library file of ready-made puzzles, one per difficulty.
+//
+// File layout, big-endian: magic 0x3BF7CBC8, 4 reserved bytes, the puzzle
+// count, then 81 bytes per puzzle, row by row (0 = empty, 1..9 = given).
+// Only the header and the one chosen record are ever read.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+constexpr std::uint32_t kPuzzleLibraryMagic = 0x3BF7CBC8u;
+constexpr int kPuzzleCells = 81;
+constexpr long kPuzzleHeaderBytes = 12;
+
+// One puzzle as the board uses it: cells in column-major slot order,
+// slot s = column s / 9, row s % 9.
+struct Puzzle {
+    std::int32_t index = 0;
+    std::int32_t cells[kPuzzleCells] = {};
+};
+
+class PuzzleLibrary {
+public:
+    // Opens "data/<difficulty>.dat" relative to the working folder.
+    explicit PuzzleLibrary(int difficulty);
+    // Opens a library file by its path (tools and tests).
+    explicit PuzzleLibrary(const std::string& path);
+    ~PuzzleLibrary();
+    PuzzleLibrary(const PuzzleLibrary&) = delete;
+    PuzzleLibrary& operator=(const PuzzleLibrary&) = delete;
+
+    // "data/" + difficulty + ".dat".
+    static std::string pathFor(int difficulty);
+
+    // Puzzles in the file; 0 when the file is missing or its header unusable.
+    std::uint32_t count() const { return count_; }
+
+    // A fresh puzzle owned by the caller. Cells that cannot be read, and
+    // bytes outside 0..9, are empty.
+    Puzzle* read(std::int32_t index) const;
+
+    // An index drawn with rand(), every puzzle equally likely; 0 when empty.
+    std::int32_t randomIndex() const;
+
+    // read(randomIndex()).
+    Puzzle* readRandom() const { return read(randomIndex()); }
+
+    // Closes the file; safe to call more than once.
+    void close();
+
+private:
+    void readHeader();
+
+    std::FILE* file_ = nullptr;
+    std::uint32_t count_ = 0;
+};
+
+// File byte k (row k / 9, column k % 9) goes to this board slot.
+constexpr int slotOfFileCell(int k) { return (k % 9) * 9 + k / 9; }

@@ -1,0 +1,295 @@
+// SudokuRules: the board of one game.
+//
+// Sections: construction and puzzle | update and draw | cursor and input |
+// entry and erasure | conflicts and solved | clear, fill and solve | undo
+#include "sudoku/sudoku_rules.h"
+
+#include <algorithm>
+
+#include "screens/options_screen.h"
+#include "sudoku/board_images.h"
+#include "sudoku/particle_flash.h"
+#include "sudoku/undo_entry.h"
+
+namespace {
+
+const std::uint32_t kGivenFadeMs = 1000;
+
+// Key symbols of the board's keys.
+const int kKeyDigit0 = SDLK_0;
+const int kKeyDigit1 = SDLK_1;
+const int kKeyDigit9 = SDLK_9;
+const int kKeypadOffset = SDLK_KP1 - SDLK_1;  // 208: keypad 1..9 to '1'..'9'
+
+// The effects option mapped to the particle factor: nothing at 0.5 or
+// below, everything at 1.0.
+float particleFactor() {
+    const float f = (optionsScreen().effectsLevel - 0.5f) * 2.0f;
+    return std::min(std::max(f, 0.0f), 1.0f);
+}
+
+}  // namespace
+
+// ---- construction and puzzle --------------------------------------------------
+
+SudokuRules::SudokuRules(int difficulty) : library(difficulty) {
+    for (int s = 0; s < kSlots; ++s) {
+        slots[s].column = s / 9;
+        slots[s].row = s % 9;
+    }
+}
+
+SudokuRules::~SudokuRules() {
+    history.clear();
+    flashes.clear();
+    delete puzzle;
+    library.close();
+}
+
+void SudokuRules::newPuzzle() { loadPuzzle(library.readRandom()); }
+
+void SudokuRules::loadPuzzle(Puzzle* next) {
+    delete puzzle;
+    puzzle = next;
+    for (int s = 0; s < kSlots; ++s) {
+        const int v = puzzle ? puzzle->cells[s] : 0;
+        if (v > 0) slots[s].flags |= Slot::Given;
+        slots[s].showDigit(v, kGivenFadeMs);
+    }
+    // Only a damaged library has givens that repeat; they show red at once.
+    recomputeConflicts();
+}
+
+void SudokuRules::placeGrid() {
+    grid.image = boardImages().grid;
+    grid.setPosition(kGridX, kGridY);
+}
+
+// ---- update and draw -----------------------------------------------------------
+
+void SudokuRules::update(std::uint32_t now, std::uint32_t dt) {
+    grid.tick(now, dt);
+    for (Slot& s : slots) s.update(now, dt);
+    flashes.tick(now, dt);
+}
+
+void SudokuRules::draw(SDL_Surface* target) {
+    grid.draw(target);
+    for (Slot& s : slots) s.draw(target);
+    flashes.draw(target);
+}
+
+// ---- cursor and input -------------------------------------------------------------
+
+const Slot* SudokuRules::cursor() const {
+    return cursorSlot && cursorSlot->has(Slot::HasCursor) ? cursorSlot : nullptr;
+}
+
+Slot* SudokuRules::slotHit(int x, int y) {
+    for (Slot& s : slots) {
+        if (s.contains(x, y)) return &s;
+    }
+    return nullptr;
+}
+
+void SudokuRules::putCursor(Slot& target, bool pencil) {
+    if (cursorSlot) cursorSlot->removeCursor();
+    cursorSlot = &target;
+    target.placeCursor(pencil);
+}
+
+bool SudokuRules::selectAt(int x, int y, bool pencil) {
+    Slot* hit = slotHit(x, y);
+    if (!hit) return false;
+    if (!hit->has(Slot::Given)) putCursor(*hit, pencil);
+    return true;
+}
+
+bool SudokuRules::selectCell(int x, int y) { return selectAt(x, y, false); }
+
+bool SudokuRules::selectCellForPencil(int x, int y) { return selectAt(x, y, true); }
+
+bool SudokuRules::handleKey(const SDL_Event* event) {
+    if (!event || event->type != SDL_KEYDOWN || !cursor()) return false;
+    int sym = event->key.keysym.sym;
+    if (sym >= SDLK_KP1 && sym <= SDLK_KP9) sym -= kKeypadOffset;
+    if (sym >= kKeyDigit1 && sym <= kKeyDigit9) {
+        enterDigit(sym - kKeyDigit0);
+        return true;
+    }
+    switch (sym) {
+        case kKeyDigit0:
+        case SDLK_KP0:
+        case SDLK_BACKSPACE:
+        case SDLK_DELETE:
+        case SDLK_KP_MINUS:
+            eraseEntry();
+            return true;
+        case SDLK_SPACE:
+            toggleMode();
+            return true;
+        case SDLK_UP:
+            moveCursor(0, -1);
+            return true;
+        case SDLK_DOWN:
+            moveCursor(0, 1);
+            return true;
+        case SDLK_RIGHT:
+            moveCursor(1, 0);
+            return true;
+        case SDLK_LEFT:
+            moveCursor(-1, 0);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void SudokuRules::toggleMode() { cursorSlot->placeCursor(!cursorSlot->has(Slot::PencilCursor)); }
+
+void SudokuRules::moveCursor(int dx, int dy) {
+    const int column = cursorSlot->column + dx;
+    const int row = cursorSlot->row + dy;
+    // No wrap-around: an arrow pointing off the board does nothing.
+    if (column < 0 || column > 8 || row < 0 || row > 8) return;
+    putCursor(slots[column * 9 + row], cursorSlot->has(Slot::PencilCursor));
+}
+
+// ---- entry and erasure ----------------------------------------------------------------
+
+void SudokuRules::enterDigit(int d) {
+    Slot& s = *cursorSlot;
+    if (s.has(Slot::Given)) return;
+    s.restartCursorFade();
+    history.push(s.has(Slot::PencilCursor) ? s.addMark(d) : s.setDigit(d));
+    recomputeConflicts();
+    if (s.digit > 0 && !s.has(Slot::Conflict)) {
+        // The peers' marks that the digit rules out go away for good: undoing
+        // the digit does not bring them back.
+        removeMarkFromPeers(s, d);
+        spawnFlashes(s);
+    }
+}
+
+void SudokuRules::eraseEntry() {
+    Slot& s = *cursorSlot;
+    if (s.has(Slot::Given)) return;
+    s.restartCursorFade();
+    history.push(s.has(Slot::PencilCursor) ? s.eraseLastMark() : s.eraseDigit());
+    recomputeConflicts();
+}
+
+void SudokuRules::removeMarkFromPeers(const Slot& from, int value) {
+    for (Slot& peer : slots) {
+        if (peer.isPeerOf(from)) peer.removeMark(value);
+    }
+}
+
+void SudokuRules::spawnFlashes(const Slot& at) {
+    const int count = static_cast<int>(particleFactor() * kMaxFlashes);
+    for (int i = 0; i < count; ++i) flashes.add(new ParticleFlash(at.centre()));
+}
+
+// ---- conflicts and solved ----------------------------------------------------------------
+
+void SudokuRules::recomputeConflicts() {
+    bool conflict[kSlots] = {};
+    for (int a = 0; a < kSlots; ++a) {
+        if (slots[a].digit <= 0) continue;
+        for (int b = a + 1; b < kSlots; ++b) {
+            if (slots[b].digit == slots[a].digit && slots[a].isPeerOf(slots[b])) {
+                conflict[a] = true;
+                conflict[b] = true;
+            }
+        }
+    }
+    for (int s = 0; s < kSlots; ++s) slots[s].setConflict(conflict[s]);
+}
+
+bool SudokuRules::isSolved() const {
+    for (const Slot& s : slots) {
+        if (s.digit < 1 || s.has(Slot::Conflict)) return false;
+    }
+    return true;
+}
+
+// ---- clear, fill and solve -------------------------------------------------------------------
+
+void SudokuRules::clear() {
+    for (Slot& s : slots) {
+        s.removeCursor();
+        s.setConflict(false);
+        s.removeAllMarks();
+        if (!s.has(Slot::Given)) s.removeDigit();
+    }
+    history.clear();
+}
+
+void SudokuRules::fillCandidates() {
+    for (Slot& s : slots) {
+        if (s.has(Slot::Given) || s.digit > 0) continue;
+        for (int d = 1; d <= 9; ++d) {
+            bool seen = false;
+            for (const Slot& peer : slots) {
+                if (peer.digit == d && peer.isPeerOf(s)) {
+                    seen = true;
+                    break;
+                }
+            }
+            if (seen) continue;
+            putCursor(s, true);
+            s.restartCursorFade();
+            delete s.addMark(d);
+        }
+    }
+}
+
+// True when `value` is forced in s: its only mark, or no other slot of one
+// of its units holds it as a digit or a mark.
+bool SudokuRules::isCandidate(const Slot& s, int value) const {
+    if (s.pencilMarks.size() == 1) return true;
+    bool inColumn = false, inRow = false, inBox = false;
+    for (const Slot& other : slots) {
+        if (&other == &s || (other.digit != value && other.findMark(value) < 0)) continue;
+        inColumn = inColumn || other.column == s.column;
+        inRow = inRow || other.row == s.row;
+        inBox = inBox || other.box() == s.box();
+    }
+    return !inColumn || !inRow || !inBox;
+}
+
+bool SudokuRules::placeSingle(Slot& s) {
+    for (int value : s.markValues()) {
+        if (!isCandidate(s, value)) continue;
+        s.removeCursor();
+        s.removeAllMarks();
+        if (!s.has(Slot::Given)) s.removeDigit();
+        putCursor(s, false);
+        s.restartCursorFade();
+        delete s.setDigit(value);
+        removeMarkFromPeers(s, value);
+        return true;
+    }
+    return false;
+}
+
+void SudokuRules::solveSingles() {
+    fillCandidates();
+    Slot* last = nullptr;
+    for (bool placed = true; placed;) {
+        placed = false;
+        for (Slot& s : slots) {
+            if (!s.pencilMarks.empty() && placeSingle(s)) {
+                placed = true;
+                last = &s;
+            }
+        }
+    }
+    if (last) putCursor(*last, false);
+}
+
+// ---- undo ----------------------------------------------------------------------------
+
+void SudokuRules::undo() {
+    if (history.undoNewest()) recomputeConflicts();
+}

@@ -1,0 +1,85 @@
+// The board of one game: 81 slots in column-major order (slot s is column
+// s / 9, row s % 9), the puzzle and its library, the cell cursor with its
+// normal and pencil modes, conflict colouring, the undo history and the
+// flash particles. It owns every sprite drawn on the board.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "particles/particle_engine.h"
+#include "sprites/sprite.h"
+#include "sudoku/puzzle_library.h"
+#include "sudoku/slot.h"
+#include "sudoku/sudoku_rules_base.h"
+#include "sudoku/undo_history.h"
+
+class SudokuRules : public SudokuRulesBase {
+public:
+    static constexpr int kSlots = 81;
+    static constexpr int kGridX = 19;
+    static constexpr int kGridY = 50;
+    static constexpr int kMaxFlashes = 8;
+
+    // Builds the empty slots and opens the library of the difficulty (0..3).
+    explicit SudokuRules(int difficulty);
+    ~SudokuRules() override;
+    SudokuRules(const SudokuRules&) = delete;
+    SudokuRules& operator=(const SudokuRules&) = delete;
+
+    void newPuzzle() override;
+    void placeGrid() override;
+    // Grid, then slot by slot cursor, digit and marks, then the flashes.
+    void update(std::uint32_t now, std::uint32_t dt) override;
+    void draw(SDL_Surface* target) override;
+    bool handleKey(const SDL_Event* event) override;
+    bool hasUndo() const override { return !history.empty(); }
+    bool isPlayable() const override { return true; }
+    bool isSolved() const override;
+    bool blocksInput() const override { return false; }
+    bool auxiliaryQuery() const override { return false; }
+    void undo() override;
+    void clear() override;
+    void auxiliaryNotify() override {}
+    void fillCandidates() override;
+    void solveSingles() override;
+    bool mouseMoved(Point, Point, bool) override { return false; }
+    bool mouseReleased(int, int) override { return false; }
+    bool selectCell(int x, int y) override;
+    bool selectCellForPencil(int x, int y) override;
+
+    // Takes the puzzle (owned from now on) and shows its givens fading in.
+    void loadPuzzle(Puzzle* puzzle);
+
+    // ---- for the play screen's and the tests' inspection ----
+    const Slot& slotAt(int column, int row) const { return slots[column * 9 + row]; }
+    const Slot& slot(int s) const { return slots[s]; }
+    // The slot holding the cursor, or null when there is none.
+    const Slot* cursor() const;
+    const Puzzle* currentPuzzle() const { return puzzle; }
+    std::size_t undoCount() const { return history.size(); }
+    int flashCount() const { return flashes.count(); }
+    const Sprite& gridSprite() const { return grid; }
+
+private:
+    Slot* slotHit(int x, int y);
+    bool selectAt(int x, int y, bool pencil);
+    void putCursor(Slot& target, bool pencil);
+    void moveCursor(int dx, int dy);
+    void toggleMode();
+    void enterDigit(int d);
+    void eraseEntry();
+    void recomputeConflicts();
+    void removeMarkFromPeers(const Slot& from, int value);
+    void spawnFlashes(const Slot& at);
+    bool placeSingle(Slot& s);
+    bool isCandidate(const Slot& s, int value) const;
+
+    Slot slots[kSlots];
+    Sprite grid;
+    PuzzleLibrary library;
+    Puzzle* puzzle = nullptr;
+    Slot* cursorSlot = nullptr;
+    UndoHistory history;
+    E2::ParticleEngine flashes;
+};

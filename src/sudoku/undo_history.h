@@ -1,0 +1,27 @@
+// The board's undo entries, newest last; it owns them. Unbounded.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+class UndoEntry;
+
+class UndoHistory {
+public:
+    UndoHistory() = default;
+    ~UndoHistory();
+    UndoHistory(const UndoHistory&) = delete;
+    UndoHistory& operator=(const UndoHistory&) = delete;
+
+    // Adds the entry as the newest; a null entry (nothing changed) is ignored.
+    void push(UndoEntry* entry);
+    bool empty() const { return entries.empty(); }
+    std::size_t size() const { return entries.size(); }
+    // Takes the newest entry off, reverts it and deletes it; false when empty.
+    bool undoNewest();
+    // Deletes every entry.
+    void clear();
+
+private:
+    std::vector<UndoEntry*> entries;
+};

@@ -1,0 +1,276 @@
+#include "sudoku/won_dlg.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "particles/vec2_factory.h"
+#include "render/display_list.h"
+#include "render/image_cache.h"
+#include "screens/options_screen.h"
+#include "sprites/fade_sprite.h"
+#include "sudoku/won_butter_fly.h"
+
+// Index
+//   WonParticle   the sparkles
+//   Set-up        load, results, layout, open and close
+//   Stages        advancing, start steps and per-tick steps
+//   Frame         tick, draw, events
+
+namespace {
+
+const char* const kCongratsPath = ".i/game/congrats.png";
+const char* const kNewRankPath = ".i/game/congrats_newrank.png";
+const char* const kFirstStarsPath = ".i/game/congrats_stars0.png";
+const char* const kHallOfFamePath = ".i/game/congrats_halloffame.png";
+const char* const kOkPath = ".i/game/congrats2.png";
+
+std::string starsPath(int stars) { return ".i/game/congrats_stars" + std::to_string(stars - 1) + ".png"; }
+
+// The record for `path` with its pixels, also when the record existed unloaded.
+Image* loadedPicture(ImageCache& cache, const char* path) {
+    Image* image = cache.getLazy(path);
+    cache.load(image);
+    return image;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- WonParticle
+
+WonDlg::WonParticle::WonParticle(Point start) {
+    lifetime = static_cast<std::uint32_t>(E2::randomInt(200, 800));
+    imageIndex = E2::rand15() < 16383 ? 1 : 3;
+    alphaStart = 255;
+    alphaEnd = 0;
+    blendMode = kAdditive;
+    velocity = E2::RandomVec2InEllipse<int>(400, 300).create();
+    origin = start + E2::RandomVec2InEllipse<int>(30, 30).create();
+}
+
+// ---------------------------------------------------------------- Set-up
+
+WonDlg::WonDlg() = default;
+
+WonDlg::~WonDlg() {
+    deletePictures();
+    deleteButterflies();
+}
+
+void WonDlg::deletePictures() {
+    for (FadeInSprite** p : {&congrats, &newRankPicture, &starsPicture, &hallOfFamePicture}) {
+        delete *p;
+        *p = nullptr;
+    }
+}
+
+void WonDlg::deleteButterflies() {
+    for (WonButterFly* b : butterflies) delete b;
+    butterflies.clear();
+}
+
+void WonDlg::load(ImageCache& cache) {
+    panel.loadImage();
+    yesButton.loadImage();
+    noButton.loadImage();
+    deletePictures();
+    congrats = new FadeInSprite(loadedPicture(cache, kCongratsPath), 302, 146);
+    newRankPicture = new FadeInSprite(loadedPicture(cache, kNewRankPath), 197, 209);
+    starsPicture = new FadeInSprite(loadedPicture(cache, kFirstStarsPath), 345, 259);
+    hallOfFamePicture = new FadeInSprite(loadedPicture(cache, kHallOfFamePath), 118, 399);
+    Image* ok = loadedPicture(cache, kOkPath);
+    for (int s = 0; s < 3; ++s) yesButton.images[s] = ok;
+    yesButton.setPosition(312, 454);
+    noButton.setPosition(395, 505);
+    // Both stay disabled (and so invisible and deaf) until the final stage.
+    yesButton.setState(ButtonState::Up);
+    noButton.setState(ButtonState::Up);
+    yesButton.disable();
+    noButton.disable();
+}
+
+void WonDlg::setResults(bool hallOfFameEntry, bool isNewRank, int starCount) {
+    hallOfFame = hallOfFameEntry;
+    newRank = isNewRank;
+    stars = starCount;
+}
+
+void WonDlg::selectStarsPicture() {
+    if (!newRank || !starsPicture) return;
+    // More than five stars does not exist; the top picture stands for it.
+    const int shown = std::min(stars, 5);
+    if (shown > 0) starsPicture->image = imageCache().getLazy(starsPath(shown));
+}
+
+void WonDlg::layOut() {
+    congrats->y = 146;
+    int c = 209;
+    if (newRank) {
+        newRankPicture->y = 209;
+        starsPicture->y = 258;
+        c = 331;
+    }
+    int d = c;
+    if (hallOfFame) {
+        hallOfFamePicture->y = c;
+        d = c + 38;
+    }
+    yesButton.y = d + 60;
+    noButton.y = d + 154;
+}
+
+void WonDlg::open() {
+    if (!congrats) load(imageCache());
+    selectStarsPicture();
+    panel.loadImage();
+    for (FadeInSprite* p : {congrats, newRankPicture, starsPicture, hallOfFamePicture}) p->loadImage();
+    layOut();
+    // A dialog opened again starts its celebration from the beginning.
+    stage = -1;
+    congratsSparkled = starsSparkled = false;
+    deleteButterflies();
+    sparkles.clear();
+    advance();
+    ConfirmDialog::open();
+}
+
+void WonDlg::close(bool answer) {
+    panel.unloadImage();
+    ConfirmDialog::close(answer);
+}
+
+int WonDlg::burstSize() const {
+    const float e = std::clamp((optionsScreen().effectsLevel - 0.5f) * 2.0f, 0.0f, 1.0f);
+    return static_cast<int>(e * kBurstSize);
+}
+
+void WonDlg::burst(const Rect& area) {
+    for (int i = burstSize(); i > 0; --i) sparkles.add(new WonParticle(E2::RandomVec2InRect<int>(area).create()));
+}
+
+// ---------------------------------------------------------------- Stages
+
+void WonDlg::advance() {
+    do {
+        ++stage;
+        stageTimer = 0;
+    } while (!startStage());
+}
+
+bool WonDlg::startStage() {
+    switch (stage) {
+    case 0:
+        stageTimer = 1;
+        congrats->setDelay(500);
+        congrats->restart();
+        return true;
+    case 1:
+        if (!newRank) return false;
+        stageTimer = 1;
+        newRankPicture->restart();
+        newRankPicture->setDelay(0);
+        starsPicture->setDelay(1500);
+        starsPicture->restart();
+        burst(newRankPicture->getRect());
+        return true;
+    case 2:
+        return false;
+    case 3:
+        if (!hallOfFame) return false;
+        stageTimer = 1;
+        hallOfFamePicture->restart();
+        burst(hallOfFamePicture->getRect());
+        return true;
+    default:
+        if (stageTimer == 0) startFinalStage();
+        return true;
+    }
+}
+
+void WonDlg::startFinalStage() {
+    stageTimer = 1;
+    yesButton.setEnabled(true);
+    noButton.setEnabled(true);
+    for (int i = 0; i < kButterflyCount; ++i) {
+        WonButterFly* b = new WonButterFly;
+        b->loadImage();
+        butterflies.push_back(b);
+    }
+    for (int i = burstSize(); i > 0; --i) {
+        sparkles.add(new WonParticle(E2::RandomVec2InRect<int>(yesButton.getRect()).create()));
+        sparkles.add(new WonParticle(noButton.getPosition()));
+    }
+}
+
+// Each stage runs the time of its last picture's fade and one second more.
+void WonDlg::stepStage(std::uint32_t dt) {
+    switch (stage) {
+    case 0:
+        if (!congratsSparkled && congrats->hasStarted()) {
+            congratsSparkled = true;
+            burst(congrats->getRect());
+        }
+        stageTimer += dt;
+        if (stageTimer > congrats->getDuration() + 1000) advance();
+        break;
+    case 1:
+        if (!starsSparkled && starsPicture->hasStarted()) {
+            starsSparkled = true;
+            burst(starsPicture->getRect());
+        }
+        stageTimer += dt;
+        if (stageTimer > starsPicture->getDelay() + starsPicture->getDuration() + 1000) advance();
+        break;
+    case 3:
+        stageTimer += dt;
+        if (stageTimer > hallOfFamePicture->getDelay() + hallOfFamePicture->getDuration() + 1000) advance();
+        break;
+    default:
+        stageTimer += dt;
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- Frame
+
+void WonDlg::tick(std::uint32_t now, std::uint32_t dt) {
+    if (!isOpen) return;
+    stepStage(dt);
+    ConfirmDialog::tick(now, dt);
+    for (FadeInSprite* p : {congrats, newRankPicture, starsPicture, hallOfFamePicture}) p->tick(now, dt);
+    for (WonButterFly* b : butterflies) b->tick(now, dt);
+    sparkles.tick(now, dt);
+}
+
+void WonDlg::drawButterflies(SDL_Surface* target, int onLayer) {
+    for (WonButterFly* b : butterflies)
+        if (b->layer == onLayer) b->draw(target);
+}
+
+void WonDlg::draw(SDL_Surface* target) {
+    if (!isOpen) return;
+    drawDimmer(target);
+    // Pictures whose fade has not begun draw at alpha 0, so drawing the
+    // later ones early changes nothing on the screen.
+    congrats->draw(target);
+    if (stage >= 1 && newRank) {
+        newRankPicture->draw(target);
+        starsPicture->draw(target);
+    }
+    if (stage >= 4) {
+        drawButterflies(target, 1);
+        drawButterflies(target, 2);
+    }
+    if (stage >= 3 && hallOfFame) hallOfFamePicture->draw(target);
+    if (stage >= 4) {
+        drawButterflies(target, 3);
+        drawButtons(target);
+    }
+    sparkles.draw(target);
+}
+
+bool WonDlg::handleEvent(const SDL_Event* event) {
+    if (!isOpen || !acceptsInput() || !event) return false;
+    if (yesButton.isEnabled() && event->type == SDL_MOUSEBUTTONUP) return buttonClicked(yesButton);
+    return ConfirmDialog::handleEvent(event);
+}
