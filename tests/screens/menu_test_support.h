@@ -63,9 +63,12 @@ inline const std::initializer_list<Picture>& pictures() {
 inline void installPictures() {
     for (const Picture& p : pictures()) dialogtest::fakePicture(p.path, p.w, p.h);
 }
+// Leaves the program's cache as other tests expect it: these pictures unloaded.
+inline void removePictures() {
+    for (const Picture& p : pictures()) imageCache().unload(imageCache().getLazy(p.path));
+}
 
-// The start-up loads, once per test program: a second load would register
-// the screens as their buttons' listeners twice.
+// The start-up loads, once per test program, as in the game.
 inline void loadScreensOnce() {
     static bool done = false;
     if (done) return;
@@ -128,6 +131,7 @@ protected:
         clearScreens();
         enterNameDialog().close();
         optionsScreen().setEffectsLevel(1.0f);
+        removePictures();
     }
 
     void show(TDE& screen) { pushScreen(&screen); }
