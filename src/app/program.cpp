@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "app/main_loop.h"
-#include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
 #include "audio/sound_table.h"
@@ -22,6 +21,7 @@
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
 #include "sprites/pointer_sprite.h"
+#include "sudoku/board_test_screen.h"
 
 namespace {
 
@@ -70,6 +70,8 @@ bool openWindow() {
 void registerResources() {
     ImageCache& cache = imageCache();
     E2::registerParticleImages(cache);
+    // Stands in for the play screen's load until that screen exists.
+    boardTestScreen().load(cache);
     registerMenuGlyphs(cache);
     pointerSprite().loadImage();
     registerSoundTable();
@@ -85,7 +87,8 @@ void shutdown() {
 
 }  // namespace
 
-TDE* firstScreen() { return &placeholderScreen(); }
+// Until the splash and play screens exist, the game opens on a playable board.
+TDE* firstScreen() { return &boardTestScreen(); }
 
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");

@@ -34,6 +34,7 @@ void OS_Linux::setEnv(const std::string& name, const std::string& value) {
 
 void OS_Linux::setWindowIcon(const std::string& name, int resource) {
     (void)resource;  // icons are files here, not executable resources
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // no window to give an icon to
     SDL_RWops* rw = SDL_RWFromFile(kIconPath, "rb");
     SDL_Surface* icon = nullptr;
     if (rw) {

@@ -1,4 +1,4 @@
-// "Delete this player?", asked on the player selection screen.
+// The question asked before a player is erased on the player selection screen.
 #pragma once
 
 #include "screens/confirm_dialog.h"

@@ -1,4 +1,4 @@
-// "Do you really want to quit?", asked from the main menu.
+// The quit question asked from the main menu.
 #pragma once
 
 #include "screens/confirm_dialog.h"

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "playerdata/records.h"
 
@@ -144,4 +146,26 @@ TEST(Records, LongestAcceptedStringRoundTrips) {
     writeString(out.get(), s);
     Stream in(out.bytes());
     EXPECT_EQ(readString(in.get()), s);
+}
+
+TEST(Records, RandomFieldsRoundTripInSequence) {
+    std::srand(2024);
+    Stream out;
+    std::vector<std::uint32_t> numbers;
+    std::vector<std::string> strings;
+    for (int i = 0; i < 50; ++i) {
+        numbers.push_back(static_cast<std::uint32_t>(std::rand()) * 2654435761u);
+        std::string s(static_cast<size_t>(std::rand() % 40), '\0');
+        for (char& c : s) c = static_cast<char>(std::rand() & 0xFF);
+        strings.push_back(s);
+        writeU32(out.get(), numbers.back());
+        writeString(out.get(), s);
+        writeBool(out.get(), i % 3 == 0);
+    }
+    Stream in(out.bytes());
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(readU32(in.get()), numbers[i]);
+        EXPECT_EQ(readString(in.get()), strings[i]);
+        EXPECT_EQ(readBool(in.get()), i % 3 == 0);
+    }
 }

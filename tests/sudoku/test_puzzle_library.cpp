@@ -155,3 +155,16 @@ TEST_F(PuzzleLibraryFile, RandomPickStaysInRangeAndReachesEveryPuzzle) {
     }
     EXPECT_EQ(seen.size(), 5u);
 }
+
+TEST_F(PuzzleLibraryFile, RandomBytesNeverGiveCellsOutsideTheFormat) {
+    std::srand(12345);
+    for (int round = 0; round < 200; ++round) {
+        std::string bytes = round % 2 ? header(static_cast<std::uint32_t>(std::rand() % 4)) : "";
+        const int extra = std::rand() % 300;
+        for (int i = 0; i < extra; ++i) bytes.push_back(static_cast<char>(std::rand() & 0xFF));
+        PuzzleLibrary lib(write(bytes));
+        Puzzle* p = lib.readRandom();
+        for (int v : p->cells) ASSERT_TRUE(v >= 0 && v <= 9) << "round " << round;
+        delete p;
+    }
+}

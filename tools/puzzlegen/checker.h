@@ -1,0 +1,43 @@
+// Checks a library file: every puzzle unique, in its tier, none repeated.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "puzzlegen/grader.h"
+#include "puzzlegen/grid.h"
+
+namespace puzzlegen {
+
+struct LibraryReport {
+    std::string path;
+    int tier = 0;
+    int count = 0;
+    int minGivens = 0;
+    int maxGivens = 0;
+    int unique = 0;       // puzzles with exactly one solution
+    int noSolution = 0;
+    int several = 0;      // two or more solutions
+    int wrongTier = 0;
+    int duplicates = 0;   // repeats inside this file or of an earlier file
+    int byTechnique[kTechniqueCount] = {};  // full ratings only
+    bool fullRating = false;
+    std::vector<int> bad;  // indices of the faulty puzzles (first few)
+
+    bool ok() const { return count > 0 && unique == count && wrongTier == 0 && duplicates == 0; }
+};
+
+// Checks the puzzles of one tier. With fullRating every puzzle is graded
+// down to chains and counted by its hardest technique; without it the
+// Expert tier is only checked to be beyond the Difficult techniques, which
+// is much faster. `seen` collects puzzles across files to find repeats.
+LibraryReport checkPuzzles(const std::vector<Grid>& puzzles, int tier, bool fullRating,
+                           int threads, std::vector<std::string>* seen = nullptr);
+
+LibraryReport checkLibrary(const std::string& path, int tier, bool fullRating, int threads,
+                           std::vector<std::string>* seen = nullptr);
+
+// The report as printed by the check command.
+std::string formatReport(const LibraryReport& r);
+
+}  // namespace puzzlegen

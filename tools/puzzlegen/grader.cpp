@@ -1,0 +1,551 @@
+// The human-style grader.
+//
+// Sections: Names and tiers / The pencil-mark grid the techniques work on /
+// Singles / Locked candidates and subsets / Fish, wings and coloring /
+// Chains / Grading.
+#include "puzzlegen/grader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace puzzlegen {
+
+// ---------------------------------------------------------------------------
+// Names and tiers
+// ---------------------------------------------------------------------------
+
+const char* tierName(int tier) {
+    static const char* const kNames[kTiers] = {"Easy", "Medium", "Difficult", "Expert"};
+    return tier >= 0 && tier < kTiers ? kNames[tier] : "?";
+}
+
+const char* techniqueName(Technique t) {
+    static const char* const kNames[kTechniqueCount] = {
+        "hidden single", "naked single", "locked candidates", "naked pair", "hidden pair",
+        "naked triple", "hidden triple", "naked quad", "hidden quad", "X-Wing", "Swordfish",
+        "XY-Wing", "XYZ-Wing", "coloring", "chain", "trial"};
+    return kNames[static_cast<int>(t)];
+}
+
+int tierOf(Technique t) {
+    if (t <= Technique::NakedSingle) return 0;
+    if (t <= Technique::HiddenPair) return 1;
+    if (t <= Technique::Coloring) return 2;
+    return 3;
+}
+
+Technique hardestOfTier(int tier) {
+    static const Technique kHardest[kTiers] = {Technique::NakedSingle, Technique::HiddenPair,
+                                               Technique::Coloring, Technique::Chain};
+    return kHardest[tier];
+}
+
+namespace {
+
+inline int bitCount(unsigned m) { return __builtin_popcount(m); }
+inline int lowDigit(unsigned m) { return __builtin_ctz(m); }  // 0-based digit
+inline int highDigit(unsigned m) { return 31 - __builtin_clz(m); }
+
+// A small fixed-size adjacency list: at most four partners per node.
+struct Links {
+    static constexpr int kMax = 81 * 9;
+    int to[kMax][4];
+    std::uint8_t count[kMax];
+    Links() { reset(kMax); }
+    void reset(int n) { std::fill(count, count + n, std::uint8_t(0)); }
+    void join(int a, int b) {
+        add(a, b);
+        add(b, a);
+    }
+    void add(int a, int b) {
+        for (int k = 0; k < count[a]; ++k)
+            if (to[a][k] == b) return;
+        if (count[a] < 4) to[a][count[a]++] = b;
+    }
+};
+
+// Calls f(mask) for every subset of `from` with exactly n bits.
+template <typename F>
+bool forEachCombo(unsigned from, int n, F f) {
+    for (unsigned m = 1; m < 512; ++m)
+        if ((m & ~from) == 0 && bitCount(m) == n && f(m)) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// The pencil-mark grid the techniques work on
+// ---------------------------------------------------------------------------
+
+class Marks {
+public:
+    explicit Marks(const Grid& g) {
+        for (int c = 0; c < kCells; ++c) cand_[c] = kAllDigits;
+        open_ = kCells;
+        for (int c = 0; c < kCells; ++c) {
+            if (!g[c]) continue;
+            if (g[c] > 9 || !(cand_[c] & (1u << (g[c] - 1)))) valid_ = false;
+            else place(c, g[c] - 1);
+        }
+    }
+
+    bool valid() const { return valid_; }
+    int open() const { return open_; }
+    bool stuckCell() const {
+        for (int c = 0; c < kCells; ++c)
+            if (!value_[c] && !cand_[c]) return true;
+        return false;
+    }
+
+    bool apply(Technique t);
+
+    Grid cells() const {
+        Grid g;
+        for (int c = 0; c < kCells; ++c) g[c] = value_[c];
+        return g;
+    }
+    // False when some cell lost the digit of `solution`.
+    bool agreesWith(const Grid& solution) const {
+        for (int c = 0; c < kCells; ++c) {
+            if (value_[c] ? value_[c] != solution[c] : !(cand_[c] & (1u << (solution[c] - 1))))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    const Tables& tab() const { return tables(); }
+
+    void place(int c, int d) {
+        value_[c] = static_cast<std::uint8_t>(d + 1);
+        cand_[c] = 0;
+        --open_;
+        for (int p : tab().peers[c]) cand_[p] &= std::uint16_t(~(1u << d));
+    }
+    bool eliminate(int c, unsigned mask) {
+        if (!(cand_[c] & mask)) return false;
+        cand_[c] &= std::uint16_t(~mask);
+        return true;
+    }
+    // Positions (0..8 within the unit) of the cells of unit u that may hold d.
+    unsigned positions(int u, int d) const {
+        unsigned m = 0;
+        for (int i = 0; i < 9; ++i)
+            if (cand_[tab().unitCells[u][i]] & (1u << d)) m |= 1u << i;
+        return m;
+    }
+
+    bool hiddenSingle();
+    bool nakedSingle();
+    bool lockedCandidates();
+    bool nakedSubset(int n);
+    bool hiddenSubset(int n);
+    bool fish(int n);
+    bool xyWing();
+    bool xyzWing();
+    bool coloring();
+    bool coloringDigit(int d);
+    bool chain();
+
+    std::uint16_t cand_[kCells];
+    std::uint8_t value_[kCells] = {};
+    int open_ = 0;
+    bool valid_ = true;
+};
+
+bool Marks::apply(Technique t) {
+    switch (t) {
+        case Technique::HiddenSingle: return hiddenSingle();
+        case Technique::NakedSingle: return nakedSingle();
+        case Technique::LockedCandidates: return lockedCandidates();
+        case Technique::NakedPair: return nakedSubset(2);
+        case Technique::HiddenPair: return hiddenSubset(2);
+        case Technique::NakedTriple: return nakedSubset(3);
+        case Technique::HiddenTriple: return hiddenSubset(3);
+        case Technique::NakedQuad: return nakedSubset(4);
+        case Technique::HiddenQuad: return hiddenSubset(4);
+        case Technique::XWing: return fish(2);
+        case Technique::Swordfish: return fish(3);
+        case Technique::XYWing: return xyWing();
+        case Technique::XYZWing: return xyzWing();
+        case Technique::Coloring: return coloring();
+        case Technique::Chain: return chain();
+        case Technique::Trial: return false;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Singles
+// ---------------------------------------------------------------------------
+
+bool Marks::hiddenSingle() {
+    bool progress = false;
+    for (int u = 0; u < kUnits; ++u) {
+        for (int d = 0; d < 9; ++d) {
+            const unsigned pos = positions(u, d);
+            if (bitCount(pos) != 1) continue;
+            place(tab().unitCells[u][lowDigit(pos)], d);
+            progress = true;
+        }
+    }
+    return progress;
+}
+
+bool Marks::nakedSingle() {
+    bool progress = false;
+    for (int c = 0; c < kCells; ++c) {
+        if (!value_[c] && bitCount(cand_[c]) == 1) {
+            place(c, lowDigit(cand_[c]));
+            progress = true;
+        }
+    }
+    return progress;
+}
+
+// ---------------------------------------------------------------------------
+// Locked candidates and subsets
+// ---------------------------------------------------------------------------
+
+bool Marks::lockedCandidates() {
+    // Pointing: a box's candidates for d all lie on one line.
+    for (int b = 18; b < kUnits; ++b) {
+        for (int d = 0; d < 9; ++d) {
+            const unsigned pos = positions(b, d);
+            if (bitCount(pos) < 2) continue;
+            const int first = tab().unitCells[b][lowDigit(pos)];
+            bool sameRow = true, sameCol = true;
+            for (int i = 0; i < 9; ++i) {
+                if (!(pos & (1u << i))) continue;
+                const int c = tab().unitCells[b][i];
+                sameRow &= rowOf(c) == rowOf(first);
+                sameCol &= colOf(c) == colOf(first);
+            }
+            bool progress = false;
+            for (int line : {sameRow ? rowOf(first) : -1, sameCol ? 9 + colOf(first) : -1}) {
+                if (line < 0) continue;
+                for (int c : tab().unitCells[line])
+                    if (boxOf(c) != b - 18) progress |= eliminate(c, 1u << d);
+            }
+            if (progress) return true;
+        }
+    }
+    // Claiming: a line's candidates for d all lie in one box.
+    for (int line = 0; line < 18; ++line) {
+        for (int d = 0; d < 9; ++d) {
+            const unsigned pos = positions(line, d);
+            if (bitCount(pos) < 2) continue;
+            const int box = boxOf(tab().unitCells[line][lowDigit(pos)]);
+            bool sameBox = true;
+            for (int i = 0; i < 9; ++i)
+                if (pos & (1u << i)) sameBox &= boxOf(tab().unitCells[line][i]) == box;
+            if (!sameBox) continue;
+            bool progress = false;
+            for (int c : tab().unitCells[18 + box]) {
+                const bool onLine = line < 9 ? rowOf(c) == line : colOf(c) == line - 9;
+                if (!onLine) progress |= eliminate(c, 1u << d);
+            }
+            if (progress) return true;
+        }
+    }
+    return false;
+}
+
+bool Marks::nakedSubset(int n) {
+    for (int u = 0; u < kUnits; ++u) {
+        const int* cells = tab().unitCells[u];
+        unsigned openMask = 0;
+        for (int i = 0; i < 9; ++i)
+            if (!value_[cells[i]]) openMask |= 1u << i;
+        if (bitCount(openMask) <= n) continue;
+        const bool found = forEachCombo(openMask, n, [&](unsigned m) {
+            unsigned digits = 0;
+            for (int i = 0; i < 9; ++i)
+                if (m & (1u << i)) digits |= cand_[cells[i]];
+            if (bitCount(digits) != n) return false;
+            bool progress = false;
+            for (int i = 0; i < 9; ++i)
+                if ((openMask & ~m) & (1u << i)) progress |= eliminate(cells[i], digits);
+            return progress;
+        });
+        if (found) return true;
+    }
+    return false;
+}
+
+bool Marks::hiddenSubset(int n) {
+    for (int u = 0; u < kUnits; ++u) {
+        const int* cells = tab().unitCells[u];
+        unsigned pos[9], digits = 0;
+        for (int d = 0; d < 9; ++d) {
+            pos[d] = positions(u, d);
+            if (pos[d]) digits |= 1u << d;
+        }
+        if (bitCount(digits) <= n) continue;
+        const bool found = forEachCombo(digits, n, [&](unsigned m) {
+            unsigned where = 0;
+            for (int d = 0; d < 9; ++d)
+                if (m & (1u << d)) where |= pos[d];
+            if (bitCount(where) != n) return false;
+            bool progress = false;
+            for (int i = 0; i < 9; ++i)
+                if (where & (1u << i)) progress |= eliminate(cells[i], kAllDigits & ~m);
+            return progress;
+        });
+        if (found) return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Fish, wings and coloring
+// ---------------------------------------------------------------------------
+
+bool Marks::fish(int n) {
+    for (int d = 0; d < 9; ++d) {
+        for (int byColumns = 0; byColumns < 2; ++byColumns) {
+            unsigned cross[9], eligible = 0;
+            for (int line = 0; line < 9; ++line) {
+                cross[line] = positions(byColumns * 9 + line, d);
+                const int k = bitCount(cross[line]);
+                if (k >= 2 && k <= n) eligible |= 1u << line;
+            }
+            const bool found = forEachCombo(eligible, n, [&](unsigned lines) {
+                unsigned covered = 0;
+                for (int line = 0; line < 9; ++line)
+                    if (lines & (1u << line)) covered |= cross[line];
+                if (bitCount(covered) != n) return false;
+                bool progress = false;
+                for (int line = 0; line < 9; ++line) {
+                    if (lines & (1u << line)) continue;
+                    for (int x = 0; x < 9; ++x) {
+                        if (!(covered & (1u << x))) continue;
+                        const int c = byColumns ? x * 9 + line : line * 9 + x;
+                        progress |= eliminate(c, 1u << d);
+                    }
+                }
+                return progress;
+            });
+            if (found) return true;
+        }
+    }
+    return false;
+}
+
+bool Marks::xyWing() {
+    for (int p = 0; p < kCells; ++p) {
+        const unsigned pivot = cand_[p];
+        if (bitCount(pivot) != 2) continue;
+        for (int q1 : tab().peers[p]) {
+            const unsigned a = cand_[q1];
+            if (bitCount(a) != 2 || bitCount(a & pivot) != 1) continue;
+            const unsigned z = a & ~pivot;
+            const unsigned want = (pivot & ~a) | z;
+            for (int q2 : tab().peers[p]) {
+                if (q2 == q1 || cand_[q2] != want) continue;
+                bool progress = false;
+                for (int c = 0; c < kCells; ++c)
+                    if (c != q1 && c != q2 && sees(c, q1) && sees(c, q2))
+                        progress |= eliminate(c, z);
+                if (progress) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Marks::xyzWing() {
+    for (int p = 0; p < kCells; ++p) {
+        const unsigned pivot = cand_[p];
+        if (bitCount(pivot) != 3) continue;
+        for (int q1 : tab().peers[p]) {
+            const unsigned a = cand_[q1];
+            if (bitCount(a) != 2 || (a & ~pivot)) continue;
+            for (int q2 : tab().peers[p]) {
+                const unsigned b = cand_[q2];
+                if (q2 <= q1 || bitCount(b) != 2 || (b & ~pivot) || a == b) continue;
+                const unsigned z = a & b;
+                bool progress = false;
+                for (int c = 0; c < kCells; ++c)
+                    if (c != p && c != q1 && c != q2 && sees(c, p) && sees(c, q1) && sees(c, q2))
+                        progress |= eliminate(c, z);
+                if (progress) return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool Marks::coloring() {
+    for (int d = 0; d < 9; ++d)
+        if (coloringDigit(d)) return true;
+    return false;
+}
+
+// Simple coloring on one digit: the cells joined by conjugate pairs (the
+// only two places for d in some unit) alternate between true and false.
+bool Marks::coloringDigit(int d) {
+    const unsigned bit = 1u << d;
+    static thread_local Links links;
+    links.reset(kCells);
+    for (int u = 0; u < kUnits; ++u) {
+        const unsigned pos = positions(u, d);
+        if (bitCount(pos) != 2) continue;
+        links.join(tab().unitCells[u][lowDigit(pos)], tab().unitCells[u][highDigit(pos)]);
+    }
+    int color[kCells];
+    std::fill(color, color + kCells, -1);
+    for (int start = 0; start < kCells; ++start) {
+        if (color[start] >= 0 || links.count[start] == 0) continue;
+        int comp[kCells], size = 0;
+        comp[size++] = start;
+        color[start] = 0;
+        for (int i = 0; i < size; ++i)
+            for (int k = 0; k < links.count[comp[i]]; ++k) {
+                const int o = links.to[comp[i]][k];
+                if (color[o] >= 0) continue;
+                color[o] = 1 - color[comp[i]];
+                comp[size++] = o;
+            }
+        // Two cells of one colour that see each other: that colour is false.
+        for (int i = 0; i < size; ++i)
+            for (int j = i + 1; j < size; ++j) {
+                if (color[comp[i]] != color[comp[j]] || !sees(comp[i], comp[j])) continue;
+                const int wrong = color[comp[i]];
+                for (int k = 0; k < size; ++k)
+                    if (color[comp[k]] == wrong) eliminate(comp[k], bit);
+                return true;
+            }
+        // A cell outside the cluster that sees both colours cannot hold d.
+        bool progress = false;
+        for (int c = 0; c < kCells; ++c) {
+            if (!(cand_[c] & bit) || color[c] >= 0) continue;
+            bool seen[2] = {false, false};
+            for (int k = 0; k < size; ++k)
+                if (sees(c, comp[k])) seen[color[comp[k]]] = true;
+            if (seen[0] && seen[1]) progress |= eliminate(c, bit);
+        }
+        if (progress) return true;
+        for (int k = 0; k < size; ++k) color[comp[k]] = 2;  // done with this cluster
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Chains
+// ---------------------------------------------------------------------------
+
+// Alternating inference chains. A candidate X is assumed false and the
+// consequences followed: a false candidate makes its strong partners true
+// (the other digit of a two-digit cell, the other place of d in a unit with
+// two), a true one makes its weak partners false (the cell's other digits,
+// d in every peer). Reaching a contradiction proves X; otherwise every
+// candidate that sees X and was made false by the chain is eliminated,
+// since it is false whether X is true or not.
+bool Marks::chain() {
+    constexpr int kNodes = kCells * 9;
+    // Up to four strong partners per candidate: its cell and its three units.
+    static thread_local Links strong;
+    strong.reset(kNodes);
+    for (int c = 0; c < kCells; ++c)
+        if (bitCount(cand_[c]) == 2)
+            strong.join(c * 9 + lowDigit(cand_[c]), c * 9 + highDigit(cand_[c]));
+    for (int u = 0; u < kUnits; ++u)
+        for (int d = 0; d < 9; ++d) {
+            const unsigned pos = positions(u, d);
+            if (bitCount(pos) != 2) continue;
+            strong.join(tab().unitCells[u][lowDigit(pos)] * 9 + d,
+                        tab().unitCells[u][highDigit(pos)] * 9 + d);
+        }
+
+    std::vector<std::uint8_t> isFalse(kNodes), isTrue(kNodes);
+    std::vector<int> queue;
+    queue.reserve(2 * kNodes);
+    for (int x = 0; x < kNodes; ++x) {
+        const int xc = x / 9, xd = x % 9;
+        if (!(cand_[xc] & (1u << xd))) continue;
+        std::fill(isFalse.begin(), isFalse.end(), 0);
+        std::fill(isTrue.begin(), isTrue.end(), 0);
+        queue.clear();
+        isFalse[x] = 1;
+        queue.push_back(x);  // entries >= kNodes are true nodes
+        bool contradiction = false;
+        for (size_t i = 0; i < queue.size() && !contradiction; ++i) {
+            const int n = queue[i];
+            if (n < kNodes) {
+                for (int k = 0; k < strong.count[n]; ++k) {
+                    const int s = strong.to[n][k];
+                    if (isTrue[s]) continue;
+                    isTrue[s] = 1;
+                    contradiction |= isFalse[s];
+                    queue.push_back(kNodes + s);
+                }
+                continue;
+            }
+            const int t = n - kNodes, tc = t / 9, td = t % 9;
+            auto makeFalse = [&](int w) {
+                if (isFalse[w]) return;
+                isFalse[w] = 1;
+                contradiction |= isTrue[w];
+                queue.push_back(w);
+            };
+            for (unsigned m = cand_[tc] & ~(1u << td); m; m &= m - 1) makeFalse(tc * 9 + lowDigit(m));
+            for (int p : tab().peers[tc])
+                if (cand_[p] & (1u << td)) makeFalse(p * 9 + td);
+        }
+        if (contradiction) {
+            place(xc, xd);
+            return true;
+        }
+        bool progress = false;
+        for (unsigned m = cand_[xc] & ~(1u << xd); m; m &= m - 1)
+            if (isFalse[xc * 9 + lowDigit(m)]) progress |= eliminate(xc, m & -m);
+        for (int p : tab().peers[xc])
+            if ((cand_[p] & (1u << xd)) && isFalse[p * 9 + xd]) progress |= eliminate(p, 1u << xd);
+        if (progress) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Grading
+// ---------------------------------------------------------------------------
+
+Grade grade(const Grid& g, Technique limit, const Grid* solution) {
+    Grade result;
+    Marks marks(g);
+    if (!marks.valid()) {
+        result.hardest = Technique::Trial;
+        return result;
+    }
+    while (marks.open() > 0) {
+        bool progress = false;
+        if (!marks.stuckCell()) {
+            for (int t = 0; t <= static_cast<int>(limit) && !progress; ++t) {
+                if (!marks.apply(static_cast<Technique>(t))) continue;
+                progress = true;
+                if (solution && !marks.agreesWith(*solution)) result.lostSolution = true;
+                ++result.uses[t];
+                result.hardest = std::max(result.hardest, static_cast<Technique>(t));
+            }
+        }
+        if (!progress) {
+            result.hardest = Technique::Trial;
+            ++result.uses[static_cast<int>(Technique::Trial)];
+            result.cells = marks.cells();
+            return result;
+        }
+    }
+    result.solved = true;
+    result.cells = marks.cells();
+    return result;
+}
+
+int quickTier(const Grid& g) {
+    const Grade r = grade(g, hardestOfTier(2));
+    return r.solved ? tierOf(r.hardest) : 3;
+}
+
+}  // namespace puzzlegen

@@ -1,0 +1,44 @@
+// The 9x9 grid as the puzzle tool handles it, and the fixed tables of units
+// and peers shared by the solver and the grader.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace puzzlegen {
+
+// Row-major: cell k is row k / 9, column k % 9. 0 = empty, 1..9 = digit.
+using Grid = std::array<std::uint8_t, 81>;
+
+constexpr int kCells = 81;
+constexpr int kUnits = 27;  // rows 0..8, columns 9..17, boxes 18..26
+constexpr int kPeers = 20;
+constexpr std::uint16_t kAllDigits = 0x1FF;  // bit d - 1 stands for digit d
+
+struct Tables {
+    int unitCells[kUnits][9];
+    int cellUnits[kCells][3];  // row, column, box
+    int peers[kCells][kPeers];
+};
+const Tables& tables();
+
+inline int rowOf(int c) { return c / 9; }
+inline int colOf(int c) { return c % 9; }
+inline int boxOf(int c) { return (c / 27) * 3 + (c % 9) / 3; }
+// True when two different cells share a row, column or box.
+inline bool sees(int a, int b) {
+    return a != b && (rowOf(a) == rowOf(b) || colOf(a) == colOf(b) || boxOf(a) == boxOf(b));
+}
+
+int givenCount(const Grid& g);
+
+// 81 characters, '.' for an empty cell.
+std::string toString(const Grid& g);
+// Accepts digits and '.' or '0' for empty cells; false for anything else.
+bool fromString(const std::string& s, Grid& g);
+
+// The cells of the 180-degree rotational orbit of cell c (one or two cells).
+inline int mirrorOf(int c) { return kCells - 1 - c; }
+
+}  // namespace puzzlegen

@@ -1,0 +1,32 @@
+#include "puzzlegen/library_file.h"
+
+#include <cstdio>
+
+#include "playerdata/records.h"
+#include "sudoku/puzzle_library.h"
+
+namespace puzzlegen {
+
+bool writeLibrary(const std::string& path, const std::vector<Grid>& puzzles) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    writeU32(f, kPuzzleLibraryMagic);
+    writeU32(f, 0);
+    writeU32(f, static_cast<std::uint32_t>(puzzles.size()));
+    for (const Grid& g : puzzles) std::fwrite(g.data(), 1, g.size(), f);
+    const bool ok = std::ferror(f) == 0;
+    return std::fclose(f) == 0 && ok;
+}
+
+std::vector<Grid> readLibrary(const std::string& path) {
+    PuzzleLibrary lib(path);
+    std::vector<Grid> out(lib.count());
+    for (std::uint32_t i = 0; i < lib.count(); ++i) {
+        Puzzle* p = lib.read(static_cast<std::int32_t>(i));
+        for (int k = 0; k < kCells; ++k) out[i][k] = static_cast<std::uint8_t>(p->cells[slotOfFileCell(k)]);
+        delete p;
+    }
+    return out;
+}
+
+}  // namespace puzzlegen
