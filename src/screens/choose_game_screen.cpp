@@ -130,7 +130,7 @@ bool ChooseGameScreen::buttonClicked(ButtonSprite& button) {
 
 void ChooseGameScreen::startGame() {
     if (playerRoster().current().showHowToPlay) {
-        // HOW TO PLAY: howToPlayScreen().setNextScreen(&playScreen());  -- leave button leads to the game
+        howToPlayScreen().setNextScreen(&playScreen());
         switchScreen(&howToPlayScreen());
     } else {
         // No game is in progress, so the play screen deals a new one.

@@ -154,7 +154,7 @@ void ChoosePlayerScreen::refresh() {
         if (current) currentMark.setPosition(kMarkX, rowY(i) + kMarkDy);
         nameText[i].text = roster.profile(i).name;
     }
-    // MAIN MENU: refreshWelcome();  -- rebuild the welcome line (main menu's free function)
+    refreshWelcome();
 }
 
 bool ChoosePlayerScreen::buttonClicked(ButtonSprite& button) {

@@ -80,7 +80,7 @@ void NewPlayerScreen::acceptName() {
     player.name = nameEntry.text;
     player.isEmpty = false;
     switchScreen(&mainMenuScreen());
-    // MAIN MENU: refreshWelcome();  -- rebuild the welcome line (main menu's free function)
+    refreshWelcome();
 }
 
 NewPlayerScreen& newPlayerScreen() {

@@ -8,10 +8,10 @@
 #include "playerdata/options_file.h"
 #include "render/video_mode.h"
 #include "screens/main_menu_screen.h"
-#include "screens/menu_test_support.h"
+#include "screens/player_menu_test_support.h"
 #include "test_support.h"
 
-using namespace menutest;
+using namespace playermenutest;
 using widgetevents::motion;
 using widgetevents::press;
 using widgetevents::release;
@@ -150,6 +150,9 @@ protected:
         request.width = 1024;
         request.height = 768;
         ASSERT_TRUE(setVideoMode(request, currentVideoMode()));
+        // The switch reloads every loaded picture from its file: only ours,
+        // whose files are installed, may be loaded.
+        imageCache().unloadAll();
         OptionsScreenTest::SetUp();
         clearScreens();
         screen.fullScreen = false;
