@@ -10,12 +10,14 @@ check_mode() {  # desktop, expected geometry
     start_game
     sleep 1
     [ "$(window_title)" = "Quorvane - Velmora Sudoku!" ] || fail "title is '$(window_title)'"
+    # A busy X server may place the window a moment after mapping it.
     local geometry
-    geometry=$(window_geometry)
-    case "$geometry" in
-        $2) ;;
-        *) fail "desktop $1: window is $geometry, expected $2" ;;
-    esac
+    for _ in $(seq 50); do
+        geometry=$(window_geometry)
+        [ "$geometry" = "$2" ] && break
+        sleep 0.1
+    done
+    [ "$geometry" = "$2" ] || fail "desktop $1: window is $geometry, expected $2"
     screenshot "desktop-$1"
     quit_game
     [ "$GAME_RC" = 0 ] || fail "desktop $1: exit status $GAME_RC"
