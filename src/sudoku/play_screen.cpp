@@ -17,7 +17,7 @@
 #include "sudoku/won_dlg.h"
 
 // Index
-//   Grading         stars, background numbers, the hall of fame
+//   Grading         stars, background numbers, the game's particles
 //   Set-up          construction, load, entering and leaving
 //   Games           new game, view, buttons, solving
 //   Frame           tick, draw
