@@ -104,6 +104,8 @@ void PlayScreen::load(ImageCache& cache) {
 }
 
 void PlayScreen::onPushed() {
+    // The board belongs to the screen, not to a player: a player whose game is
+    // still marked as running resumes whatever board the screen holds.
     if (player().inProgress && board) {
         refreshView();
     } else {
