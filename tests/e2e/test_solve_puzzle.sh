@@ -85,19 +85,27 @@ click_at() {  # x y: move there in two steps (a motion event lights buttons), th
 start_desktop 1920x1080
 start_game
 shot() { import -window "$GAME_WINDOW" "$SHOTS/$1.png"; }
-# Splash, title (after its loading pass), main menu, Play, the difficulty
-# selection with the player's Easy marked, Continue.
-sleep 6.5
-click_at 512 384
-sleep 1.5
-shot main-menu
-click_at 512 211
-sleep 1.5
-shot choose-difficulty
-click_at 512 718
-sleep 1.5
+# Through the splash, the title (once its loading pass is over), the main
+# menu's Play and a double click on Easy in the difficulty selection. Each
+# click is harmless on the screens it is not meant for, so the steps are
+# simply repeated until the play screen shows, however slow the machine.
+reach_play_screen() {
+    local start=$SECONDS
+    while [ $(( SECONDS - start )) -lt 60 ]; do
+        click_at 512 211  # the title's "click to begin", the main menu's Play
+        sleep 0.8
+        shot navigating
+        on_play_screen "$SHOTS/navigating.png" && return 0
+        xdotool mousemove --window "$GAME_WINDOW" 265 233 click --repeat 2 --delay 80 1  # Easy
+        sleep 1.5
+        shot navigating
+        on_play_screen "$SHOTS/navigating.png" && return 0
+    done
+    fail "no play screen after the menus (see $SHOTS)"
+}
+reach_play_screen
+sleep 1  # the fade in
 shot before
-on_play_screen "$SHOTS/before.png" || fail "no play screen after the menus (see $SHOTS)"
 [ ! -e "$USER_FOLDER/highscores.dat" ] || fail "a hall of fame exists before any solve"
 
 for cell in "${OPEN_CELLS[@]}"; do
@@ -152,10 +160,15 @@ xdotool key Escape
 sleep 1.5
 shot escaped
 on_play_screen "$SHOTS/escaped.png" && fail "Escape did not leave the play screen"
-click_at 512 211
-sleep 1.5
-shot resumed
+click_at 512 211  # Play
+for _ in $(seq 20); do
+    sleep 0.5
+    shot resumed
+    on_play_screen "$SHOTS/resumed.png" && break
+done
 on_play_screen "$SHOTS/resumed.png" || fail "Play did not come back to the game"
+sleep 1  # the fade in
+shot resumed
 for s in kept-game resumed; do convert "$SHOTS/$s.png" -crop 70x70+29+60 +repage "$WORK/cell-$s.png"; done
 same=$(compare -metric AE -fuzz 10% "$WORK/cell-kept-game.png" "$WORK/cell-resumed.png" null: 2>&1 || true)
 [ "${same%%.*}" -lt 200 ] || fail "the resumed board differs in cell (0, 0): $same pixels"
