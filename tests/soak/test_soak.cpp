@@ -1,0 +1,433 @@
+// The long soak: a thousand games played through the real screens with the
+// real pictures, the real compositor and hand-made events, from the splash
+// through the title, the main menu, the difficulty selection and the
+// how-to-play page to the play screen, solving puzzle after puzzle. After a
+// warm-up the small-block pool must take nothing more from the heap and the
+// resident memory must stay within a small bound.
+//
+// The pool keeps its high-water mark, and particle lifetimes are random, so
+// the warm-up is played harder than the rest: two cells typed per frame
+// (twice the sparkles at once) and now and then every mark and three wrong
+// digits in every open cell (more undo entries, marks and draw commands than
+// any later game can reach). Any growth after it is a leak, not a new peak.
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/main_loop.h"
+#include "app/screen_stack.h"
+#include "app/tde.h"
+#include "audio/sound_table.h"
+#include "memory/small_block_pool.h"
+#include "particles/particle_images.h"
+#include "playerdata/player_roster.h"
+#include "puzzlegen/grid.h"
+#include "puzzlegen/solver.h"
+#include "render/display_list.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
+#include "render/screen_map.h"
+#include "render/video_mode.h"
+#include "screens/choose_game_screen.h"
+#include "screens/choose_player_screen.h"
+#include "screens/enter_name_dialog.h"
+#include "screens/high_scores_screen.h"
+#include "screens/how_to_play_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/new_player_screen.h"
+#include "screens/options_screen.h"
+#include "screens/splash_screen.h"
+#include "screens/title_screen.h"
+#include "sprites/pointer_sprite.h"
+#include "sudoku/play_screen.h"
+#include "sudoku/sudoku_rules.h"
+#include "sudoku/won_dlg.h"
+
+namespace {
+
+constexpr int kGames = 1000;
+// SOAK_GAMES=N plays fewer while debugging.
+const int kGamesRun = std::getenv("SOAK_GAMES") ? std::atoi(std::getenv("SOAK_GAMES")) : kGames;
+constexpr int kWarmUpGames = 100;
+constexpr long kRssSlackKiB = 2048;
+constexpr std::uint32_t kStep = 10;        // the main loop's update step
+constexpr std::uint32_t kTypingStep = 40;  // one frame after each cell typed
+constexpr std::uint32_t kDialogStep = 50;  // frames while the celebration runs
+constexpr int kFrameLimit = 2000;          // frames any one wait may take
+
+// VmRSS of this process in KiB, 0 when unreadable.
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+SDL_Event keyEvent(Uint8 type, int sym) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = static_cast<SDLKey>(sym);
+    return e;
+}
+
+SDL_Event buttonEvent(Uint8 type, int x, int y, Uint8 button) {
+    SDL_Event e{};
+    e.type = type;
+    e.button.type = type;
+    e.button.button = button;
+    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.button.x = static_cast<Uint16>(x);
+    e.button.y = static_cast<Uint16>(y);
+    return e;
+}
+
+// The start-up's step 14, in the program's order.
+void registerResources() {
+    ImageCache& cache = imageCache();
+    splashScreen().load(cache);
+    E2::registerParticleImages(cache);
+    optionsScreen().load(cache);
+    highScoresScreen().load(cache);
+    titleScreen().load(cache);
+    howToPlayScreen().load(cache);
+    mainMenuScreen().load(cache);
+    playScreen().load(cache);
+    choosePlayerScreen().load(cache);
+    enterNameDialog().load(cache);
+    chooseGameScreen().load(cache);
+    newPlayerScreen().load(cache);
+    registerMenuGlyphs(cache);
+    pointerSprite().loadImage();
+    registerSoundTable();
+}
+
+std::uint32_t gNow = 1000;  // the simulated clock, also the difficulty screen's
+
+// Plays the game as a person would, one hand-made event at a time, with
+// the main loop's update and frame between them.
+class Player {
+public:
+    // One pass of the main loop: update, then a frame through the compositor.
+    void frame(std::uint32_t dt = kStep) {
+        gNow += dt;
+        updateAll(gNow, dt);
+        drawFrame();
+        ++frames;
+    }
+    // Frames until `done` holds; false when it never does.
+    template <typename Done>
+    bool runUntil(Done done, std::uint32_t dt = kStep) {
+        for (int i = 0; i < kFrameLimit; ++i) {
+            if (done()) return true;
+            frame(dt);
+        }
+        return done();
+    }
+    bool runUntilTop(TDE* screen) {
+        return runUntil([screen] { return topScreen() == screen; });
+    }
+
+    void send(const SDL_Event& e) {
+        if (TDE* top = topScreen()) top->handleEvent(&e);
+    }
+    void moveTo(int x, int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = static_cast<Uint16>(x);
+        e.motion.y = static_cast<Uint16>(y);
+        e.motion.xrel = static_cast<Sint16>(x - mouseX);
+        e.motion.yrel = static_cast<Sint16>(y - mouseY);
+        mouseX = x;
+        mouseY = y;
+        send(e);
+    }
+    void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+        moveTo(x, y);
+        send(buttonEvent(SDL_MOUSEBUTTONDOWN, x, y, button));
+        send(buttonEvent(SDL_MOUSEBUTTONUP, x, y, button));
+    }
+    void press(int sym) {
+        send(keyEvent(SDL_KEYDOWN, sym));
+        send(keyEvent(SDL_KEYUP, sym));
+    }
+    // A click in the middle of a button's picture, then a frame.
+    void clickButton(const ButtonSprite& b) {
+        int w = 20, h = 20;
+        for (const Image* image : b.images)
+            if (image && image->isLoaded()) {
+                w = image->width();
+                h = image->height();
+                break;
+            }
+        click(b.x + w / 2, b.y + h / 2);
+        frame();
+    }
+    void clickCell(int column, int row, Uint8 button = SDL_BUTTON_LEFT) {
+        click(29 + 72 * column + 35, 60 + 72 * row + 35, button);
+    }
+
+    long frames = 0;
+
+private:
+    int mouseX = 0, mouseY = 0;
+};
+
+// The solution of the board's givens, row-major as the solver has it.
+bool solveBoard(const SudokuRules& board, puzzlegen::Grid& solution) {
+    puzzlegen::Grid givens{};
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r) {
+            const Slot& s = board.slotAt(c, r);
+            givens[r * 9 + c] = static_cast<std::uint8_t>(s.has(Slot::Given) ? s.digit : 0);
+        }
+    return puzzlegen::countSolutions(givens, 2, &solution) == 1;
+}
+
+class SoakTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO), 0) << SDL_GetError();
+        Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024);  // silence is fine too
+        VideoMode request;
+        request.width = 1024;
+        request.height = 768;
+        request.depth = 32;  // the dummy driver's own default is a palette
+        request.fullScreen = false;
+        ASSERT_TRUE(setVideoMode(request, currentVideoMode()));
+        SDL_Surface* screen = SDL_GetVideoSurface();
+        ASSERT_NE(screen, nullptr);
+        ASSERT_EQ(screen->w, 1024);
+        ASSERT_EQ(screen->h, 768);
+        ASSERT_EQ(screen->format->BitsPerPixel, 32);
+        screenMap().setPhysicalSize(screen->w, screen->h);
+        std::srand(1000);
+        PlayerRoster& roster = playerRoster();
+        roster.select(0);
+        roster.current().resetToDefaults();
+        roster.current().name = "Soak";
+        roster.current().isEmpty = false;
+        highScoresScreen().loadScores();
+        registerResources();
+        displayList().init(screen->w, screen->h, 8);
+        chooseGameScreen().ticks = [] { return gNow; };
+    }
+    void TearDown() override {
+        clearScreens();
+        imageCache().unloadAll();
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+
+    PlayerProfile& profile() { return playerRoster().current(); }
+    SudokuRules* board() { return playScreen().currentBoard(); }
+    bool onPlayScreen() { return topScreen() == &playScreen() && board(); }
+
+    // From the splash, through the title's loading, to the main menu.
+    void startUp() {
+        pushScreen(&splashScreen());
+        ASSERT_TRUE(p.runUntil([] { return topScreen() == &titleScreen() && titleScreen().loadingFinished(); }));
+        p.frame();
+        p.click(512, 384);
+        ASSERT_TRUE(p.runUntilTop(&mainMenuScreen()));
+    }
+
+    // From whichever menu is on top to the play screen, choosing `difficulty`
+    // where the difficulty selection shows.
+    void goToPlay(int difficulty) {
+        for (int step = 0; step < 8 && !onPlayScreen(); ++step) {
+            TDE* top = topScreen();
+            if (top == &mainMenuScreen()) {
+                // The pointer comes from elsewhere: Play, lit since the last
+                // visit, drops its frozen spray, then sprays while hovered.
+                p.moveTo(700, 60);
+                p.frame();
+                const ButtonSprite& play = mainMenuScreen().play;
+                p.moveTo(play.x + 200, play.y + 48);
+                for (int i = 0; i < 5; ++i) p.frame();
+                p.clickButton(play);
+            } else if (top == &chooseGameScreen()) {
+                ChooseGameScreen& s = chooseGameScreen();
+                p.click(s.difficultyButton[difficulty].x + 80, s.difficultyButton[difficulty].y + 60);
+                p.frame();
+                if (topScreen() == &s) p.clickButton(s.continueButton);
+            } else if (top == &howToPlayScreen()) {
+                p.clickButton(howToPlayScreen().leaveButton);
+            } else {
+                p.frame();
+                continue;
+            }
+            p.runUntil([] { return topScreen() == &mainMenuScreen() || topScreen() == &chooseGameScreen() ||
+                                   topScreen() == &howToPlayScreen() || topScreen() == &playScreen(); });
+        }
+        ASSERT_TRUE(onPlayScreen());
+        p.frame();
+    }
+
+    // Leaves the game for the main menu (button or Escape) and comes back:
+    // Play resumes the game in progress.
+    void roundTripThroughMainMenu(bool escape) {
+        if (escape)
+            p.press(SDLK_ESCAPE);
+        else
+            p.clickButton(playScreen().mainMenuButton);
+        ASSERT_TRUE(p.runUntilTop(&mainMenuScreen()));
+        p.frame();
+        goToPlay(profile().difficulty);
+    }
+
+    // Change Difficulty, then a new difficulty and Continue.
+    void roundTripThroughDifficulty(int difficulty) {
+        p.clickButton(playScreen().changeDifficultyButton);
+        ASSERT_TRUE(p.runUntilTop(&chooseGameScreen()));
+        p.frame();
+        goToPlay(difficulty);
+    }
+
+    void typeCell(int c, int r, int digit) {
+        p.clickCell(c, r);
+        p.press(SDLK_0 + digit);
+        if (!hurry || ++typed % 2 == 0) p.frame(kTypingStep);
+    }
+
+    // Every mark 1..9 in every open cell, then three wrong digits over them,
+    // one cell per frame.
+    void scribbleEverywhere(const int (*open)[2], int openCount, const puzzlegen::Grid& solution) {
+        for (int i = 0; i < openCount; ++i) {
+            const int c = open[i][0], r = open[i][1];
+            p.clickCell(c, r, SDL_BUTTON_RIGHT);
+            for (int d = 1; d <= 9; ++d) p.press(SDLK_0 + d);
+            p.frame(kTypingStep);
+            p.clickCell(c, r);
+            for (int k = 0; k < 3; ++k) p.press(SDLK_0 + (solution[r * 9 + c] + k) % 9 + 1);
+            p.frame(kTypingStep);
+        }
+    }
+
+    // Some pencil work on an open cell: marks in pencil mode (Space and the
+    // right button), one erased, then the digit over them.
+    void pencilCell(int c, int r, int digit) {
+        p.clickCell(c, r, SDL_BUTTON_RIGHT);
+        p.press(SDLK_0 + (digit % 9) + 1);
+        p.press(SDLK_0 + ((digit + 3) % 9) + 1);
+        p.press(SDLK_BACKSPACE);
+        p.frame(kTypingStep);
+        p.clickCell(c, r);
+        p.press(SDLK_SPACE);
+        p.press(SDLK_0 + ((digit + 5) % 9) + 1);
+        p.press(SDLK_SPACE);
+        p.press(SDLK_0 + digit);
+        p.frame(kTypingStep);
+    }
+
+    // A wrong digit taken back with Undo, then the right one.
+    void wrongThenUndo(int c, int r, int digit) {
+        typeCell(c, r, digit % 9 + 1);
+        p.clickButton(playScreen().undoButton);
+        typeCell(c, r, digit);
+    }
+
+    // Plays game `g` to the end and closes the celebration with Return.
+    void playGame(int g) {
+        ASSERT_TRUE(onPlayScreen());
+        puzzlegen::Grid solution;
+        ASSERT_TRUE(solveBoard(*board(), solution)) << "game " << g;
+        int open[81][2];
+        int openCount = 0;
+        for (int r = 0; r < 9; ++r)
+            for (int c = 0; c < 9; ++c)
+                if (!board()->slotAt(c, r).has(Slot::Given)) {
+                    open[openCount][0] = c;
+                    open[openCount][1] = r;
+                    ++openCount;
+                }
+        ASSERT_GT(openCount, 0);
+        if (g % 10 == 5 && g < kWarmUpGames) scribbleEverywhere(open, openCount, solution);
+        const bool clearHalfway = g % 11 == 6;
+        for (int pass = 0; pass < (clearHalfway ? 2 : 1); ++pass) {
+            for (int i = 0; i < openCount; ++i) {
+                const int c = open[i][0], r = open[i][1];
+                const int digit = solution[r * 9 + c];
+                if (pass == 0 && clearHalfway && i == openCount / 2) {
+                    p.clickButton(playScreen().clearButton);
+                    break;
+                }
+                if (i == 3 && g % 25 == 10) {
+                    ASSERT_NO_FATAL_FAILURE(roundTripThroughMainMenu(g % 50 == 10));
+                }
+                if (i % 9 == 4 && g % 3 == 1)
+                    pencilCell(c, r, digit);
+                else if (i % 8 == 2 && g % 4 == 2)
+                    wrongThenUndo(c, r, digit);
+                else
+                    typeCell(c, r, digit);
+                if (i % 10 == 7 && g % 5 == 0) p.press(SDLK_RIGHT);
+            }
+        }
+        ASSERT_TRUE(p.runUntil(
+            [] {
+                const WonDlg* d = playScreen().solvedDialog();
+                return d && d->isOpen && d->stage == 4;
+            },
+            kDialogStep))
+            << "game " << g << " never showed the last stage of the solved dialog";
+        p.frame(kDialogStep);
+        p.press(SDLK_RETURN);
+        p.frame();
+        ASSERT_EQ(playScreen().solvedDialog(), nullptr) << "game " << g;
+        ASSERT_TRUE(onPlayScreen());
+    }
+
+    Player p;
+    bool hurry = false;  // two cells per frame
+    int typed = 0;
+};
+
+TEST_F(SoakTest, ThousandGamesThroughTheRealScreensKeepMemorySteady) {
+    const auto started = std::chrono::steady_clock::now();
+    auto elapsed = [started] {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    ASSERT_NO_FATAL_FAILURE(startUp());
+    ASSERT_NO_FATAL_FAILURE(goToPlay(0));
+
+    std::size_t warmBlocks = 0;
+    long warmRss = 0, peakRss = 0;
+    for (int g = 0; g < kGamesRun; ++g) {
+        hurry = g < kWarmUpGames;
+        ASSERT_NO_FATAL_FAILURE(playGame(g)) << "game " << g;
+        if (g % 25 == 20) {
+            ASSERT_NO_FATAL_FAILURE(roundTripThroughDifficulty((g / 25) % kDifficultyCount));
+        }
+        if ((g + 1) % 100 == 0)
+            std::fprintf(stderr, "soak: %d games, %.1f s, pool heap blocks %zu, VmRSS %ld KiB\n", g + 1, elapsed(),
+                         smallBlockPool().heapBlocks(), residentKiB());
+        if (g + 1 == kWarmUpGames) {
+            warmBlocks = smallBlockPool().heapBlocks();
+            warmRss = peakRss = residentKiB();
+        } else if (g + 1 > kWarmUpGames) {
+            const long rss = residentKiB();
+            if (rss > peakRss) peakRss = rss;
+            ASSERT_EQ(smallBlockPool().heapBlocks(), warmBlocks) << "the pool grew in game " << g;
+            ASSERT_LE(rss, warmRss + kRssSlackKiB) << "resident memory grew by game " << g;
+        }
+    }
+    const double seconds = elapsed();
+    std::printf("soak: %d games, %ld frames in %.1f s; pool heap blocks %zu after %d games, %zu at the end; "
+                "VmRSS %ld KiB after warm-up, peak %ld KiB, %ld KiB at the end\n",
+                kGamesRun, p.frames, seconds, warmBlocks, kWarmUpGames, smallBlockPool().heapBlocks(), warmRss,
+                peakRss, residentKiB());
+    RecordProperty("pool_heap_blocks", static_cast<int>(smallBlockPool().heapBlocks()));
+    RecordProperty("rss_growth_kib", static_cast<int>(peakRss - warmRss));
+}
+
+}  // namespace
