@@ -57,6 +57,13 @@ constexpr int kGames = 1000;
 const int kGamesRun = std::getenv("SOAK_GAMES") ? std::atoi(std::getenv("SOAK_GAMES")) : kGames;
 constexpr int kWarmUpGames = 100;
 constexpr long kRssSlackKiB = 2048;
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer holds freed memory back in its quarantine, so the resident
+// size grows by design; the pool is still checked.
+constexpr bool kCheckResident = false;
+#else
+constexpr bool kCheckResident = true;
+#endif
 constexpr std::uint32_t kStep = 10;        // the main loop's update step
 constexpr std::uint32_t kTypingStep = 40;  // one frame after each cell typed
 constexpr std::uint32_t kDialogStep = 50;  // frames while the celebration runs
@@ -418,7 +425,9 @@ TEST_F(SoakTest, ThousandGamesThroughTheRealScreensKeepMemorySteady) {
             const long rss = residentKiB();
             if (rss > peakRss) peakRss = rss;
             ASSERT_EQ(smallBlockPool().heapBlocks(), warmBlocks) << "the pool grew in game " << g;
-            ASSERT_LE(rss, warmRss + kRssSlackKiB) << "resident memory grew by game " << g;
+            if (kCheckResident) {
+                ASSERT_LE(rss, warmRss + kRssSlackKiB) << "resident memory grew by game " << g;
+            }
         }
     }
     const double seconds = elapsed();
