@@ -283,13 +283,15 @@ protected:
     // Leaves the game for the main menu (button or Escape) and comes back:
     // Play resumes the game in progress.
     void roundTripThroughMainMenu(bool escape) {
+        const SudokuRules* before = board();
         if (escape)
             p.press(SDLK_ESCAPE);
         else
             p.clickButton(playScreen().mainMenuButton);
         ASSERT_TRUE(p.runUntilTop(&mainMenuScreen()));
         p.frame();
-        goToPlay(profile().difficulty);
+        ASSERT_NO_FATAL_FAILURE(goToPlay(profile().difficulty));
+        ASSERT_EQ(board(), before) << "the game in progress was not resumed";
     }
 
     // Change Difficulty, then a new difficulty and Continue.
@@ -297,7 +299,8 @@ protected:
         p.clickButton(playScreen().changeDifficultyButton);
         ASSERT_TRUE(p.runUntilTop(&chooseGameScreen()));
         p.frame();
-        goToPlay(difficulty);
+        ASSERT_NO_FATAL_FAILURE(goToPlay(difficulty));
+        ASSERT_EQ(profile().difficulty, difficulty);
     }
 
     void typeCell(int c, int r, int digit) {
