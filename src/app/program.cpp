@@ -90,7 +90,8 @@ TDE* firstScreen() { return &placeholderScreen(); }
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    // The options are loaded here, before the mode is chosen, once their file exists.
+    // The settings come first: the mode chosen below depends on fullScreen.
+    loadOptions();
     playerRoster().loadAll();
     if (!openWindow()) {
         SDL_Quit();

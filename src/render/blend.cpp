@@ -135,10 +135,15 @@ std::vector<int>& rowTable() {
     return *table;
 }
 
-const int* steps(std::vector<int>& table, int start, int srcSize, int dstSize, int count) {
+// The sampled source positions, each multiplied by `scale` (the pixel size
+// for columns, 1 for rows).
+const int* steps(std::vector<int>& table, int start, int srcSize, int dstSize, int count, int scale) {
     if (table.size() < static_cast<std::size_t>(count)) table.resize(count);
-    stretchSteps(start, srcSize, dstSize, count, table.data());
-    return table.data();
+    int* out = table.data();
+    stretchSteps(start, srcSize, dstSize, count, out);
+    if (scale != 1)
+        for (int i = 0; i < count; ++i) out[i] *= scale;
+    return out;
 }
 
 // ---------------------------------------------------------------- Loops
@@ -196,11 +201,8 @@ void unscaled(const Op& op, SDL_Surface* src, SDL_Surface* dst, const Span& s) {
 
 template <class Op>
 void scaled(const Op& op, SDL_Surface* src, SDL_Surface* dst, const Span& s, int fullW, int fullH) {
-    const int* cols = steps(columnTable(), s.sx, src->w, fullW, s.dw);
-    const int* rows = steps(rowTable(), s.sy, src->h, fullH, s.dh);
-    int* offsets = columnTable().data();
-    const int bytes = src->format->BytesPerPixel;
-    for (int x = 0; x < s.dw; ++x) offsets[x] = cols[x] * bytes;
+    const int* offsets = steps(columnTable(), s.sx, src->w, fullW, s.dw, src->format->BytesPerPixel);
+    const int* rows = steps(rowTable(), s.sy, src->h, fullH, s.dh, 1);
     if (simd::scaled(op, src, dst, s.dx, s.dy, s.dw, s.dh, offsets, rows)) return;
     withAccess(src->format, [&](const auto& sa) {
         withAccess(dst->format, [&](const auto& da) { runScaled(sa, da, op, src, dst, s, offsets, rows); });

@@ -11,10 +11,12 @@ namespace {
 // Every picture file starts with a prefix the game never reads.
 constexpr int kPrefixBytes = 8;
 
-// A missing picture means a broken installation: say which file and stop.
+// A missing picture means a broken installation: say which file and stop,
+// saving nothing. SDL_Quit only gives the desktop its own video mode back.
 void exitOnMissingFile(const std::string& path) {
     std::fprintf(stderr, "velmora-sudoku: missing image file \"%s\"\n", path.c_str());
     std::fflush(stderr);
+    SDL_Quit();
     std::exit(1);
 }
 
@@ -22,6 +24,12 @@ SDL_Surface* decode(SDL_RWops* stream) {
     SDL_RWseek(stream, kPrefixBytes, RW_SEEK_CUR);
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
     if (!decoded) return nullptr;
+    if (!SDL_GetVideoSurface()) {
+        // No video mode yet, so no display format to convert to (SDL would
+        // crash trying): treated as a failed conversion.
+        SDL_FreeSurface(decoded);
+        return nullptr;
+    }
     SDL_Surface* converted = SDL_DisplayFormatAlpha(decoded);
     if (converted != decoded) SDL_FreeSurface(decoded);
     return converted;

@@ -386,3 +386,18 @@ TEST(BlendClipping, StretchedCutsOnTheOtherSides) {
     EXPECT_EQ(2, sourceY(dst.get(), 0, 4));
     EXPECT_EQ(-1, sourceX(dst.get(), 0, 1));
 }
+
+TEST(BlendLocking, RleSourceIsLockedBeforeItsPixelsAreRead) {
+    Surface src = argb32(4, 2), scratch = xrgb32(4, 2), dst = xrgb32(4, 2);
+    fill(src.get(), Rgba{200, 100, 50, 255});
+    SDL_SetAlpha(src.get(), SDL_SRCALPHA | SDL_RLEACCEL, 255);
+    SDL_Rect where = at(0, 0);
+    SDL_BlitSurface(src.get(), nullptr, scratch.get(), &where);  // encodes the source
+    ASSERT_TRUE(SDL_MUSTLOCK(src.get()));
+    EXPECT_EQ(0, blend::blitUnscaled(kMatte, src.get(), dst.get(), at(0, 0), 128));
+    EXPECT_EQ(0, blend::blitScaled(kAdditive, src.get(), dst.get(), at(0, 1, 2, 1), 255));
+    EXPECT_EQ((Rgba{100, 50, 25, 0}), rgba(dst.get(), 3, 0));
+    EXPECT_EQ((Rgba{255, 149, 74, 0}), rgba(dst.get(), 1, 1));  // + 200 * 255 / 256 = 199 ...
+    EXPECT_EQ((Rgba{100, 50, 25, 0}), rgba(dst.get(), 2, 1));
+    EXPECT_FALSE(src->flags & SDL_HWSURFACE);
+}

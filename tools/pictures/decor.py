@@ -1,0 +1,296 @@
+"""Small pictures: glyphs, particles, stars, butterflies, celebration captions,
+the splash logo and the window icon."""
+
+import math
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+import common as C
+import widgets
+
+# ---------------------------------------------------------------- Glyphs
+
+GLYPH_H = 36
+GLYPH_PX = 27          # font size of the menu glyphs
+GLYPH_BASELINE = 27    # baseline inside the 36-pixel line
+GLYPH_MARGIN = 3       # transparent margin each side (the font's spacing is -6)
+
+GLYPH_NAMES = {",": "comma", "!": "exclamationmark", ".": "period", "-": "hyphen",
+               "?": "questionmark", ":": "colon", "%": "percent"}
+
+
+def glyph_char(name):
+    for ch, n in GLYPH_NAMES.items():
+        if n == name:
+            return ch
+    return name
+
+
+def glyph(ch):
+    """One menu glyph: cream letters with a dark rim, the advance plus margins wide."""
+    ss = C.SS
+    f = C.font("round", GLYPH_PX * ss)
+    adv = f.getlength(ch) / ss
+    w = int(math.ceil(adv)) + 2 * GLYPH_MARGIN
+    h = GLYPH_H
+    layer = C.new_layer(w, h, ss)
+    C.draw_text(layer, ch, f, (GLYPH_MARGIN * ss, GLYPH_BASELINE * ss), (255, 246, 226, 255), anchor="ls",
+                shadow=(1.5 * ss, (0, 0, 0, 200), (0, 1 * ss)),
+                outline=(int(1.4 * ss), (28, 20, 40, 230)),
+                gradient=((255, 250, 236, 255), (244, 214, 156, 255)))
+    return C.down(layer, w, h)
+
+
+# ---------------------------------------------------------------- Particles
+
+PARTICLE_KINDS = [
+    # kind, colour
+    ("soft", (255, 236, 200)),     # 0 soft warm light
+    ("sparkle4", (255, 220, 140)),  # 1 gold sparkle (board flash)
+    ("dot", (255, 214, 150)),      # 2 small warm mote (button spray)
+    ("sparkle4", (170, 220, 255)),  # 3 pale blue sparkle (board flash)
+    ("soft", (255, 170, 170)),     # 4 rose light
+    ("ring", (255, 226, 170)),     # 5 ring
+    ("sparkle6", (255, 240, 210)),  # 6 six-point star
+    ("dot", (170, 240, 220)),      # 7 mint mote
+    ("sparkle4", (255, 170, 220)),  # 8 pink sparkle
+    ("soft", (170, 200, 255)),     # 9 blue light
+    ("sparkle6", (255, 210, 120)),  # 10 gold star
+    ("dot", (255, 255, 255)),      # 11 white mote
+]
+
+
+def particle(index, w=32, h=32):
+    kind, col = PARTICLE_KINDS[index]
+    ss = 4
+    W, H = w * ss, h * ss
+    yy, xx = np.mgrid[0:H, 0:W].astype(float)
+    x = (xx + 0.5 - W / 2) / (W / 2)
+    y = (yy + 0.5 - H / 2) / (H / 2)
+    r = np.sqrt(x * x + y * y)
+    if kind == "soft":
+        light = np.clip(1 - r, 0, 1) ** 2.2
+    elif kind == "dot":
+        light = np.exp(-(r / 0.22) ** 2) + 0.35 * np.clip(1 - r, 0, 1) ** 3
+    elif kind == "ring":
+        light = np.exp(-((r - 0.55) / 0.12) ** 2) * 0.8 + np.exp(-(r / 0.15) ** 2) * 0.5
+    else:
+        n = 4 if kind == "sparkle4" else 6
+        ang = np.arctan2(y, x)
+        rays = np.abs(np.cos(ang * n / 2)) ** 24
+        light = rays * np.clip(1 - r, 0, 1) ** 1.6 + np.exp(-(r / 0.16) ** 2) + \
+            0.3 * np.clip(1 - r, 0, 1) ** 3
+    light *= np.clip((1 - r) * 6, 0, 1)  # exactly dark at the picture's edge
+    light = np.clip(light, 0, 1)
+    small = Image.fromarray((light * 255).astype(np.uint8), "L").resize((w, h), Image.LANCZOS)
+    light = np.asarray(small, float) / 255.0
+    core = np.clip(light * 1.6 - 0.8, 0, 1)  # white-hot centre
+    return C.additive_light(light, col, core)
+
+
+# ---------------------------------------------------------------- Stars
+
+
+def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
+    pts = []
+    for i in range(2 * n):
+        a = math.radians(rot + i * 180 / n)
+        rr = r_out if i % 2 == 0 else r_in
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return pts
+
+
+def star_row(w, h, filled, total=5, gap_frac=0.9, cushion=False):
+    """A row of `total` stars, the first `filled` gold, the others faint."""
+    ss = C.SS
+    layer = C.new_layer(w, h, ss)
+    if cushion:
+        halo_behind(layer, w, h, ss, 200)
+    W, H = w * ss, h * ss
+    slot = W / total
+    r_out = min(slot * gap_frac / 2, H * 0.48)
+    for i in range(total):
+        cx = slot * (i + 0.5)
+        cy = H / 2 + r_out * 0.06
+        pts = star_points(cx, cy, r_out, r_out * 0.48)
+        m = Image.new("L", (W, H), 0)
+        ImageDraw.Draw(m).polygon(pts, fill=255)
+        if i < filled:
+            layer.alpha_composite(C.shadow_from_mask(m, max(1, r_out * 0.12), (0, 0, 0, 170), (0, int(ss))))
+            layer.alpha_composite(C.shadow_from_mask(m, max(1, r_out * 0.25), (255, 200, 100, 110)))
+            C.fill_masked(layer, m, C.vgradient((W, H), [(0, (255, 250, 214, 255)), (0.5, (250, 206, 110, 255)),
+                                                       (1, (206, 136, 40, 255))]))
+        else:
+            m2 = Image.new("L", (W, H), 0)
+            ImageDraw.Draw(m2).polygon(star_points(cx, cy, r_out * 0.82, r_out * 0.39), fill=255)
+            ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(m2, float), 0, 255)
+                                   .astype(np.uint8), "L")
+            C.fill_masked(layer, m, C.solid((W, H), (20, 16, 40, 110)))
+            C.fill_masked(layer, ring, C.solid((W, H), (246, 212, 140, 150)))
+    return C.down(layer, w, h)
+
+
+# ---------------------------------------------------------------- Butterflies
+
+BUTTERFLY_COLOURS = [
+    ((255, 190, 90), (230, 110, 40)),    # 0 amber
+    ((150, 210, 255), (60, 120, 230)),   # 1 sky blue
+    ((255, 170, 200), (220, 80, 140)),   # 2 rose
+    ((190, 250, 200), (60, 170, 120)),   # 3 mint
+    ((220, 190, 255), (130, 90, 220)),   # 4 lilac
+    ((255, 240, 170), (220, 180, 60)),   # 5 lemon
+]
+
+
+def butterfly(species, frame, w=48, h=48):
+    """Seen from above, flying upwards; frame 1 has the wings half folded."""
+    ss = 6
+    W, H = w * ss, h * ss
+    light, deep = BUTTERFLY_COLOURS[species]
+    squeeze = 1.0 if frame == 0 else 0.45
+    layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    cx, cy = W / 2, H / 2
+    wings = Image.new("L", (W, H), 0)
+    spots = Image.new("L", (W, H), 0)
+    for side in (-1, 1):
+        for fore, (ex, ey, rx, ry, rot) in ((True, (0.24, -0.12, 0.22, 0.16, 30)),
+                                            (False, (0.17, 0.14, 0.15, 0.12, -25))):
+            wing = Image.new("L", (W * 2, H * 2), 0)
+            d = ImageDraw.Draw(wing)
+            d.ellipse((W - rx * W, H - ry * H, W + rx * W, H + ry * H), fill=255)
+            wing = wing.rotate(rot * side, resample=Image.BICUBIC)
+            wing = wing.resize((max(1, int(W * 2 * squeeze)), H * 2), Image.BICUBIC)
+            px = int(cx + side * ex * W * squeeze - wing.size[0] / 2)
+            py = int(cy + ey * H - H)
+            tmp = Image.new("L", (W, H), 0)
+            tmp.paste(wing, (px, py))
+            wings = Image.fromarray(np.maximum(np.asarray(wings), np.asarray(tmp)), "L")
+            if fore:
+                sp = Image.new("L", (W, H), 0)
+                sx = cx + side * (ex + 0.07) * W * squeeze
+                sy = cy + (ey - 0.04) * H
+                rr = 0.045 * W
+                ImageDraw.Draw(sp).ellipse((sx - rr * squeeze, sy - rr, sx + rr * squeeze, sy + rr), fill=255)
+                spots = Image.fromarray(np.maximum(np.asarray(spots), np.asarray(sp)), "L")
+    layer.alpha_composite(C.shadow_from_mask(wings, 2 * ss, (0, 0, 0, 110), (ss, 2 * ss)))
+    edge = wings.filter(__import__("PIL.ImageFilter", fromlist=["MaxFilter"]).MaxFilter(2 * ss + 1))
+    C.fill_masked(layer, edge, C.solid((W, H), (40, 24, 30, 235)))
+    # wing colour: light near the body, deep at the tips
+    yy, xx = np.mgrid[0:H, 0:W].astype(float)
+    d = np.clip(np.abs(xx - cx) / (W * 0.42 * squeeze + 1), 0, 1)
+    arr = np.zeros((H, W, 4))
+    for c in range(3):
+        arr[..., c] = light[c] + (deep[c] - light[c]) * d ** 0.8
+    arr[..., 3] = 255
+    C.fill_masked(layer, wings, Image.fromarray(arr.astype(np.uint8), "RGBA"))
+    C.fill_masked(layer, spots, C.solid((W, H), (255, 252, 236, 230)))
+    # body and antennae
+    dr = ImageDraw.Draw(layer)
+    dr.ellipse((cx - 2.2 * ss, cy - 12 * ss, cx + 2.2 * ss, cy + 12 * ss), fill=(46, 30, 34, 255))
+    dr.line((cx, cy - 11 * ss, cx - 5 * ss, cy - 19 * ss), fill=(46, 30, 34, 255), width=ss)
+    dr.line((cx, cy - 11 * ss, cx + 5 * ss, cy - 19 * ss), fill=(46, 30, 34, 255), width=ss)
+    return layer.resize((w, h), Image.LANCZOS)
+
+
+# ---------------------------------------------------------------- Captions
+
+
+def halo_behind(layer, w, h, ss, alpha=215):
+    """A soft dark cushion behind a celebration picture, so it reads over the board."""
+    m = C.rr_mask(layer.size, (14 * ss, 10 * ss, (w - 14) * ss, (h - 10) * ss), (h / 2 - 10) * ss)
+    layer.alpha_composite(C.shadow_from_mask(m, 7 * ss, (12, 8, 28, alpha)))
+
+
+def caption(w, h, text, px, colour_top=(255, 246, 210), colour_bot=(240, 180, 80), glow=True):
+    """Large gold caption with a dark rim, readable over a dimmed board."""
+    ss = C.SS
+    layer = C.new_layer(w, h, ss)
+    f = C.fit_font("round", text, (w - 40) * ss, px * ss)
+    if glow:
+        halo_behind(layer, w, h, ss)
+    C.draw_text(layer, text, f, (w * ss / 2, h * ss / 2 + ss), colour_top + (255,), anchor="mm",
+                glow=(8 * ss, (20, 10, 30, 200)) if glow else None,
+                shadow=(3 * ss, (0, 0, 0, 200), (0, 2 * ss)),
+                outline=(int(2 * ss), (48, 26, 20, 240)),
+                gradient=(colour_top + (255,), colour_bot + (255,)))
+    return C.down(layer, w, h)
+
+
+def text_only_button(w, h, text, px, alpha_plate=130):
+    """A caption on a faint dark plate (title screen's loading and click prompts)."""
+    ss = C.SS
+    layer, box, st = widgets.plate(w, h, "up", margin=8, style={"up": dict(
+        top=(30, 24, 60, alpha_plate), bot=(16, 12, 36, alpha_plate), rim=(246, 212, 140, 150), shine=0.1)})
+    f = C.fit_font("round", text, (w - 60) * ss, px * ss)
+    C.draw_text(layer, text, f, (w * ss / 2, h * ss / 2), C.GOLD + (255,), anchor="mm",
+                glow=(6 * ss, (255, 200, 120, 80)), shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
+                gradient=((255, 248, 220, 255), (244, 196, 110, 255)))
+    return C.down(layer, w, h)
+
+
+# ---------------------------------------------------------------- Logo and icon
+
+
+def emblem(layer, cx, cy, r, ss):
+    """The Quorvane emblem: a gold ring with a crescent and a small star."""
+    W, H = layer.size
+    m = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(m)
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
+    d.ellipse((cx - r * 0.86, cy - r * 0.86, cx + r * 0.86, cy + r * 0.86), fill=0)
+    # crescent inside
+    c = Image.new("L", (W, H), 0)
+    dc = ImageDraw.Draw(c)
+    dc.ellipse((cx - r * 0.62, cy - r * 0.62, cx + r * 0.62, cy + r * 0.62), fill=255)
+    dc.ellipse((cx - r * 0.36, cy - r * 0.74, cx + r * 0.74, cy + r * 0.40), fill=0)
+    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(c)), "L")
+    # the tail that makes the ring a Q
+    t = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(t).line((cx + r * 0.55, cy + r * 0.55, cx + r * 1.05, cy + r * 1.05), fill=255,
+                           width=int(r * 0.16))
+    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(t)), "L")
+    s = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(s).polygon(star_points(cx + r * 0.22, cy - r * 0.18, r * 0.2, r * 0.08), fill=255)
+    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(s)), "L")
+    layer.alpha_composite(C.shadow_from_mask(m, r * 0.12, (255, 190, 90, 150)))
+    C.fill_masked(layer, m, C.vgradient((W, H), [(0, (255, 248, 220, 255)), ((cy - r) / H, (255, 240, 196, 255)),
+                                                 ((cy + r) / H, (208, 140, 48, 255)), (1, (208, 140, 48, 255))]))
+
+
+def splash_logo(w=400, h=400):
+    ss = C.SS
+    layer = C.new_layer(w, h, ss)
+    emblem(layer, w * ss / 2, 150 * ss, 95 * ss, ss)
+    f = C.font("round", 54 * ss)
+    C.draw_text(layer, "Quorvane", f, (w * ss / 2, 312 * ss), C.GOLD + (255,), anchor="mm",
+                glow=(8 * ss, (255, 190, 90, 70)),
+                gradient=((255, 248, 224, 255), (236, 180, 90, 255)))
+    f2 = C.font("round_regular", 20 * ss)
+    C.draw_text(layer, "g a m e s", f2, (w * ss / 2, 362 * ss), (220, 210, 236, 255), anchor="mm")
+    return C.down(layer, w, h)
+
+
+def icon(w=32, h=32):
+    """Window icon: a small glass board with one glowing gold cell."""
+    ss = 8
+    W, H = w * ss, h * ss
+    layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    m = C.rr_mask((W, H), (ss, ss, W - ss, H - ss), 7 * ss)
+    C.fill_masked(layer, m, C.vgradient((W, H), [(0, (92, 76, 140, 255)), (1, (34, 28, 66, 255))]))
+    ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(
+        C.rr_mask((W, H), (2.5 * ss, 2.5 * ss, W - 2.5 * ss, H - 2.5 * ss), 5.5 * ss), float), 0, 255)
+        .astype(np.uint8), "L")
+    C.fill_masked(layer, ring, C.solid((W, H), (246, 212, 140, 255)))
+    cell = 7.2 * ss
+    x0 = 5.2 * ss
+    for r in range(3):
+        for c in range(3):
+            bx, by = x0 + c * (cell + 0.8 * ss), x0 + r * (cell + 0.8 * ss)
+            cm = C.rr_mask((W, H), (bx, by, bx + cell, by + cell), 1.5 * ss)
+            gold = (r, c) == (1, 1)
+            col = (255, 214, 130, 255) if gold else ((60, 54, 104, 255) if (r + c) % 2 else (74, 66, 122, 255))
+            if gold:
+                layer.alpha_composite(C.shadow_from_mask(cm, 2 * ss, (255, 200, 100, 200)))
+            C.fill_masked(layer, cm, C.solid((W, H), col))
+    return layer.resize((w, h), Image.LANCZOS)

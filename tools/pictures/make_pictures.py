@@ -1,0 +1,223 @@
+#!/usr/bin/python3
+"""Regenerates every picture listed in manifest.txt into resources/.
+
+    /usr/bin/python3 tools/pictures/make_pictures.py [--out DIR] [--only SUBSTRING] [-j N]
+
+Each picture is painted by the function that `painter` picks for its path,
+checked against the manifest size and written as the 8-byte prefix followed by
+the PNG or JPEG stream. The output is deterministic.
+"""
+
+import argparse
+import multiprocessing
+import os
+import re
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import board  # noqa: E402
+import common as C  # noqa: E402
+import decor  # noqa: E402
+import screens  # noqa: E402
+import widgets  # noqa: E402
+
+REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+# Labels of the pictures that carry their caption.
+MENU_BUTTONS = {"play": "Play", "options": "Options", "highscores": "High scores", "help": "Help",
+                "quit": "Quit", "mainmenu": "Main menu", "continue": "Continue"}
+GAME_BUTTONS = {"newpuzzle": "New puzzle", "clear": "Clear", "undo": "Undo",
+                "changedifficulty": "Change difficulty", "mainmenu": "Main menu"}
+POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter": "Enter"}
+SMALL_BUTTONS = {"create": "Create", "delete": "Delete"}
+
+
+def popup_panel(kind, w, h):
+    ss = C.SS
+    layer, box, st = widgets.panel(w, h, ss=ss)
+    f = C.font("round", 34 * ss)
+    g = C.font("round_regular", 22 * ss)
+    cx = w * ss / 2
+    texts = {
+        "quit": ("Leaving already?", "Do you really want to quit the game?"),
+        "deleteplayer": ("Delete this player?", "The player's ranks and settings will be lost."),
+        "typename": ("Please type your name", None),
+    }[kind]
+    C.draw_text(layer, texts[0], f, (cx, 78 * ss), C.GOLD + (255,), anchor="mm",
+                shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
+                gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
+    if texts[1]:
+        C.draw_text(layer, texts[1], g, (cx, 150 * ss), (240, 234, 250, 255), anchor="mm",
+                    shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
+    if kind == "typename":
+        # the name field: text drawn by the game at y 334 on screen = 172 in the panel
+        x0, x1, y0, y1 = 152, 632, 154, 222
+        m = C.rr_mask(layer.size, (x0 * ss, y0 * ss, x1 * ss, y1 * ss), 16 * ss)
+        C.fill_masked(layer, m, C.vgradient(layer.size, [(0, (10, 8, 26, 220)), (1, (36, 30, 64, 220))]))
+        inner = C.rr_mask(layer.size, ((x0 + 2) * ss, (y0 + 2) * ss, (x1 - 2) * ss, (y1 - 2) * ss), 14 * ss)
+        import numpy as np
+        from PIL import Image
+        ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(inner, float), 0, 255)
+                               .astype(np.uint8), "L")
+        C.fill_masked(layer, ring, C.solid(layer.size, C.GOLD + (180,)))
+    return C.down(layer, w, h)
+
+
+def painter(path, w, h):
+    """Returns a function painting the picture at path (w may be None for glyphs)."""
+    name = os.path.basename(path)
+    stem = name.rsplit(".", 1)[0]
+    if path in screens.MENU:
+        return screens.MENU[path]
+    m = re.match(r"\.i/game/bg/bg(\d+)\.jpg$", path)
+    if m:
+        return lambda: screens.play_bg(int(m.group(1)))
+    m = re.match(r"\.i/menu/glyphs/menu_(\w+)\.png$", path)
+    if m:
+        return lambda: decor.glyph(decor.glyph_char(m.group(1)))
+    m = re.match(r"\.i/game/numbers/(\d)_(white|blue|red|pencil)\.png$", path)
+    if m:
+        n, col = int(m.group(1)) + 1, m.group(2)
+        return (lambda: board.pencil(n)) if col == "pencil" else (lambda: board.digit(n, col))
+    m = re.match(r"\.i/game/particles/p(\d+)\.png$", path)
+    if m:
+        return lambda: decor.particle(int(m.group(1)), w, h)
+    m = re.match(r"\.i/game/bf/b(\d)_(\d)\.png$", path)
+    if m:
+        return lambda: decor.butterfly(int(m.group(1)), int(m.group(2)), w, h)
+    m = re.match(r"\.i/game/star_rank(\d)\.png$", path)
+    if m:
+        return lambda: decor.star_row(w, h, int(m.group(1)) + 1)
+    m = re.match(r"\.i/game/congrats_stars(\d)\.png$", path)
+    if m:
+        return lambda: decor.star_row(w, h, int(m.group(1)) + 1, gap_frac=0.8, cushion=True)
+    m = re.match(r"\.i/menu/popup_(\w+)_bg\.png$", path)
+    if m:
+        return lambda: popup_panel(m.group(1), w, h)
+    m = re.match(r"\.i/menu/popup_(\w+)_(up|over|down|off)\.png$", path)
+    if m:
+        return lambda: widgets.button(w, h, POPUP_BUTTONS[m.group(1)], m.group(2), px=34)
+    m = re.match(r"\.i/menu/(\w+)_(up|over|down|off)\.png$", path)
+    if m and m.group(1) in MENU_BUTTONS:
+        return lambda: widgets.button(w, h, MENU_BUTTONS[m.group(1)], m.group(2), px=38)
+    if m and m.group(1) in SMALL_BUTTONS:
+        return lambda: widgets.button(w, h, SMALL_BUTTONS[m.group(1)], m.group(2), px=28, radius=22)
+    m = re.match(r"\.i/game/(\w+)_(up|over|down|off)\.png$", path)
+    if m and m.group(1) in GAME_BUTTONS:
+        return lambda: widgets.button(w, h, GAME_BUTTONS[m.group(1)], m.group(2), px=32)
+    simple = {
+        ".i/menu/menu_glow.png": lambda: widgets.glow(w, h),
+        ".i/menu/popup_glow.png": lambda: widgets.glow(w, h),
+        ".i/menu/createdelete_glow.png": lambda: widgets.glow(w, h, radius=22),
+        ".i/menu/player_over.png": lambda: widgets.glow(w, h, radius=26, strength=0.8),
+        ".i/menu/player_up.png": lambda: player_row(w, h),
+        ".i/menu/changeplayer_over.png": lambda: change_player_band(w, h),
+        ".i/menu/checkbox.png": lambda: widgets.checkmark(w, h),
+        ".i/menu/slider.png": lambda: widgets.slider_knob(w, h),
+        ".i/menu/cursor.png": lambda: widgets.caret(w, h),
+        ".i/menu/cursor_normal.png": lambda: widgets.pointer(w, h),
+        ".i/menu/cursor_click.png": lambda: widgets.pointer(w, h, pressed=True),
+        ".i/menu/splashlogo.png": lambda: decor.splash_logo(w, h),
+        ".i/menu/clicktobegin.png": lambda: decor.text_only_button(w, h, "Click to begin", 38),
+        ".i/menu/loading.png": lambda: decor.text_only_button(w, h, "Loading...", 36),
+        ".i/game/grid.png": lambda: board.grid(w, h),
+        ".i/game/cell_cursor.png": lambda: board.cursor(False, w, h),
+        ".i/game/cell_pencilcursor.png": lambda: board.cursor(True, w, h),
+        ".i/game/time_diff_bg.png": lambda: time_panel(w, h),
+        ".i/game/choosegame_glow.png": lambda: difficulty_highlight(w, h),
+        ".i/game/congrats.png": lambda: decor.caption(w, h, "Congratulations!", 46),
+        ".i/game/congrats_newrank.png": lambda: decor.caption(w, h, "You have reached a new rank!", 34),
+        ".i/game/congrats_halloffame.png": lambda: decor.caption(
+            w, h, "Your time has entered the hall of fame!", 36, (255, 240, 236), (236, 150, 130)),
+        ".i/game/congrats2.png": lambda: widgets.button(w, h, "OK", "up", px=40),
+        ".i/icon.png": lambda: decor.icon(w, h),
+    }
+    if path in simple:
+        return simple[path]
+    raise KeyError("no painter for " + path)
+
+
+def player_row(w, h):
+    ss = C.SS
+    layer, box, st = widgets.plate(w, h, "up", radius=26, style={"up": dict(
+        top=(76, 64, 120, 215), bot=(36, 30, 68, 215))})
+    # a round seat for the current-player check mark at (23, 23) .. (63, 63)
+    from PIL import ImageDraw
+    cx, cy, r = 43 * ss, 43 * ss, 19 * ss
+    d = ImageDraw.Draw(layer)
+    d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=(18, 14, 36, 200), outline=C.GOLD + (150,), width=2 * ss)
+    return C.down(layer, w, h)
+
+
+def change_player_band(w, h):
+    band = C.vgradient((w, h), [(0, (255, 220, 160, 0)), (0.3, (255, 220, 160, 40)), (1, (255, 220, 160, 70))])
+    from PIL import ImageDraw
+    d = ImageDraw.Draw(band)
+    d.line((60, 22, w - 60, 22), fill=C.GOLD + (110,), width=1)
+    return band
+
+
+def time_panel(w, h):
+    ss = C.SS
+    layer, box, st = widgets.panel(w, h, radius=24, ss=ss, alpha=210)
+    f = C.font("round", 17 * ss)
+    col = (246, 212, 140, 255)
+    # captions above the clock (text at y 36) and the difficulty name (y 100)
+    C.draw_text(layer, "Time", f, (w * ss / 2, 24 * ss), col, anchor="mm",
+                shadow=(ss, (0, 0, 0, 200), (0, ss)))
+    C.draw_text(layer, "Difficulty", f, (w * ss / 2, 88 * ss), col, anchor="mm",
+                shadow=(ss, (0, 0, 0, 200), (0, ss)))
+    return C.down(layer, w, h)
+
+
+def difficulty_highlight(w, h):
+    """Shown over a difficulty tile while the pointer is on it (alpha-blended)."""
+    ss = C.SS
+    import numpy as np
+    from PIL import Image
+    W, H = w * ss, h * ss
+    layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    outer = C.rr_mask((W, H), (2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), 21 * ss)
+    inner = C.rr_mask((W, H), (6 * ss, 6 * ss, W - 6 * ss, H - 6 * ss), 17 * ss)
+    ring = Image.fromarray(np.clip(np.asarray(outer, float) - np.asarray(inner, float), 0, 255)
+                           .astype(np.uint8), "L")
+    halo = np.asarray(C.blur(ring, 6 * ss), float) * (np.asarray(inner, float) / 255.0)
+    C.fill_masked(layer, Image.fromarray(np.clip(halo, 0, 255).astype(np.uint8), "L"),
+                  C.solid((W, H), (255, 220, 150, 200)))
+    C.fill_masked(layer, inner, C.solid((W, H), (255, 230, 180, 40)))
+    C.fill_masked(layer, ring, C.vgradient((W, H), [(0, (255, 250, 220, 255)), (1, (230, 170, 80, 255))]))
+    return C.down(layer, w, h)
+
+
+def render_one(args):
+    path, w, h, out_root, prefix = args
+    img = painter(path, w, h)()
+    if w is not None and img.size != (w, h):
+        raise ValueError("%s painted %dx%d, manifest says %dx%d" % (path, img.size[0], img.size[1], w, h))
+    if img.size[1] != h:
+        raise ValueError("%s painted height %d, manifest says %d" % (path, img.size[1], h))
+    n = C.write_picture(out_root, path, img, prefix)
+    return path, img.size, n
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=os.path.join(REPO, "resources"))
+    ap.add_argument("--only", default="", help="only paths containing this text")
+    ap.add_argument("-j", type=int, default=os.cpu_count() or 1)
+    a = ap.parse_args()
+    prefix, entries = C.read_manifest()
+    jobs = [(p, w, h, a.out, prefix) for p, w, h in entries if a.only in p]
+    # the large backgrounds first, so the pool stays busy to the end
+    jobs.sort(key=lambda j: not j[0].endswith(".jpg"))
+    total = 0
+    with multiprocessing.Pool(a.j) as pool:
+        for path, size, n in pool.imap_unordered(render_one, jobs):
+            total += n
+            print("%-46s %4dx%-4d %8d bytes" % (path, size[0], size[1], n))
+    print("%d pictures, %.1f MB" % (len(jobs), total / 1e6))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,231 @@
+"""Full-screen backgrounds: a landscape with the screen's title, glass plates
+and every caption the code does not draw itself. Coordinates are those the
+screens place their elements at."""
+
+import numpy as np
+from PIL import Image, ImageDraw
+
+import common as C
+import decor
+import landscape
+import widgets
+
+SS = 2  # backgrounds are large; text and plates drawn at 2x are smooth enough
+
+
+def base(seed, palette, dim=0.0, **kw):
+    img = landscape.landscape(1024, 768, seed, palette, **kw).convert("RGBA")
+    big = img.resize((1024 * SS, 768 * SS), Image.BICUBIC)
+    if dim:
+        big.alpha_composite(Image.new("RGBA", big.size, (10, 8, 24, int(255 * dim))))
+    return big
+
+
+def finish(big):
+    return big.resize((1024, 768), Image.LANCZOS).convert("RGB")
+
+
+def title(big, text, y, px=64, sub=None):
+    f = C.font("round", px * SS)
+    C.draw_text(big, text, f, (512 * SS, y * SS), C.GOLD + (255,), anchor="mm",
+                glow=(10 * SS, (20, 10, 40, 160)), shadow=(3 * SS, (0, 0, 0, 170), (0, 3 * SS)),
+                gradient=((255, 248, 222, 255), (240, 184, 92, 255)))
+    if sub:
+        f2 = C.font("round_regular", 22 * SS)
+        C.draw_text(big, sub, f2, (512 * SS, (y + px * 0.75) * SS), (236, 228, 250, 255), anchor="mm",
+                    shadow=(2 * SS, (0, 0, 0, 200), (0, SS)))
+
+
+def glass(big, box, radius=26, alpha=150, rim=110):
+    x0, y0, x1, y1 = [v * SS for v in box]
+    m = C.rr_mask(big.size, (x0, y0, x1, y1), radius * SS)
+    big.alpha_composite(C.shadow_from_mask(m, 8 * SS, (0, 0, 0, 90), (0, 4 * SS)))
+    C.fill_masked(big, m, C.vgradient(big.size, [(0, (40, 32, 76, alpha)), (1, (16, 12, 36, alpha))]))
+    inner = C.rr_mask(big.size, (x0 + 2 * SS, y0 + 2 * SS, x1 - 2 * SS, y1 - 2 * SS), (radius - 2) * SS)
+    ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(inner, float), 0, 255).astype(np.uint8), "L")
+    C.fill_masked(big, ring, C.solid(big.size, C.GOLD + (rim,)))
+
+
+def label(big, text, xy, px=26, anchor="lm", colour=(250, 240, 220), fontname="round"):
+    f = C.font(fontname, px * SS)
+    C.draw_text(big, text, f, (xy[0] * SS, xy[1] * SS), colour + (255,), anchor=anchor,
+                shadow=(2 * SS, (0, 0, 0, 200), (0, SS)))
+
+
+def welcome_band(big):
+    """Darker strip at the bottom where the welcome line is written."""
+    band = C.vgradient((1024 * SS, 80 * SS), [(0, (8, 6, 20, 0)), (0.35, (8, 6, 20, 140)), (1, (8, 6, 20, 170))])
+    big.alpha_composite(band, (0, 688 * SS))
+
+
+# ---------------------------------------------------------------- Screens
+
+
+def title_bg():
+    big = base(101, 0, horizon=0.66, water=True, trees=True, sun_x=0.5)
+    f = C.font("round", 118 * SS)
+    C.draw_text(big, "Velmora", f, (512 * SS, 210 * SS), C.GOLD + (255,), anchor="mm",
+                glow=(18 * SS, (30, 10, 40, 170)), shadow=(4 * SS, (0, 0, 0, 180), (0, 4 * SS)),
+                outline=(int(1.5 * SS), (90, 50, 30, 200)),
+                gradient=((255, 250, 228, 255), (238, 170, 80, 255)))
+    f2 = C.font("round", 52 * SS)
+    C.draw_text(big, "s u d o k u", f2, (512 * SS, 310 * SS), (240, 234, 252, 255), anchor="mm",
+                glow=(10 * SS, (20, 10, 40, 160)), shadow=(2 * SS, (0, 0, 0, 180), (0, 2 * SS)))
+    return finish(big)
+
+
+def mainmenu_bg():
+    big = base(202, 1, horizon=0.62, water=False, trees=True)
+    title(big, "Velmora Sudoku", 84, px=58)
+    welcome_band(big)
+    return finish(big)
+
+
+def chooseplayer_bg():
+    big = base(303, 5, dim=0.1)
+    title(big, "Choose a player", 84, px=54)
+    return finish(big)
+
+
+def newplayer_bg():
+    big = base(404, 7, dim=0.1, water=True)
+    title(big, "Welcome!", 120, px=70)
+    label(big, "Please type your name and press Enter.", (512, 232), px=28, anchor="mm")
+    x0, x1, y0, y1 = 272, 752, 316, 388
+    m = C.rr_mask(big.size, (x0 * SS, y0 * SS, x1 * SS, y1 * SS), 18 * SS)
+    big.alpha_composite(C.shadow_from_mask(m, 6 * SS, (0, 0, 0, 120), (0, 3 * SS)))
+    C.fill_masked(big, m, C.vgradient(big.size, [(0, (12, 10, 28, 200)), (1, (40, 32, 70, 200))]))
+    inner = C.rr_mask(big.size, (x0 * SS + 2 * SS, y0 * SS + 2 * SS, x1 * SS - 2 * SS, y1 * SS - 2 * SS), 16 * SS)
+    ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(inner, float), 0, 255).astype(np.uint8), "L")
+    C.fill_masked(big, ring, C.solid(big.size, C.GOLD + (200,)))
+    return finish(big)
+
+
+def options_bg():
+    big = base(505, 4, dim=0.15)
+    title(big, "Options", 96, px=64)
+    glass(big, (110, 238, 914, 640))
+    rows = [("Music", 286), ("Sound effects", 369), ("Effects level", 449)]
+    for text, y in rows:
+        label(big, text, (335, y + 18), px=28, anchor="rm")
+        widgets.slider_track(big, 361, y, ss=SS)
+    label(big, "quiet", (361, 286 + 50), px=15, anchor="lm", colour=(200, 190, 220))
+    label(big, "loud", (661, 286 + 50), px=15, anchor="rm", colour=(200, 190, 220))
+    label(big, "off", (361, 449 + 50), px=15, anchor="lm", colour=(200, 190, 220))
+    label(big, "full", (661, 449 + 50), px=15, anchor="rm", colour=(200, 190, 220))
+    label(big, "Display", (335, 520 + 20), px=28, anchor="rm")
+    for text, y in (("Full screen", 520), ("Windowed", 579)):
+        widgets.empty_box(big, 361, y, ss=SS)
+        label(big, text, (412, y + 20), px=26, anchor="lm")
+    return finish(big)
+
+
+def highscores_bg():
+    big = base(606, 3, dim=0.15)
+    title(big, "Hall of fame", 96, px=64)
+    glass(big, (150, 182, 904, 646))
+    col = (246, 212, 140)
+    label(big, "Name", (185, 222), px=22, colour=col)
+    label(big, "Time", (502, 222), px=22, colour=col)
+    label(big, "Difficulty", (872, 222), px=22, anchor="rm", colour=col)
+    d = ImageDraw.Draw(big)
+    d.rectangle((175 * SS, 240 * SS, 880 * SS, 241 * SS), fill=C.GOLD + (150,))
+    for r in range(10):
+        y = 247 + 38 * r
+        if r % 2 == 0:
+            m = C.rr_mask(big.size, (170 * SS, y * SS, 884 * SS, (y + 38) * SS), 8 * SS)
+            C.fill_masked(big, m, C.solid(big.size, (255, 240, 210, 16)))
+    return finish(big)
+
+
+HOWTO = [
+    ("The goal", [
+        "Fill the grid so that every row, every column and every",
+        "3 x 3 box holds each of the digits 1 to 9 exactly once.",
+        "The blue digits are given and cannot be changed."]),
+    ("Playing", [
+        "Click a cell with the left mouse button, then type a digit.",
+        "0, Delete or Backspace erases it. The arrow keys move the cursor.",
+        "A digit that clashes with another in its row, column or box turns red."]),
+    ("Pencil marks", [
+        "Click a cell with the right mouse button, or press Space, to",
+        "switch to pencil mode: digits you type then become small notes.",
+        "Undo takes back your moves one by one; Clear starts the puzzle over."]),
+    ("Stars", [
+        "The faster you solve, the more stars you earn: five stars for six",
+        "minutes or less. The ten fastest games enter the hall of fame."]),
+]
+
+
+def howtoplay_bg():
+    big = base(707, 2, dim=0.2)
+    title(big, "How to play", 72, px=58)
+    glass(big, (70, 128, 954, 650))
+    y = 148
+    for head, lines in HOWTO:
+        label(big, head, (110, y + 14), px=25, colour=(246, 212, 140))
+        y += 35
+        for line in lines:
+            label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
+            y += 27
+        y += 10
+    # the check box and its caption, both inside the click area (13, 692, 271 x 54)
+    widgets.empty_box(big, 13, 692, ss=SS)
+    label(big, "Show this before", (60, 701), px=19)
+    label(big, "every new game", (60, 725), px=19)
+    return finish(big)
+
+
+DIFFICULTIES = ["Easy", "Medium", "Difficult", "Expert"]
+
+
+def difficulty_tile(big, k):
+    x, y = 185 + 165 * k, 161
+    glass(big, (x + 4, y + 4, x + 156, y + 141), radius=20, alpha=170, rim=170)
+    # emblem: a small 3x3 board, more cells lit the harder it gets
+    cells = [4, 0, 8, 2, 6, 1, 3, 5, 7]
+    lit = set(cells[:[2, 4, 6, 9][k]])
+    cx0, cy0, cs = x + 80 - 37, y + 18, 24
+    for i in range(9):
+        r, c = divmod(i, 3)
+        bx, by = cx0 + c * (cs + 1), cy0 + r * (cs + 1)
+        m = C.rr_mask(big.size, (bx * SS, by * SS, (bx + cs - 1) * SS, (by + cs - 1) * SS), 4 * SS)
+        if i in lit:
+            big.alpha_composite(C.shadow_from_mask(m, 3 * SS, (255, 200, 100, 90)))
+            C.fill_masked(big, m, C.vgradient(big.size, [(0, (255, 236, 180, 255)), (1, (222, 160, 70, 255))]))
+        else:
+            C.fill_masked(big, m, C.solid(big.size, (70, 60, 110, 200)))
+    label(big, DIFFICULTIES[k], (x + 80, y + 118), px=22, anchor="mm")
+
+
+def choosedifficulty_bg():
+    big = base(808, 6, dim=0.1, sun_x=0.86)
+    title(big, "Choose a difficulty", 86, px=54)
+    for k in range(4):
+        difficulty_tile(big, k)
+    glass(big, (212, 420, 812, 600), alpha=120, rim=80)
+    label(big, "Click a difficulty to choose it, then press Continue.", (512, 462), px=22, anchor="mm")
+    label(big, "A double click starts the game at once.", (512, 500), px=22, anchor="mm")
+    label(big, "The stars show your best rank at each difficulty.", (512, 556), px=19, anchor="mm",
+          colour=(220, 210, 236))
+    return finish(big)
+
+
+def play_bg(n):
+    """Play backgrounds: one landscape per picture number, 1024 x 720."""
+    r = np.random.RandomState(1000 + n)
+    img = landscape.landscape(1024, 720, 1000 + n, n % len(landscape.PALETTES),
+                              horizon=r.uniform(0.55, 0.68))
+    return img
+
+
+MENU = {
+    ".i/menu/title_bg.jpg": title_bg,
+    ".i/menu/mainmenu_bg.jpg": mainmenu_bg,
+    ".i/menu/chooseplayer_bg.jpg": chooseplayer_bg,
+    ".i/menu/newplayer_bg.jpg": newplayer_bg,
+    ".i/menu/options_bg.jpg": options_bg,
+    ".i/menu/highscores_bg.jpg": highscores_bg,
+    ".i/menu/howtoplay_bg.jpg": howtoplay_bg,
+    ".i/game/choosedifficulty_bg.jpg": choosedifficulty_bg,
+}
