@@ -96,4 +96,20 @@ inline bool parseHighScores(const std::string& bytes, std::array<ScoreRow, 10>& 
     return c.atEnd();
 }
 
+struct OptionsFields {
+    bool fullScreen = false;
+    std::uint32_t sound = 0, music = 0, effects = 0;  // hundredths
+};
+
+// "options.dat" as the game writes it: 17 bytes, the effects level at most
+// 100 and the volumes at most `maxVolume` hundredths.
+inline bool parseOptions(const std::string& bytes, OptionsFields& f, std::uint32_t maxVolume) {
+    Cursor c(bytes);
+    std::uint32_t magic = 0;
+    if (!c.u32(magic) || magic != 0xB17690AE || !c.flag(f.fullScreen) || !c.u32(f.sound) ||
+        !c.u32(f.music) || !c.u32(f.effects))
+        return false;
+    return c.atEnd() && f.effects <= 100 && f.sound <= maxVolume && f.music <= maxVolume;
+}
+
 }  // namespace filechecks

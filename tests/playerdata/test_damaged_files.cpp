@@ -14,13 +14,16 @@
 #include "file_checks.h"
 #include "platform/os.h"
 #include "playerdata/high_score_table.h"
+#include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
 #include "playerdata/records.h"
+#include "screens/options_screen.h"
 #include "test_support.h"
 
 namespace {
 
 using namespace filebytes;
+using filechecks::OptionsFields;
 using filechecks::ProfileFields;
 using filechecks::ScoreRow;
 
@@ -394,6 +397,143 @@ TEST_F(DamagedHighScoresTest, FolderInPlaceOfTheFileKeepsTheScoreInMemory) {
     expectSameRows(rowsOf(table), kDefaultRows);
     EXPECT_EQ(table.addScore("ann", 1000, 0), 0);
     EXPECT_EQ(table.entry(0).name, "ann");
+    EXPECT_EQ(testsupport::readFile(path + ".tmp"), "");
+}
+
+// ------------------------------------------------------------------ options
+
+// What loading leaves in the options screen: the knob positions and the flag.
+struct LoadedOptions {
+    bool fullScreen;
+    int sound, music, effects;  // knob x, 361..640 for values in range
+    float effectsLevel;
+};
+
+LoadedOptions loadedOptions() {
+    const OptionsScreen& o = optionsScreen();
+    return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, o.effectsLevel};
+}
+
+void expectSameOptions(const LoadedOptions& got, const LoadedOptions& want) {
+    EXPECT_EQ(got.fullScreen, want.fullScreen);
+    EXPECT_EQ(got.sound, want.sound);
+    EXPECT_EQ(got.music, want.music);
+    EXPECT_EQ(got.effects, want.effects);
+    EXPECT_FLOAT_EQ(got.effectsLevel, want.effectsLevel);
+}
+
+std::string optionsBytes(bool fullScreen, std::uint32_t sound, std::uint32_t music, std::uint32_t effects,
+                         std::uint32_t magic = OptionsRecord::kMagic) {
+    return u32(magic) + boolean(fullScreen) + u32(sound) + u32(music) + u32(effects);
+}
+
+// The first-run settings: 0.8, 0.6 and 1.0 on the 279-pixel tracks.
+const LoadedOptions kDefaultOptions{true, 584, 528, 640, 1.0f};
+
+class DamagedOptionsTest : public DamagedFileTest {
+protected:
+    void SetUp() override {
+        DamagedFileTest::SetUp();
+        optionsScreen().fullScreen = true;
+    }
+    void TearDown() override {
+        DamagedFileTest::TearDown();
+        optionsScreen().fullScreen = true;
+        loadOptions();  // no file: back to the defaults for the other tests
+    }
+    LoadedOptions load(const std::string& bytes) {
+        EXPECT_TRUE(testsupport::writeFile(optionsFilePath(), bytes));
+        loadOptions();
+        return loadedOptions();
+    }
+    // Saves, checks the file is well formed and that loading it gives the
+    // same settings again.
+    void expectValidSave() {
+        const LoadedOptions before = loadedOptions();
+        saveOptions();
+        OptionsFields onDisk;
+        ASSERT_TRUE(filechecks::parseOptions(testsupport::readFile(optionsFilePath()), onDisk, kMaxHundredths));
+        EXPECT_EQ(onDisk.fullScreen, before.fullScreen);
+        optionsScreen().fullScreen = !before.fullScreen;
+        loadOptions();
+        expectSameOptions(loadedOptions(), before);
+    }
+};
+
+TEST_F(DamagedOptionsTest, TruncatedAtEveryFieldBoundary) {
+    const std::string bytes = optionsBytes(true, 50, 25, 75);
+    struct Case {
+        std::size_t length;
+        LoadedOptions expected;
+    };
+    const Case cases[] = {
+        {0, kDefaultOptions},
+        {4, {false, 361, 361, 361, 0.0f}},  // missing fields read as 0
+        {5, {true, 361, 361, 361, 0.0f}},
+        {9, {true, 500, 361, 361, 0.0f}},
+        {13, {true, 500, 430, 361, 0.0f}},
+        {17, {true, 500, 430, 570, 0.75f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "length " << c.length);
+        expectSameOptions(load(bytes.substr(0, c.length)), c.expected);
+        expectValidSave();
+    }
+}
+
+TEST_F(DamagedOptionsTest, OutOfRangeValues) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        LoadedOptions expected;
+    };
+    const int far = 361 + 279 * 1000;  // the farthest a damaged volume places its knob
+    const Case cases[] = {
+        {"above 100", optionsBytes(false, 150, 101, 150), {false, 779, 642, 640, 1.0f}},
+        {"largest numbers", optionsBytes(true, 0xFFFFFFFF, 0x80000000, 0xFFFFFFFF), {true, far, far, 640, 1.0f}},
+        {"just past the cap", optionsBytes(true, kMaxHundredths + 1, kMaxHundredths, 0), {true, far, far, 361, 0.0f}},
+        {"full-screen byte 0x02", optionsBytes(false, 0, 100, 100).replace(4, 1, 1, '\x02'),
+         {true, 361, 640, 640, 1.0f}},
+        {"trailing bytes", optionsBytes(false, 10, 20, 30) + randomBytes(4, 40), {false, 388, 416, 444, 0.3f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expectSameOptions(load(c.bytes), c.expected);
+        expectValidSave();
+    }
+}
+
+TEST_F(DamagedOptionsTest, ForeignFilesGiveTheDefaultsAndKeepTheDisplayMode) {
+    PlayerRoster someone;
+    someone.saveAll();
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"byte-swapped magic", optionsBytes(false, 10, 10, 10, 0xAE9076B1)},
+        {"profile", testsupport::readFile(PlayerRoster::filePath(0))},
+        {"hall of fame", hallOfFameBytes()},
+        {"picture", kPngHeader},
+        {"three bytes", "\xB1\x76\x90"},
+    };
+    for (bool fullScreen : {true, false}) {
+        for (const auto& [what, bytes] : cases) {
+            SCOPED_TRACE(testing::Message() << what << (fullScreen ? ", full screen" : ", window"));
+            optionsScreen().fullScreen = fullScreen;
+            LoadedOptions want = kDefaultOptions;
+            want.fullScreen = fullScreen;
+            expectSameOptions(load(bytes), want);
+            expectValidSave();
+        }
+    }
+}
+
+TEST_F(DamagedOptionsTest, FolderInPlaceOfTheFileGivesTheDefaultsAndIsLeftAlone) {
+    const std::string path = optionsFilePath();
+    ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+    loadOptions();
+    expectSameOptions(loadedOptions(), kDefaultOptions);
+    saveOptions();
+    struct stat st{};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(testsupport::readFile(path + ".tmp"), "");
 }
 
