@@ -6,8 +6,9 @@
 
 #include "fuzz_support.h"
 #include "playerdata/high_score_table.h"
+#include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
-#include "playerdata/records.h"
+#include "screens/options_screen.h"
 #include "sudoku/puzzle_library.h"
 
 namespace {
@@ -53,6 +54,19 @@ void highScoreSeeds() {
     put("fuzz_high_scores", "three-scores", fuzzsupport::readFile(HighScoreTable::filePath()));
 }
 
+void optionsSeeds() {
+    loadOptions();
+    saveOptions();
+    put("fuzz_options", "first-run", fuzzsupport::readFile(optionsFilePath()));
+    OptionsScreen& o = optionsScreen();
+    o.fullScreen = false;
+    o.soundSlider.setValue(0.0f);
+    o.musicSlider.setValue(1.0f);
+    o.effectsSlider.setValue(0.3f);
+    saveOptions();
+    put("fuzz_options", "window-quiet", fuzzsupport::readFile(optionsFilePath()));
+}
+
 void librarySeeds() {
     std::string two = be32(kPuzzleLibraryMagic) + be32(0) + be32(2);
     for (int r = 0; r < 2; ++r)
@@ -71,8 +85,10 @@ int main(int argc, char** argv) {
     outDir = argv[1];
     mkdir(outDir.c_str(), 0755);
     const std::string home = fuzzsupport::useTempUserFolder();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     profileSeeds();
     highScoreSeeds();
+    optionsSeeds();
     librarySeeds();
     std::string cmd = "rm -rf '" + home + "'";
     return std::system(cmd.c_str()) == 0 ? 0 : 1;
