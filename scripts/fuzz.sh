@@ -24,7 +24,8 @@ mkdir -p "$out/artifacts"
 
 targets=${FUZZ_TARGETS:-$(find "$out" -maxdepth 1 -name 'fuzz_*' -type f -executable -printf '%f\n' | sort)}
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-status=0
+passed=0
+failed=0
 for t in $targets; do
   log="$out/$t.log"
   mkdir -p "$out/corpus/$t"
@@ -32,10 +33,12 @@ for t in $targets; do
       -artifact_prefix="$out/artifacts/$t-" "$out/corpus/$t" > "$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
     echo "fuzz: $t: ${runs:-?} runs in ${seconds} s, no crash"
+    passed=$((passed + 1))
   else
     echo "fuzz: $t FAILED; its report:" >&2
     grep -v '^#' "$log" | tail -40 >&2
-    status=1
+    failed=$((failed + 1))
   fi
 done
-exit $status
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
