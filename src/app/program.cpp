@@ -8,7 +8,6 @@
 #include <cstdlib>
 
 #include "app/main_loop.h"
-#include "app/placeholder_screen.h"
 #include "app/screen_stack.h"
 #include "app/startup_mode.h"
 #include "audio/sound_table.h"
@@ -20,8 +19,18 @@
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
+#include "screens/choose_game_screen.h"
+#include "screens/choose_player_screen.h"
+#include "screens/enter_name_dialog.h"
+#include "screens/high_scores_screen.h"
+#include "screens/how_to_play_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/new_player_screen.h"
 #include "screens/options_screen.h"
+#include "screens/splash_screen.h"
+#include "screens/title_screen.h"
 #include "sprites/pointer_sprite.h"
+#include "sudoku/play_screen.h"
 
 namespace {
 
@@ -69,7 +78,18 @@ bool openWindow() {
 //   the menu glyphs; the pointer's images; the sound and music table.
 void registerResources() {
     ImageCache& cache = imageCache();
+    splashScreen().load(cache);
     E2::registerParticleImages(cache);
+    optionsScreen().load(cache);
+    highScoresScreen().load(cache);
+    titleScreen().load(cache);
+    howToPlayScreen().load(cache);
+    mainMenuScreen().load(cache);
+    playScreen().load(cache);
+    choosePlayerScreen().load(cache);
+    enterNameDialog().load(cache);
+    chooseGameScreen().load(cache);
+    newPlayerScreen().load(cache);
     registerMenuGlyphs(cache);
     pointerSprite().loadImage();
     registerSoundTable();
@@ -85,7 +105,7 @@ void shutdown() {
 
 }  // namespace
 
-TDE* firstScreen() { return &placeholderScreen(); }
+TDE* firstScreen() { return &splashScreen(); }
 
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");

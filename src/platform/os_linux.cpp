@@ -34,9 +34,7 @@ void OS_Linux::setEnv(const std::string& name, const std::string& value) {
 
 void OS_Linux::setWindowIcon(const std::string& name, int resource) {
     (void)resource;  // icons are files here, not executable resources
-    // SDL 1.2 dereferences its video device in SDL_WM_SetIcon; without one
-    // (no display) there is no window to decorate.
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;  // no window to give an icon to
     SDL_RWops* rw = SDL_RWFromFile(kIconPath, "rb");
     SDL_Surface* icon = nullptr;
     if (rw) {

@@ -30,6 +30,12 @@ void ChooseGameScreen::setStars(Get get) {
     }
 }
 
+// Listeners are set once here, so a second load cannot double them.
+ChooseGameScreen::ChooseGameScreen() {
+    continueButton.addListener(this);
+    for (ButtonSprite& b : difficultyButton) b.addListener(this);
+}
+
 void ChooseGameScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/game/choosedifficulty_bg.jpg");
     background.setPosition(0, 0);
@@ -37,7 +43,6 @@ void ChooseGameScreen::load(ImageCache& cache) {
                       ".i/menu/continue_down.png", "", ".i/menu/menu_glow.png");
     continueButton.setPosition(kContinueX, kContinueY);
     continueButton.setState(ButtonState::Up);
-    continueButton.addListener(this);
     for (int k = 0; k < kDifficulties; ++k) {
         // Only the lit look exists: without the pointer the hot spot shows
         // nothing, and without a glow it plays no hover sound.
@@ -46,7 +51,6 @@ void ChooseGameScreen::load(ImageCache& cache) {
         b.images[static_cast<int>(ButtonState::Down)] = cache.getLazy(kHotSpot);
         b.setPosition(kHotSpotAt[k].x, kHotSpotAt[k].y);
         b.setState(ButtonState::Up);
-        b.addListener(this);
         stars[k].setPosition(kStarsAt[k].x, kStarsAt[k].y);
     }
     setStars([&cache](const std::string& path) { return preloadedPicture(cache, path); });
@@ -126,7 +130,7 @@ bool ChooseGameScreen::buttonClicked(ButtonSprite& button) {
 
 void ChooseGameScreen::startGame() {
     if (playerRoster().current().showHowToPlay) {
-        // HOW TO PLAY: howToPlayScreen().setNextScreen(&playScreen());  -- leave button leads to the game
+        howToPlayScreen().setNextScreen(&playScreen());
         switchScreen(&howToPlayScreen());
     } else {
         // No game is in progress, so the play screen deals a new one.

@@ -26,6 +26,9 @@ public:
     // The star picture for a best rank of r stars; empty for none.
     static std::string starPicture(std::int32_t rank);
 
+    // Listens to every button.
+    ChooseGameScreen();
+
     // Pictures and places; the current player's stars are preloaded.
     void load(ImageCache& cache) override;
     // Loads the background, the hot spots' picture and the mark, then refresh.

@@ -33,6 +33,13 @@ void unloadPicture(Image* image) {
 
 }  // namespace
 
+// Listeners are set once here, so a second load cannot double them.
+ChoosePlayerScreen::ChoosePlayerScreen() {
+    back.addListener(this);
+    for (int i = 0; i < kSlots; ++i)
+        for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) b->addListener(this);
+}
+
 void ChoosePlayerScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/chooseplayer_bg.jpg");
     background.setPosition(0, 0);
@@ -40,7 +47,6 @@ void ChoosePlayerScreen::load(ImageCache& cache) {
                       ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
     back.setPosition(kBackX, kBackY);
     back.setState(ButtonState::Up);
-    back.addListener(this);
     for (int i = 0; i < kSlots; ++i) {
         const char* row = ".i/menu/player_up.png";
         setLazyPictures(rowButton[i], cache, row, row, row, row, ".i/menu/player_over.png");
@@ -51,7 +57,6 @@ void ChoosePlayerScreen::load(ImageCache& cache) {
         setLazyPictures(deleteButton[i], cache, ".i/menu/delete_up.png", ".i/menu/delete_over.png",
                         ".i/menu/delete_down.png", ".i/menu/delete_off.png", ".i/menu/createdelete_glow.png");
         deleteButton[i].setPosition(kEndButtonX, rowY(i));
-        for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) b->addListener(this);
         nameText[i].font = &menuFont();
         nameText[i].alignment = TextSprite::kAlignLeft;
         nameText[i].setPosition(kNameX, rowY(i) + kNameDy);
@@ -149,7 +154,7 @@ void ChoosePlayerScreen::refresh() {
         if (current) currentMark.setPosition(kMarkX, rowY(i) + kMarkDy);
         nameText[i].text = roster.profile(i).name;
     }
-    // MAIN MENU: refreshWelcome();  -- rebuild the welcome line (main menu's free function)
+    refreshWelcome();
 }
 
 bool ChoosePlayerScreen::buttonClicked(ButtonSprite& button) {

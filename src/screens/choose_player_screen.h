@@ -21,6 +21,9 @@ public:
     // The top of row i.
     static int rowY(int i) { return 163 + 101 * i; }
 
+    // Listens to every button.
+    ChoosePlayerScreen();
+
     // Assigns every picture (only the back button's are preloaded) and ends
     // with the delete question's load.
     void load(ImageCache& cache) override;

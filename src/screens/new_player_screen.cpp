@@ -15,7 +15,10 @@ constexpr int kCaretY = 322;
 
 }  // namespace
 
-NewPlayerScreen::NewPlayerScreen() { nameEntry.setEditable(true); }
+NewPlayerScreen::NewPlayerScreen() {
+    nameEntry.setEditable(true);
+    continueButton.addListener(this);
+}
 
 void NewPlayerScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/newplayer_bg.jpg");
@@ -24,7 +27,6 @@ void NewPlayerScreen::load(ImageCache& cache) {
                       ".i/menu/continue_down.png", ".i/menu/continue_off.png", ".i/menu/menu_glow.png");
     continueButton.setPosition(kContinueX, kContinueY);
     continueButton.disable();
-    continueButton.addListener(this);
     nameEntry.font = &menuFont();
     nameEntry.alignment = TextSprite::kAlignCentre;
     nameEntry.setPosition(kNameX, kNameY);
@@ -78,7 +80,7 @@ void NewPlayerScreen::acceptName() {
     player.name = nameEntry.text;
     player.isEmpty = false;
     switchScreen(&mainMenuScreen());
-    // MAIN MENU: refreshWelcome();  -- rebuild the welcome line (main menu's free function)
+    refreshWelcome();
 }
 
 NewPlayerScreen& newPlayerScreen() {

@@ -16,7 +16,7 @@ class NewPlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr int kMaxNameLength = 14;
 
-    // Makes the name field editable.
+    // Makes the name field editable and listens to Continue.
     NewPlayerScreen();
 
     // Pictures and places; the Continue button starts disabled.

@@ -42,18 +42,16 @@ void placeSlider(HSliderSprite& slider, int y, float value) {
     slider.setValue(value);
 }
 
-void setUpSlider(HSliderSprite& slider, ImageCache& cache, HSliderSprite::Listener* listener) {
+void setUpSlider(HSliderSprite& slider, ImageCache& cache) {
     slider.image = cache.getLazy(kKnob);
     slider.track = Rect(slider.minX, slider.y, kTrackWidth, kTrackHeight);
-    slider.addListener(listener);
 }
 
-void setUpBox(CheckboxSprite& box, ImageCache& cache, int y, CheckboxSprite::Listener* listener) {
+void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
     box.checkedImage = cache.getLazy(kCheckbox);
     box.uncheckedImage = nullptr;  // the background shows the empty box
     box.setPosition(kBoxX, y);
     box.hitRect = kBoxHitRect;
-    box.addListener(listener);
 }
 
 }  // namespace
@@ -65,6 +63,11 @@ OptionsScreen::OptionsScreen() {
     placeSlider(soundSlider, kSoundY, kDefaultSound);
     placeSlider(musicSlider, kMusicY, kDefaultMusic);
     placeSlider(effectsSlider, kEffectsY, kDefaultEffects);
+    // Listeners are set once here, so a second load cannot double them.
+    back.addListener(this);
+    fullScreenBox.addListener(this);
+    windowedBox.addListener(this);
+    for (HSliderSprite* s : {&soundSlider, &musicSlider, &effectsSlider}) s->addListener(this);
 }
 
 void OptionsScreen::load(ImageCache& cache) {
@@ -74,12 +77,11 @@ void OptionsScreen::load(ImageCache& cache) {
                       ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
     back.setPosition(kBackX, kBackY);
     back.setState(ButtonState::Up);
-    back.addListener(this);
-    setUpBox(fullScreenBox, cache, kFullScreenY, this);
-    setUpBox(windowedBox, cache, kWindowedY, this);
-    setUpSlider(soundSlider, cache, this);
-    setUpSlider(musicSlider, cache, this);
-    setUpSlider(effectsSlider, cache, this);
+    setUpBox(fullScreenBox, cache, kFullScreenY);
+    setUpBox(windowedBox, cache, kWindowedY);
+    setUpSlider(soundSlider, cache);
+    setUpSlider(musicSlider, cache);
+    setUpSlider(effectsSlider, cache);
 }
 
 void OptionsScreen::loadPictures() {

@@ -28,7 +28,7 @@ public:
     static constexpr float kMusicStep = 16.0f / 1024.0f;
 
     // Places the sliders (limits, knob rows and the default values), so the
-    // settings can be loaded before load has run.
+    // settings can be loaded before load has run, and listens to every widget.
     OptionsScreen();
 
     // Pictures, hit rectangles, tracks and listeners; only the back

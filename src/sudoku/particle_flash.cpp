@@ -1,13 +1,11 @@
 #include "sudoku/particle_flash.h"
 
-#include <cstdlib>
-
 #include "particles/vec2_factory.h"
 #include "render/display_list.h"
 
 ParticleFlash::ParticleFlash(Point cellCentre) {
     lifetime = static_cast<std::uint32_t>(E2::randomInt(200, 800));
-    imageIndex = std::rand() < 16383 ? 1 : 3;
+    imageIndex = E2::rand15() < 16383 ? 1 : 3;
     alphaStart = 255;
     alphaEnd = 0;
     blendMode = kAdditive;

@@ -5,7 +5,9 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -120,5 +122,17 @@ TEST(PictureManifest, EveryPictureIsInstalledPrefixedDecodableAndOfItsSize) {
             EXPECT_LE(s->h, 38) << "a line of glyphs fits a high-score row";
         }
         SDL_FreeSurface(s);
+    }
+}
+
+TEST(PictureManifest, InstallsNoPictureItDoesNotList) {
+    PictureManifest m = readManifest();
+    std::set<std::string> listed;
+    for (const auto& e : m.entries) listed.insert(e.path);
+    const std::filesystem::path root(testsupport::resourcesDir());
+    for (const auto& f : std::filesystem::recursive_directory_iterator(root / ".i")) {
+        if (!f.is_regular_file()) continue;
+        const std::string rel = f.path().lexically_relative(root).generic_string();
+        EXPECT_TRUE(listed.count(rel)) << rel << " is installed but not in the manifest";
     }
 }

@@ -1,138 +1,152 @@
-// Common ground for the menu screen tests: stand-in pictures under the real
-// paths (so no file is read), the screens loaded once as at start-up, a
-// roster filled by hand, and screen switches without fades so the screen a
-// step leads to is at once on top of the stack.
+// Shared set-up for the menu screen tests: stand-in pictures of the real
+// sizes under the paths the screens ask for, the screens loaded with them,
+// a known current player, events handed to the top screen as the main loop
+// does, and immediate screen switches (effects level 0).
 #pragma once
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <cstdint>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "app/screen_stack.h"
+#include "platform/os.h"
 #include "playerdata/player_roster.h"
+#include "render/display_list.h"
 #include "render/image_cache.h"
-#include "screens/choose_game_screen.h"
-#include "screens/choose_player_screen.h"
 #include "screens/dialog_test_support.h"
-#include "screens/enter_name_dialog.h"
-#include "screens/new_player_screen.h"
+#include "screens/high_scores_screen.h"
+#include "screens/how_to_play_screen.h"
+#include "screens/main_menu_screen.h"
 #include "screens/options_screen.h"
-#include "sprites/widget_events.h"
+#include "screens/splash_screen.h"
+#include "screens/title_screen.h"
+#include "sprites/pointer_sprite.h"
+#include "test_support.h"
 
 namespace menutest {
 
-struct Picture {
+struct PictureSize {
     const char* path;
     int w, h;
 };
 
-// Every picture the screens under test and their dialogs show, at the sizes
-// of the installed pictures.
-inline const std::initializer_list<Picture>& pictures() {
-    static const std::initializer_list<Picture> list = {
-        {".i/menu/chooseplayer_bg.jpg", 1024, 768},  {".i/menu/newplayer_bg.jpg", 1024, 768},
-        {".i/menu/options_bg.jpg", 1024, 768},       {".i/game/choosedifficulty_bg.jpg", 1024, 768},
+// Every picture the five screens and the quit dialog obtain, at the sizes
+// of the shipped pictures.
+inline const std::vector<PictureSize>& pictures() {
+    static const std::vector<PictureSize> all = {
+        {".i/menu/splashlogo.png", 400, 400},        {".i/menu/title_bg.jpg", 1024, 768},
+        {".i/menu/clicktobegin.png", 398, 96},       {".i/menu/loading.png", 398, 96},
+        {".i/menu/mainmenu_bg.jpg", 1024, 768},      {".i/menu/highscores_bg.jpg", 1024, 768},
+        {".i/menu/howtoplay_bg.jpg", 1024, 768},     {".i/menu/menu_glow.png", 398, 96},
+        {".i/menu/play_up.png", 398, 96},            {".i/menu/play_over.png", 398, 96},
+        {".i/menu/play_down.png", 398, 96},          {".i/menu/options_up.png", 398, 96},
+        {".i/menu/options_over.png", 398, 96},       {".i/menu/options_down.png", 398, 96},
+        {".i/menu/highscores_up.png", 398, 96},      {".i/menu/highscores_over.png", 398, 96},
+        {".i/menu/highscores_down.png", 398, 96},    {".i/menu/help_up.png", 398, 96},
+        {".i/menu/help_over.png", 398, 96},          {".i/menu/help_down.png", 398, 96},
+        {".i/menu/quit_up.png", 398, 96},            {".i/menu/quit_over.png", 398, 96},
+        {".i/menu/quit_down.png", 398, 96},          {".i/menu/changeplayer_over.png", 1024, 80},
         {".i/menu/mainmenu_up.png", 398, 96},        {".i/menu/mainmenu_over.png", 398, 96},
         {".i/menu/mainmenu_down.png", 398, 96},      {".i/menu/continue_up.png", 398, 96},
         {".i/menu/continue_over.png", 398, 96},      {".i/menu/continue_down.png", 398, 96},
-        {".i/menu/continue_off.png", 398, 96},       {".i/menu/menu_glow.png", 398, 96},
-        {".i/menu/player_up.png", 770, 90},          {".i/menu/player_over.png", 770, 90},
-        {".i/menu/create_up.png", 160, 90},          {".i/menu/create_over.png", 160, 90},
-        {".i/menu/create_down.png", 160, 90},        {".i/menu/delete_up.png", 160, 90},
-        {".i/menu/delete_over.png", 160, 90},        {".i/menu/delete_down.png", 160, 90},
-        {".i/menu/delete_off.png", 160, 90},         {".i/menu/createdelete_glow.png", 160, 90},
-        {".i/menu/checkbox.png", 40, 40},            {".i/menu/slider.png", 21, 36},
-        {".i/menu/cursor.png", 4, 52},               {".i/game/choosegame_glow.png", 160, 145},
-        {".i/game/star_rank0.png", 108, 24},         {".i/game/star_rank1.png", 108, 24},
-        {".i/game/star_rank2.png", 108, 24},         {".i/game/star_rank3.png", 108, 24},
-        {".i/game/star_rank4.png", 108, 24},         {".i/menu/popup_deleteplayer_bg.png", 784, 420},
-        {".i/menu/popup_typename_bg.png", 784, 420}, {".i/menu/popup_delete_up.png", 300, 90},
-        {".i/menu/popup_delete_over.png", 300, 90},  {".i/menu/popup_delete_down.png", 300, 90},
-        {".i/menu/popup_cancel_up.png", 300, 90},    {".i/menu/popup_cancel_over.png", 300, 90},
-        {".i/menu/popup_cancel_down.png", 300, 90},  {".i/menu/popup_glow.png", 300, 90},
-        {".i/menu/popup_enter_up.png", 300, 90},     {".i/menu/popup_enter_over.png", 300, 90},
-        {".i/menu/popup_enter_down.png", 300, 90},   {".i/menu/popup_enter_off.png", 300, 90},
+        {".i/menu/checkbox.png", 40, 40},            {".i/menu/popup_quit_bg.png", 784, 420},
+        {".i/menu/popup_quit_up.png", 300, 90},      {".i/menu/popup_quit_over.png", 300, 90},
+        {".i/menu/popup_quit_down.png", 300, 90},    {".i/menu/popup_cancel_up.png", 300, 90},
+        {".i/menu/popup_cancel_over.png", 300, 90},  {".i/menu/popup_cancel_down.png", 300, 90},
+        {".i/menu/popup_glow.png", 300, 90},
     };
-    return list;
+    return all;
 }
 
-// Screens free their pictures when they are left, so each test puts them back.
+// (Re)creates the stand-in of every picture whose surface a screen freed.
 inline void installPictures() {
-    for (const Picture& p : pictures()) dialogtest::fakePicture(p.path, p.w, p.h);
+    for (const PictureSize& p : pictures()) dialogtest::fakePicture(p.path, p.w, p.h);
 }
 
-// The start-up loads, once per test program: a second load would register
-// the screens as their buttons' listeners twice.
-inline void loadScreensOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    ImageCache& cache = imageCache();
-    optionsScreen().load(cache);
-    choosePlayerScreen().load(cache);
-    enterNameDialog().load(cache);
-    chooseGameScreen().load(cache);
-    newPlayerScreen().load(cache);
+inline SDL_Event keyUp(int sym) {
+    SDL_Event e = dialogtest::key(sym);
+    e.type = SDL_KEYUP;
+    e.key.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    return e;
 }
 
-// Slots holding the given players (slot, name); every other slot free.
-inline void setPlayers(std::initializer_list<std::pair<int, const char*>> players, int current) {
-    PlayerRoster& roster = playerRoster();
-    for (int i = 0; i < PlayerRoster::kSlotCount; ++i) {
-        roster.reset(i);
-        roster.profile(i).isCurrent = false;
-    }
-    for (const auto& p : players) {
-        roster.profile(p.first).name = p.second;
-        roster.profile(p.first).isEmpty = false;
-    }
-    roster.select(current);
-    // select marks the slot used; a current slot without a player stays free.
-    bool named = false;
-    for (const auto& p : players) named = named || p.first == current;
-    if (!named) roster.profile(current).isEmpty = true;
+inline SDL_Event motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<Uint16>(x);
+    e.motion.y = static_cast<Uint16>(y);
+    return e;
 }
 
-inline SDL_Event key(int sym) { return dialogtest::key(sym); }
-
-// Hands every event to the top of the stack, as the main loop does.
-inline void send(const SDL_Event& e) {
-    if (TDE* top = topScreen()) top->handleEvent(&e);
-}
-inline void sendKey(int sym) { send(key(sym)); }
-inline void sendClick(int x, int y) {
-    send(widgetevents::press(x, y));
-    send(widgetevents::release(x, y));
-}
-inline void sendText(const std::string& s) {
-    for (char c : s) sendKey(c);
+// The event handed to whatever screen is on top, as the main loop does it.
+inline void deliver(const SDL_Event& event) {
+    ASSERT_NE(topScreen(), nullptr);
+    topScreen()->handleEvent(&event);
 }
 
-// An empty stack with `screen` pushed on it, switches without fades, and
-// every picture in place. Undone at the end of each test.
+inline void clickTop(int x, int y) {
+    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
+    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONUP, x, y));
+}
+
+// Ticks the top screen for `ms` in 10 ms steps.
+inline void runTop(std::uint32_t ms, std::uint32_t& now) {
+    for (; ms >= 10 && topScreen(); ms -= 10) topScreen()->tick(now += 10, 10);
+}
+
+// Drains the image cache's preload set.
+inline void preloadEverything() {
+    while (imageCache().pendingCount() > 0) imageCache().preloadNext();
+}
+
+// The fixture: a (dummy) video mode, so that any real picture that gets
+// loaded can be converted; pictures; the five screens loaded once; the
+// current player "ann" in slot 0; an empty stack; switches without fades.
 class MenuScreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        ASSERT_NE(SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE), nullptr);
         installPictures();
-        loadScreensOnce();
+        static bool loaded = false;
+        if (!loaded) {
+            ImageCache& cache = imageCache();
+            splashScreen().load(cache);
+            highScoresScreen().load(cache);
+            titleScreen().load(cache);
+            howToPlayScreen().load(cache);
+            mainMenuScreen().load(cache);
+            loaded = true;
+        }
         clearScreens();
-        enterNameDialog().close();
-        newPlayerScreen().nameEntry.text.clear();
-        newPlayerScreen().continueButton.disable();
+        savedEffects = optionsScreen().effectsLevel;
         optionsScreen().effectsLevel = 0.0f;
+        PlayerRoster& roster = playerRoster();
+        for (int i = 0; i < PlayerRoster::kSlotCount; ++i) roster.reset(i);
+        roster.select(0);
+        roster.current().name = "ann";
+        roster.current().isEmpty = false;
+        pointerSprite().shown = false;
+        dialogtest::startFrame();
     }
     void TearDown() override {
         clearScreens();
-        enterNameDialog().close();
-        optionsScreen().setEffectsLevel(1.0f);
+        optionsScreen().effectsLevel = savedEffects;
+        pointerSprite().shown = false;
+        mainMenuScreen().quitDialog.close(false);
+        for (int i = 0; i < PlayerRoster::kSlotCount; ++i) playerRoster().reset(i);
+        testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
+        dialogtest::startFrame();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
-    void show(TDE& screen) { pushScreen(&screen); }
-
     dialogtest::NoMissingPictures guard;
+    float savedEffects = 1.0f;
+    std::uint32_t now = 10000;
 };
 
 }  // namespace menutest

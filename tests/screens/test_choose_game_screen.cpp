@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "screens/how_to_play_screen.h"
-#include "screens/menu_test_support.h"
+#include "screens/player_menu_test_support.h"
 #include "sudoku/play_screen.h"
 
-using namespace menutest;
+using namespace playermenutest;
 
 namespace {
 

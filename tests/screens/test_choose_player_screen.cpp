@@ -3,9 +3,9 @@
 #include <string>
 
 #include "screens/main_menu_screen.h"
-#include "screens/menu_test_support.h"
+#include "screens/player_menu_test_support.h"
 
-using namespace menutest;
+using namespace playermenutest;
 
 namespace {
 

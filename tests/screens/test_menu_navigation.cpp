@@ -8,10 +8,10 @@
 
 #include "screens/how_to_play_screen.h"
 #include "screens/main_menu_screen.h"
-#include "screens/menu_test_support.h"
+#include "screens/player_menu_test_support.h"
 #include "sudoku/play_screen.h"
 
-using namespace menutest;
+using namespace playermenutest;
 
 namespace {
 

@@ -72,7 +72,7 @@ def particle(index, w=32, h=32):
     if kind == "soft":
         light = np.clip(1 - r, 0, 1) ** 2.2
     elif kind == "dot":
-        light = np.exp(-(r / 0.22) ** 2) + 0.35 * np.clip(1 - r, 0, 1) ** 3
+        light = np.exp(-(r / 0.3) ** 2) + 0.5 * np.clip(1 - r, 0, 1) ** 2.5
     elif kind == "ring":
         light = np.exp(-((r - 0.55) / 0.12) ** 2) * 0.8 + np.exp(-(r / 0.15) ** 2) * 0.5
     else:
@@ -143,6 +143,18 @@ BUTTERFLY_COLOURS = [
 ]
 
 
+# Wing ellipses per species: (centre x, centre y, radius x, radius y, tilt) of the
+# fore and hind wings, as fractions of the picture; the third entry is a tail.
+BUTTERFLY_SHAPES = [
+    ((0.24, -0.12, 0.22, 0.16, 30), (0.17, 0.14, 0.15, 0.12, -25), None),
+    ((0.25, -0.13, 0.23, 0.13, 22), (0.15, 0.14, 0.12, 0.15, -15), (0.12, 0.33, 0.035, 0.08, -10)),
+    ((0.23, -0.10, 0.21, 0.19, 35), (0.18, 0.15, 0.16, 0.14, -30), None),
+    ((0.26, -0.14, 0.23, 0.12, 18), (0.16, 0.12, 0.14, 0.11, -20), None),
+    ((0.24, -0.12, 0.22, 0.15, 28), (0.15, 0.15, 0.12, 0.15, -12), (0.11, 0.34, 0.03, 0.09, -8)),
+    ((0.22, -0.11, 0.20, 0.18, 40), (0.18, 0.13, 0.16, 0.13, -35), None),
+]
+
+
 def butterfly(species, frame, w=48, h=48):
     """Seen from above, flying upwards; frame 1 has the wings half folded."""
     ss = 6
@@ -153,9 +165,9 @@ def butterfly(species, frame, w=48, h=48):
     cx, cy = W / 2, H / 2
     wings = Image.new("L", (W, H), 0)
     spots = Image.new("L", (W, H), 0)
+    shape = BUTTERFLY_SHAPES[species]
     for side in (-1, 1):
-        for fore, (ex, ey, rx, ry, rot) in ((True, (0.24, -0.12, 0.22, 0.16, 30)),
-                                            (False, (0.17, 0.14, 0.15, 0.12, -25))):
+        for fore, (ex, ey, rx, ry, rot) in ((True, shape[0]), (False, shape[1])):
             wing = Image.new("L", (W * 2, H * 2), 0)
             d = ImageDraw.Draw(wing)
             d.ellipse((W - rx * W, H - ry * H, W + rx * W, H + ry * H), fill=255)
@@ -173,6 +185,17 @@ def butterfly(species, frame, w=48, h=48):
                 rr = 0.045 * W
                 ImageDraw.Draw(sp).ellipse((sx - rr * squeeze, sy - rr, sx + rr * squeeze, sy + rr), fill=255)
                 spots = Image.fromarray(np.maximum(np.asarray(spots), np.asarray(sp)), "L")
+    tail = shape[2]
+    if tail:
+        for side in (-1, 1):
+            ex, ey, rx, ry, rot = tail
+            t = Image.new("L", (W * 2, H * 2), 0)
+            ImageDraw.Draw(t).ellipse((W - rx * W, H - ry * H, W + rx * W, H + ry * H), fill=255)
+            t = t.rotate(rot * side, resample=Image.BICUBIC)
+            t = t.resize((max(1, int(W * 2 * squeeze)), H * 2), Image.BICUBIC)
+            tmp = Image.new("L", (W, H), 0)
+            tmp.paste(t, (int(cx + side * ex * W * squeeze - t.size[0] / 2), int(cy + ey * H - H)))
+            wings = Image.fromarray(np.maximum(np.asarray(wings), np.asarray(tmp)), "L")
     layer.alpha_composite(C.shadow_from_mask(wings, 2 * ss, (0, 0, 0, 110), (ss, 2 * ss)))
     edge = wings.filter(__import__("PIL.ImageFilter", fromlist=["MaxFilter"]).MaxFilter(2 * ss + 1))
     C.fill_masked(layer, edge, C.solid((W, H), (40, 24, 30, 235)))
@@ -233,26 +256,40 @@ def text_only_button(w, h, text, px, alpha_plate=130):
 
 
 def emblem(layer, cx, cy, r, ss):
-    """The Quorvane emblem: a gold ring with a crescent and a small star."""
+    """The Quorvane emblem: a gold ring with a tail (a Q) around a setting sun
+    over two soft hills."""
     W, H = layer.size
-    m = Image.new("L", (W, H), 0)
-    d = ImageDraw.Draw(m)
+    ring = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(ring)
     d.ellipse((cx - r, cy - r, cx + r, cy + r), fill=255)
     d.ellipse((cx - r * 0.86, cy - r * 0.86, cx + r * 0.86, cy + r * 0.86), fill=0)
-    # crescent inside
-    c = Image.new("L", (W, H), 0)
-    dc = ImageDraw.Draw(c)
-    dc.ellipse((cx - r * 0.62, cy - r * 0.62, cx + r * 0.62, cy + r * 0.62), fill=255)
-    dc.ellipse((cx - r * 0.36, cy - r * 0.74, cx + r * 0.74, cy + r * 0.40), fill=0)
-    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(c)), "L")
-    # the tail that makes the ring a Q
-    t = Image.new("L", (W, H), 0)
-    ImageDraw.Draw(t).line((cx + r * 0.55, cy + r * 0.55, cx + r * 1.05, cy + r * 1.05), fill=255,
-                           width=int(r * 0.16))
-    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(t)), "L")
-    s = Image.new("L", (W, H), 0)
-    ImageDraw.Draw(s).polygon(star_points(cx + r * 0.22, cy - r * 0.18, r * 0.2, r * 0.08), fill=255)
-    m = Image.fromarray(np.maximum(np.asarray(m), np.asarray(s)), "L")
+    # tapered tail crossing the ring at the lower right
+    a = math.radians(45)
+    p0 = (cx + r * 0.62 * math.cos(a), cy + r * 0.62 * math.sin(a))
+    p1 = (cx + r * 1.22 * math.cos(a), cy + r * 1.22 * math.sin(a))
+    nx, ny = -math.sin(a), math.cos(a)
+    w0, w1 = r * 0.11, r * 0.03
+    d.polygon([(p0[0] + nx * w0, p0[1] + ny * w0), (p1[0] + nx * w1, p1[1] + ny * w1),
+               (p1[0] - nx * w1, p1[1] - ny * w1), (p0[0] - nx * w0, p0[1] - ny * w0)], fill=255)
+    inner = Image.new("L", (W, H), 0)
+    di = ImageDraw.Draw(inner)
+    hy = cy + r * 0.16  # horizon
+    sr = r * 0.40
+    di.ellipse((cx - sr, hy - sr - r * 0.06, cx + sr, hy + sr - r * 0.06), fill=255)
+    di.rectangle((0, hy, W, H), fill=0)
+    # two hills as thick soft curves below the sun
+    for k, (amp, yoff, width) in enumerate(((0.10, 0.26, 0.07), (0.07, 0.44, 0.06))):
+        pts = []
+        for i in range(61):
+            t = i / 60
+            x = cx - r * 0.80 + t * r * 1.60
+            y = cy + r * yoff - amp * r * math.sin(t * math.pi * (1.0 + k * 0.5) + k)
+            pts.append((x, y))
+        di.line(pts, fill=255, width=int(r * width), joint="curve")
+    clip = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(clip).ellipse((cx - r * 0.78, cy - r * 0.78, cx + r * 0.78, cy + r * 0.78), fill=255)
+    inner = Image.fromarray((np.asarray(inner, float) * np.asarray(clip, float) / 255).astype(np.uint8), "L")
+    m = Image.fromarray(np.maximum(np.asarray(ring), np.asarray(inner)), "L")
     layer.alpha_composite(C.shadow_from_mask(m, r * 0.12, (255, 190, 90, 150)))
     C.fill_masked(layer, m, C.vgradient((W, H), [(0, (255, 248, 220, 255)), ((cy - r) / H, (255, 240, 196, 255)),
                                                  ((cy + r) / H, (208, 140, 48, 255)), (1, (208, 140, 48, 255))]))
@@ -288,8 +325,8 @@ def icon(w=32, h=32):
         for c in range(3):
             bx, by = x0 + c * (cell + 0.8 * ss), x0 + r * (cell + 0.8 * ss)
             cm = C.rr_mask((W, H), (bx, by, bx + cell, by + cell), 1.5 * ss)
-            gold = (r, c) == (1, 1)
-            col = (255, 214, 130, 255) if gold else ((60, 54, 104, 255) if (r + c) % 2 else (74, 66, 122, 255))
+            gold = (r, c) in ((0, 0), (1, 1), (2, 2))
+            col = (255, 214, 130, 255) if gold else ((120, 110, 180, 255) if (r + c) % 2 else (150, 140, 206, 255))
             if gold:
                 layer.alpha_composite(C.shadow_from_mask(cm, 2 * ss, (255, 200, 100, 200)))
             C.fill_masked(layer, cm, C.solid((W, H), col))

@@ -87,12 +87,13 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
     sky += glow[..., None] * (sun - sky * 0.35) * 0.8
     rad = (0.045 if not P["moon"] else 0.032) * sun_size
     disc = np.clip((rad - d) * H / 2.0, 0, 1)
+    sky_behind = sky.copy()
     sky = sky * (1 - disc[..., None]) + disc[..., None] * (sun * 0.3 + 255 * 0.7)
     if P["moon"]:
         # crescent shadow
         d2 = np.sqrt(((xx - sx - rad * 0.45 * H / W) * W / H) ** 2 + (yy - sy + rad * 0.2) ** 2)
         cut = np.clip((rad * 0.95 - d2) * H / 2.0, 0, 1) * disc
-        sky = sky * (1 - cut[..., None]) + cut[..., None] * np.asarray(P["mid"], float) * 0.9
+        sky = sky * (1 - cut[..., None]) + cut[..., None] * sky_behind
 
     # Stars in the upper sky.
     n_stars = 90 if P["moon"] else 40
@@ -160,7 +161,11 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
         cover = np.clip(yy * H - top + 0.5, 0, 1)
         if water and idx < len(layers) - 1:
             cover = cover * np.clip(water_y * H - yy * H + 0.5, 0, 1)  # hills stand on the shore
-        depth = np.clip((yy * H - top) / (H * 0.25), 0, 1)
+        # shade from a smoothed ridge, so small jags do not streak the slope
+        k = 301
+        padded = np.pad(ridge, k // 2, mode="edge")
+        smooth = np.convolve(padded, np.ones(k) / k, mode="valid")[None, :]
+        depth = np.clip((yy * H - smooth) / (H * 0.25), 0, 1)
         col = _lerp(ct, cb, depth[..., None])
         # rim light on the ridge, facing the sun
         rim = np.exp(-np.maximum(yy * H - top, 0) / 6.0) * (1 - f) * 0.25

@@ -47,6 +47,13 @@ def popup_panel(kind, w, h):
     C.draw_text(layer, texts[0], f, (cx, 78 * ss), C.GOLD + (255,), anchor="mm",
                 shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
                 gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
+    # a thin gold rule with a small diamond under the heading
+    from PIL import ImageDraw
+    d = ImageDraw.Draw(layer)
+    y = 112 * ss
+    d.line((cx - 150 * ss, y, cx - 12 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
     if texts[1]:
         C.draw_text(layer, texts[1], g, (cx, 150 * ss), (240, 234, 250, 255), anchor="mm",
                     shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
@@ -151,11 +158,18 @@ def player_row(w, h):
 
 
 def change_player_band(w, h):
-    band = C.vgradient((w, h), [(0, (255, 220, 160, 0)), (0.3, (255, 220, 160, 40)), (1, (255, 220, 160, 70))])
-    from PIL import ImageDraw
-    d = ImageDraw.Draw(band)
-    d.line((60, 22, w - 60, 22), fill=C.GOLD + (110,), width=1)
-    return band
+    """Lights the welcome strip while the pointer is on it (alpha-blended)."""
+    import numpy as np
+    from PIL import Image
+    yy, xx = np.mgrid[0:h, 0:w].astype(float)
+    dx = (xx - w / 2) / (w * 0.42)
+    dy = (yy - 43) / 34.0
+    light = np.clip(1 - np.sqrt(dx * dx + dy * dy), 0, 1) ** 1.3
+    rule = np.exp(-((yy - 16) / 1.0) ** 2) * np.clip(1 - np.abs(dx) * 0.95, 0, 1) ** 0.7
+    arr = np.zeros((h, w, 4))
+    arr[..., 0], arr[..., 1], arr[..., 2] = 255, 222, 160
+    arr[..., 3] = np.clip(light * 95 + rule * 200, 0, 255)
+    return Image.fromarray(arr.astype(np.uint8), "RGBA")
 
 
 def time_panel(w, h):

@@ -379,7 +379,6 @@ def contact_sheet(entries):
         bg.alpha_composite(t)
         sheet.paste(bg.convert("RGB"), (cx + (cell_w - tw) // 2, cy + 4 + (thumb - th) // 2))
         d.text((cx + 4, cy + thumb + 6), rel.replace(".i/", "")[-34:], font=fnt, fill=(220, 214, 200))
-        d.text((cx + 4, cy + thumb - 150 + 150 + 18 - 18 + 0), "", font=fnt)
         d.text((cx + cell_w - 60, cy + 2), "%dx%d" % img.size, font=fnt, fill=(170, 170, 190))
     return sheet
 

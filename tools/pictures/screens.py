@@ -90,7 +90,7 @@ def chooseplayer_bg():
 def newplayer_bg():
     big = base(404, 7, dim=0.1, water=True)
     title(big, "Welcome!", 120, px=70)
-    label(big, "Please type your name and press Enter.", (512, 232), px=28, anchor="mm")
+    label(big, "Type your name, then press Enter or click Continue.", (512, 232), px=26, anchor="mm")
     x0, x1, y0, y1 = 272, 752, 316, 388
     m = C.rr_mask(big.size, (x0 * SS, y0 * SS, x1 * SS, y1 * SS), 18 * SS)
     big.alpha_composite(C.shadow_from_mask(m, 6 * SS, (0, 0, 0, 120), (0, 3 * SS)))
@@ -162,13 +162,16 @@ def howtoplay_bg():
     title(big, "How to play", 72, px=58)
     glass(big, (70, 128, 954, 650))
     y = 148
+    heads = []
     for head, lines in HOWTO:
+        heads.append(y)
         label(big, head, (110, y + 14), px=25, colour=(246, 212, 140))
         y += 35
         for line in lines:
             label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
             y += 27
         y += 10
+    howto_examples(big, heads)
     # the check box and its caption, both inside the click area (13, 692, 271 x 54)
     widgets.empty_box(big, 13, 692, ss=SS)
     label(big, "Show this before", (60, 701), px=19)
@@ -176,25 +179,75 @@ def howtoplay_bg():
     return finish(big)
 
 
+def paste2(big, img, x, y):
+    """Pastes a finished picture into a background layer at screen position (x, y)."""
+    big.alpha_composite(img.resize((img.width * SS, img.height * SS), Image.BICUBIC), (x * SS, y * SS))
+
+
+def howto_examples(big, heads):
+    """Small examples beside the rules, made from the board's own pictures."""
+    import board
+    import decor
+    x = 828
+    cell = board.grid(666, 666).crop((10, 10, 80, 80))  # one cell of the board
+    # the goal: a given (blue) and an entered (white) digit
+    paste2(big, cell, x - 38, heads[0] + 8)
+    paste2(big, board.digit(7, "blue"), x - 38, heads[0] + 8)
+    paste2(big, cell, x + 38, heads[0] + 8)
+    paste2(big, board.digit(3, "white"), x + 38, heads[0] + 8)
+    # playing: the cursor on a cell, and a red clash
+    paste2(big, cell, x - 38, heads[1] + 12)
+    paste2(big, board.digit(5, "white"), x - 38, heads[1] + 12)
+    paste2(big, board.cursor(False), x - 38, heads[1] + 12)
+    paste2(big, cell, x + 38, heads[1] + 12)
+    paste2(big, board.digit(5, "red"), x + 38, heads[1] + 12)
+    # pencil marks in pencil mode
+    paste2(big, cell, x, heads[2] + 12)
+    for k, v in enumerate((2, 4, 5, 8)):
+        paste2(big, board.pencil(v), x + 23 * (k % 3), heads[2] + 12 + 23 * (k // 3))
+    paste2(big, board.cursor(True), x, heads[2] + 12)
+    # stars
+    paste2(big, decor.star_row(108, 24, 5), x - 19, heads[3] + 22)
+
+
 DIFFICULTIES = ["Easy", "Medium", "Difficult", "Expert"]
+
+
+def moon_phase(big, cx, cy, r, k):
+    """Difficulty emblem: the moon waxes from a thin crescent (Easy) to full (Expert)."""
+    W, H = big.size
+    yy, xx = np.mgrid[0:H, 0:W].astype(np.float32)
+    # only the emblem's square is computed
+    x0, x1 = int((cx - r - 34) * SS), int((cx + r + 34) * SS)
+    y0, y1 = int((cy - r - 34) * SS), int((cy + r + 34) * SS)
+    X = (xx[y0:y1, x0:x1] / SS - cx) / r
+    Y = (yy[y0:y1, x0:x1] / SS - cy) / r
+    d = np.sqrt(X * X + Y * Y)
+    disc = np.clip((1 - d) * r * SS / 1.5, 0, 1)
+    # terminator: an ellipse whose x-radius sweeps from the right edge to the left
+    lit_frac = [0.22, 0.5, 0.78, 1.0][k]
+    e = 1 - 2 * lit_frac            # +1 new moon .. -1 full
+    term = np.sqrt(np.clip(1 - Y * Y, 0, 1)) * e
+    lit = np.clip((X - term) * r * SS / 1.5, 0, 1) * disc
+    glow = np.exp(-np.maximum(d - 1, 0) / 0.18) * (0.35 + 0.4 * lit_frac) * (d > 0.98)
+    region = np.asarray(big, np.float32)[y0:y1, x0:x1].copy()
+    gold_top = np.array([255, 244, 206], np.float32)
+    gold_bot = np.array([226, 160, 70], np.float32)
+    t = np.clip((Y + 1) / 2, 0, 1)[..., None]
+    gold = gold_top * (1 - t) + gold_bot * t
+    dark = np.array([44, 38, 80], np.float32)
+    body = dark * (1 - lit[..., None]) + gold * lit[..., None]
+    a = disc[..., None]
+    region[..., :3] = region[..., :3] * (1 - a) + body * a
+    region[..., :3] = np.minimum(255, region[..., :3] + glow[..., None] * np.array([255, 200, 120]) * 0.6)
+    from PIL import Image as _I
+    big.paste(_I.fromarray(np.clip(region, 0, 255).astype(np.uint8), "RGBA"), (x0, y0))
 
 
 def difficulty_tile(big, k):
     x, y = 185 + 165 * k, 161
     glass(big, (x + 4, y + 4, x + 156, y + 141), radius=20, alpha=170, rim=170)
-    # emblem: a small 3x3 board, more cells lit the harder it gets
-    cells = [4, 0, 8, 2, 6, 1, 3, 5, 7]
-    lit = set(cells[:[2, 4, 6, 9][k]])
-    cx0, cy0, cs = x + 80 - 37, y + 18, 24
-    for i in range(9):
-        r, c = divmod(i, 3)
-        bx, by = cx0 + c * (cs + 1), cy0 + r * (cs + 1)
-        m = C.rr_mask(big.size, (bx * SS, by * SS, (bx + cs - 1) * SS, (by + cs - 1) * SS), 4 * SS)
-        if i in lit:
-            big.alpha_composite(C.shadow_from_mask(m, 3 * SS, (255, 200, 100, 90)))
-            C.fill_masked(big, m, C.vgradient(big.size, [(0, (255, 236, 180, 255)), (1, (222, 160, 70, 255))]))
-        else:
-            C.fill_masked(big, m, C.solid(big.size, (70, 60, 110, 200)))
+    moon_phase(big, x + 80, y + 58, 34, k)
     label(big, DIFFICULTIES[k], (x + 80, y + 118), px=22, anchor="mm")
 
 

@@ -7,13 +7,13 @@ import common as C
 
 # Button looks per state: plate gradient (top, bottom), rim colour, text colour.
 STATES = {
-    "up":   dict(top=(92, 78, 138, 235), bot=(40, 32, 76, 235), rim=(246, 212, 140, 200),
-                 text=C.GOLD, shine=0.32, lift=0),
-    "over": dict(top=(140, 112, 176, 245), bot=(70, 52, 108, 245), rim=(255, 236, 180, 255),
-                 text=(255, 240, 200), shine=0.45, lift=0),
-    "down": dict(top=(22, 16, 44, 250), bot=(58, 42, 92, 250), rim=(255, 200, 110, 255),
+    "up":   dict(top=(92, 78, 138, 190), bot=(40, 32, 76, 205), rim=(246, 212, 140, 210),
+                 text=C.GOLD, shine=0.30, lift=0),
+    "over": dict(top=(116, 92, 160, 190), bot=(58, 44, 96, 205), rim=(255, 236, 180, 255),
+                 text=(255, 242, 210), shine=0.38, lift=0),
+    "down": dict(top=(22, 16, 44, 215), bot=(58, 42, 92, 215), rim=(255, 200, 110, 255),
                  text=(255, 214, 130), shine=0.06, lift=2),
-    "off":  dict(top=(70, 68, 86, 170), bot=(44, 42, 58, 170), rim=(150, 146, 160, 120),
+    "off":  dict(top=(70, 68, 86, 160), bot=(44, 42, 58, 160), rim=(150, 146, 160, 120),
                  text=(150, 146, 160), shine=0.15, lift=0),
 }
 
@@ -62,6 +62,7 @@ def button(w, h, label, state, px=None, radius=None, margin=6, style=None, icon=
     col = st["text"]
     C.draw_text(layer, label, f, (cx, cy + 1 * ss), col + (255,), anchor="mm",
                 shadow=(2 * ss, (0, 0, 0, 170 if state != "off" else 60), (0, 2 * ss)),
+                outline=(int(1.2 * ss), (34, 22, 44, 200)) if state != "off" else None,
                 glow=(6 * ss, (255, 220, 150, 90)) if state == "over" else None)
     return C.down(layer, w, h)
 
@@ -85,7 +86,7 @@ def glow(w, h, margin=6, radius=None, colour=(255, 214, 140), strength=1.0):
     yy, xx = np.mgrid[0:H, 0:W]
     d = np.sqrt(((xx - W / 2) / (W * 0.45)) ** 2 + ((yy - H / 2) / (H * 0.5)) ** 2)
     bloom = np.clip(1 - d, 0, 1) ** 1.5 * (np.asarray(mask, float) / 255.0)
-    light = np.clip(a_rim * 1.1 + a_halo * 0.5 + bloom * 0.28, 0, 1) * strength
+    light = np.clip(a_rim * 1.1 + a_halo * 0.5 + bloom * 0.16, 0, 1) * strength
     small = Image.fromarray((light * 255).astype(np.uint8), "L").resize((w, h), Image.LANCZOS)
     return C.additive_light(np.asarray(small, float) / 255.0, colour)
 
