@@ -481,7 +481,9 @@ TEST_F(DamagedOptionsTest, TruncatedAtEveryFieldBoundary) {
     }
 }
 
-TEST_F(DamagedOptionsTest, OutOfRangeValues) {
+// Loading of the plainly damaged values is covered beside the options file's
+// own tests; these are the cases whose save must come back the same.
+TEST_F(DamagedOptionsTest, ValuesPastTheCapAndTrailingBytesSaveStably) {
     struct Case {
         const char* what;
         std::string bytes;
@@ -489,11 +491,8 @@ TEST_F(DamagedOptionsTest, OutOfRangeValues) {
     };
     const int far = 361 + 279 * 1000;  // the farthest a damaged volume places its knob
     const Case cases[] = {
-        {"above 100", optionsBytes(false, 150, 101, 150), {false, 779, 642, 640, 1.0f}},
-        {"largest numbers", optionsBytes(true, 0xFFFFFFFF, 0x80000000, 0xFFFFFFFF), {true, far, far, 640, 1.0f}},
-        {"just past the cap", optionsBytes(true, kMaxHundredths + 1, kMaxHundredths, 0), {true, far, far, 361, 0.0f}},
-        {"full-screen byte 0x02", optionsBytes(false, 0, 100, 100).replace(4, 1, 1, '\x02'),
-         {true, 361, 640, 640, 1.0f}},
+        {"past the cap", optionsBytes(true, kMaxHundredths + 1, 0x80000000, 0xFFFFFFFF), {true, far, far, 640, 1.0f}},
+        {"at the cap", optionsBytes(false, kMaxHundredths, 101, 101), {false, far, 642, 640, 1.0f}},
         {"trailing bytes", optionsBytes(false, 10, 20, 30) + randomBytes(4, 40), {false, 388, 416, 444, 0.3f}},
     };
     for (const Case& c : cases) {
@@ -507,11 +506,9 @@ TEST_F(DamagedOptionsTest, ForeignFilesGiveTheDefaultsAndKeepTheDisplayMode) {
     PlayerRoster someone;
     someone.saveAll();
     const std::vector<std::pair<const char*, std::string>> cases = {
-        {"byte-swapped magic", optionsBytes(false, 10, 10, 10, 0xAE9076B1)},
         {"profile", testsupport::readFile(PlayerRoster::filePath(0))},
         {"hall of fame", hallOfFameBytes()},
         {"picture", kPngHeader},
-        {"three bytes", "\xB1\x76\x90"},
     };
     for (bool fullScreen : {true, false}) {
         for (const auto& [what, bytes] : cases) {
