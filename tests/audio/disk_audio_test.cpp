@@ -118,7 +118,9 @@ protected:
 
 TEST_F(FastDiskAudio, MenuTrackLoopsWithoutAGapOrAClick) {
     const std::size_t period = 184 * 22050;  // frames of one pass
-    const std::size_t lead = 16384;          // frames of room for silence before the track starts
+    // Frames of room for silence before the track starts; a slow build (the
+    // sanitizers, a loaded machine) decodes the first buffers late.
+    const std::size_t lead = 2 * 22050;
     ctl_.play(menuTrack(), -1, 0);
     std::vector<std::int16_t> out = samples(0, (lead + period + 22050) * 4);
     ASSERT_EQ(out.size() / 2, lead + period + 22050);
