@@ -63,6 +63,9 @@ bool openWindow() {
     }
     SDL_Surface* screen = SDL_GetVideoSurface();
     screenMap().setPhysicalSize(screen->w, screen->h);
+    // X11 sometimes loses a caption set before the window was mapped (seen
+    // with full screen under a busy X server); naming it again costs nothing.
+    SDL_WM_SetCaption(kCaption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_SetGamma(1.6f, 1.6f, 1.6f);
     return true;
