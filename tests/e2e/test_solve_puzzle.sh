@@ -2,10 +2,9 @@
 # A whole game with the real binary: a prepared player goes through the menus
 # to a nearly solved puzzle (from a one-puzzle test library), the missing
 # digits are typed into their cells, the celebration appears over the dimmed
-# board, the time
-# enters the hall of fame in "highscores.dat", closing the celebration deals
-# the next puzzle, Escape and Play on the main menu come back to it, and at
-# exit the player's new best rank is saved.
+# board, the time enters the hall of fame in "highscores.dat", closing the
+# celebration deals the next puzzle, Escape and Play on the main menu come
+# back to it, and at exit the player's new best rank is saved.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
