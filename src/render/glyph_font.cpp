@@ -26,8 +26,7 @@ const NamedGlyph kNamedGlyphs[] = {
 
 void registerGlyph(ImageCache& cache, GlyphFont& font, char ch, const std::string& name) {
     const std::string path = kGlyphFolder + name + ".png";
-    cache.markForPreload(path);
-    font.glyphs[static_cast<int>(ch)] = cache.getLazy(path);
+    font.glyphs[static_cast<int>(ch)] = cache.getPreloaded(path);
 }
 
 bool isUpper(int ch) { return ch >= 'A' && ch <= 'Z'; }
