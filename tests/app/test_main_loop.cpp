@@ -7,6 +7,7 @@
 #include "recording_screen.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "sdl_test_support.h"
 
 namespace {
 
@@ -38,17 +39,11 @@ protected:
         SDL_PushEvent(&e);
     }
     static void pushClick(Uint8 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<Uint16>(x);
-        e.button.y = static_cast<Uint16>(y);
+        SDL_Event e = sdltest::mouseButton(type, x, y);
         SDL_PushEvent(&e);
     }
     static void pushKey(SDLKey key) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = key;
+        SDL_Event e = sdltest::keyDown(key);
         SDL_PushEvent(&e);
     }
     static int queued() {

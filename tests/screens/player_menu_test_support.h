@@ -20,7 +20,7 @@
 #include "screens/enter_name_dialog.h"
 #include "screens/new_player_screen.h"
 #include "screens/options_screen.h"
-#include "sprites/widget_events.h"
+#include "sdl_test_support.h"
 
 namespace playermenutest {
 
@@ -99,7 +99,7 @@ inline void setPlayers(std::initializer_list<std::pair<int, const char*>> player
     if (!named) roster.profile(current).isEmpty = true;
 }
 
-inline SDL_Event key(int sym) { return dialogtest::key(sym); }
+using dialogtest::key;
 
 // Hands every event to the top of the stack, as the main loop does.
 inline void send(const SDL_Event& e) {
@@ -107,8 +107,8 @@ inline void send(const SDL_Event& e) {
 }
 inline void sendKey(int sym) { send(key(sym)); }
 inline void sendClick(int x, int y) {
-    send(widgetevents::press(x, y));
-    send(widgetevents::release(x, y));
+    send(sdltest::press(x, y));
+    send(sdltest::release(x, y));
 }
 inline void sendText(const std::string& s) {
     for (char c : s) sendKey(c);
