@@ -17,7 +17,7 @@
 #include "sudoku/won_dlg.h"
 
 // Index
-//   Grading         stars, background numbers, the hall of fame
+//   Grading         stars, background numbers, the game's particles
 //   Set-up          construction, load, entering and leaving
 //   Games           new game, view, buttons, solving
 //   Frame           tick, draw
@@ -104,6 +104,8 @@ void PlayScreen::load(ImageCache& cache) {
 }
 
 void PlayScreen::onPushed() {
+    // The board belongs to the screen, not to a player: a player whose game is
+    // still marked as running resumes whatever board the screen holds.
     if (player().inProgress && board) {
         refreshView();
     } else {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/screen_stack.h"
+#include "audio/music_ctl.h"
+#include "audio/sound_table.h"
 #include "playerdata/high_score_table.h"
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
@@ -340,6 +342,24 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
     EXPECT_EQ(seen.size(), 22u);
     EXPECT_EQ(screen.background.image->path, first);
     EXPECT_EQ(player().backgroundIndex, 4);
+}
+
+TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
+    using FadeOut = MusicCtl::FadeOutMusJob;
+    const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds;
+    pushScreen(&screen);
+    ASSERT_EQ(musicCtl().jobCount(), 1 + playlist);
+    EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
+
+    screen.focusLost(nullptr);
+    EXPECT_EQ(musicCtl().jobCount(), 1u);
+    EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
+    run(1000);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);  // losing the focus does not pause the game
+
+    screen.focusGained(nullptr);
+    EXPECT_EQ(musicCtl().jobCount(), 1 + playlist);
+    musicCtl().clearJobs();
 }
 
 TEST_F(PlayScreenTest, EscapeGoesToTheMainMenuKeepingTheGame) {
