@@ -44,8 +44,6 @@ void registerMenuGlyphs(ImageCache& cache) {
 }
 
 bool glyphLoaded(const Image* glyph) { return glyph && glyph->isLoaded(); }
-int glyphWidth(const Image* glyph) { return glyph ? glyph->width() : 0; }
-int glyphHeight(const Image* glyph) { return glyph ? glyph->height() : 0; }
 
 Image* glyphFor(const GlyphFont& font, int ch) {
     if (ch < 0 || ch >= GlyphFont::kGlyphCount) return nullptr;
