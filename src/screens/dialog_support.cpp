@@ -18,7 +18,3 @@ void setButtonPictures(ButtonSprite& button, ImageCache& cache, const std::strin
         button.images[i] = paths[i]->empty() ? nullptr : cache.getPreloaded(*paths[i]);
     button.glow = glow.empty() ? nullptr : cache.getPreloaded(glow);
 }
-
-bool isKeyPress(const SDL_Event* event, int sym) {
-    return event && event->type == SDL_KEYDOWN && event->key.keysym.sym == sym;
-}

@@ -21,6 +21,3 @@ void drawDialogDimmer(SDL_Surface* target);
 // marked for preloading; an empty path leaves that picture out.
 void setButtonPictures(ButtonSprite& button, ImageCache& cache, const std::string& up, const std::string& over,
                        const std::string& down, const std::string& off, const std::string& glow);
-
-// True for a key press (SDL_KEYDOWN) of `sym`.
-bool isKeyPress(const SDL_Event* event, int sym);
