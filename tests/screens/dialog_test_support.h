@@ -22,6 +22,18 @@ inline Image* fakePicture(const std::string& path, int w, int h) {
     return image;
 }
 
+// A stand-in picture: the path a screen asks for and the size of the shipped file.
+struct PictureSize {
+    const char* path;
+    int w, h;
+};
+
+// (Re)creates the stand-in of every picture in `list` whose surface a screen freed.
+template <typename List>
+void installPictures(const List& list) {
+    for (const PictureSize& p : list) fakePicture(p.path, p.w, p.h);
+}
+
 // Any picture the code under test tries to read from disk is a test fault,
 // not the end of the test program.
 class NoMissingPictures {

@@ -28,10 +28,7 @@
 
 namespace menutest {
 
-struct PictureSize {
-    const char* path;
-    int w, h;
-};
+using dialogtest::PictureSize;
 
 // Every picture the five screens and the quit dialog obtain, at the sizes
 // of the shipped pictures.
@@ -62,9 +59,7 @@ inline const std::vector<PictureSize>& pictures() {
 }
 
 // (Re)creates the stand-in of every picture whose surface a screen freed.
-inline void installPictures() {
-    for (const PictureSize& p : pictures()) dialogtest::fakePicture(p.path, p.w, p.h);
-}
+inline void installPictures() { dialogtest::installPictures(pictures()); }
 
 using sdltest::keyUp;
 using sdltest::motion;

@@ -24,10 +24,7 @@
 
 namespace playermenutest {
 
-struct Picture {
-    const char* path;
-    int w, h;
-};
+using Picture = dialogtest::PictureSize;
 
 // Every picture the screens under test and their dialogs show, at the sizes
 // of the installed pictures.
@@ -60,9 +57,7 @@ inline const std::initializer_list<Picture>& pictures() {
 }
 
 // Screens free their pictures when they are left, so each test puts them back.
-inline void installPictures() {
-    for (const Picture& p : pictures()) dialogtest::fakePicture(p.path, p.w, p.h);
-}
+inline void installPictures() { dialogtest::installPictures(pictures()); }
 // Leaves the program's cache as other tests expect it: these pictures unloaded.
 inline void removePictures() {
     for (const Picture& p : pictures()) imageCache().unload(imageCache().getLazy(p.path));
