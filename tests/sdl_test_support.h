@@ -57,6 +57,24 @@ inline SDL_Event release(int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
     return mouseButton(SDL_MOUSEBUTTONUP, x, y, which);
 }
 
+// ---------------------------------------------------------------- Event queue
+
+// Takes every waiting event off SDL's queue.
+inline void drainEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+}
+
+// Puts a copy of `e` at the end of SDL's queue.
+inline void pushEvent(SDL_Event e) { SDL_PushEvent(&e); }
+
+// Events waiting on SDL's queue (up to 64), left where they are.
+inline int queuedEvents() {
+    SDL_Event buffer[64];
+    return SDL_PeepEvents(buffer, 64, SDL_PEEKEVENT, SDL_ALLEVENTS);
+}
+
 // ---------------------------------------------------------------- Pictures
 
 // A w x h 32-bit surface with per-pixel alpha, all pixels zero; the caller frees it.
