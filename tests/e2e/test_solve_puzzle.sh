@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# A whole game with the real binary: a prepared player goes from the menus
-# to a nearly solved puzzle (from a one-puzzle test library), the missing digits are typed
-# into their cells, the celebration appears over the dimmed board, the time
-# enters the hall of fame in "highscores.dat", closing the celebration deals
-# the next puzzle, Escape and Play on the main menu come back to it, and at
-# exit the player's new best rank is saved.
+# A whole game with the real binary: a prepared player goes through the menus
+# to a nearly solved puzzle (from a one-puzzle test library), the missing
+# digits are typed into their cells, the celebration appears over the dimmed
+# board, the time enters the hall of fame in "highscores.dat", closing the
+# celebration deals the next puzzle, Escape and Play on the main menu come
+# back to it, and at exit the player's new best rank is saved.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -111,6 +111,7 @@ shot before
 for cell in "${OPEN_CELLS[@]}"; do
     read -r c r <<<"$cell"
     cell_click "$c" "$r"
+    [ "$cell" = "${OPEN_CELLS[-1]}" ] && shot almost  # givens shown, no dialog yet
     xdotool key "$(solution "$c" "$r")"
     sleep 0.3
 done
@@ -119,8 +120,10 @@ sleep 2.5  # the congratulations fade in from 0.5 s to 1.5 s
 shot celebration
 
 # The board is dimmed and the congratulations picture stands over it.
-board_before=$(brightness "$SHOTS/before.png" 640x300+40+400)
-board_after=$(brightness "$SHOTS/celebration.png" 640x300+40+400)
+# Rows 5 and 6 hold only givens, so only the dimmer changes them.
+GIVEN_ROWS=600x130+40+422
+board_before=$(brightness "$SHOTS/almost.png" $GIVEN_ROWS)
+board_after=$(brightness "$SHOTS/celebration.png" $GIVEN_ROWS)
 darker "$board_after" "$board_before" || fail "board not dimmed: $board_before -> $board_after"
 convert "$SHOTS/typed-last.png" -crop 420x60+302+146 +repage "$WORK/congrats-before.png"
 convert "$SHOTS/celebration.png" -crop 420x60+302+146 +repage "$WORK/congrats-after.png"
@@ -143,9 +146,9 @@ echo "hall of fame: row 0 Tester, $elapsed ms"
 
 # Return closes the celebration and deals the next puzzle (the same one again).
 xdotool key Return
-sleep 1
+sleep 1.5  # the next puzzle's givens fade in over a second
 shot next-puzzle
-board_next=$(brightness "$SHOTS/next-puzzle.png" 640x300+40+400)
+board_next=$(brightness "$SHOTS/next-puzzle.png" $GIVEN_ROWS)
 darker "$board_next" "$board_before" && fail "still dimmed after closing: $board_next"
 
 # Escape leads to the main menu and keeps the game: Play there comes back to
