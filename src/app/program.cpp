@@ -19,9 +19,18 @@
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
+#include "screens/choose_game_screen.h"
+#include "screens/choose_player_screen.h"
+#include "screens/enter_name_dialog.h"
+#include "screens/high_scores_screen.h"
+#include "screens/how_to_play_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/new_player_screen.h"
 #include "screens/options_screen.h"
+#include "screens/splash_screen.h"
+#include "screens/title_screen.h"
 #include "sprites/pointer_sprite.h"
-#include "sudoku/board_test_screen.h"
+#include "sudoku/play_screen.h"
 
 namespace {
 
@@ -69,9 +78,18 @@ bool openWindow() {
 //   the menu glyphs; the pointer's images; the sound and music table.
 void registerResources() {
     ImageCache& cache = imageCache();
+    splashScreen().load(cache);
     E2::registerParticleImages(cache);
-    // Stands in for the play screen's load until that screen exists.
-    boardTestScreen().load(cache);
+    optionsScreen().load(cache);
+    highScoresScreen().load(cache);
+    titleScreen().load(cache);
+    howToPlayScreen().load(cache);
+    mainMenuScreen().load(cache);
+    playScreen().load(cache);
+    choosePlayerScreen().load(cache);
+    enterNameDialog().load(cache);
+    chooseGameScreen().load(cache);
+    newPlayerScreen().load(cache);
     registerMenuGlyphs(cache);
     pointerSprite().loadImage();
     registerSoundTable();
@@ -87,8 +105,7 @@ void shutdown() {
 
 }  // namespace
 
-// Until the splash and play screens exist, the game opens on a playable board.
-TDE* firstScreen() { return &boardTestScreen(); }
+TDE* firstScreen() { return &splashScreen(); }
 
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");

@@ -14,6 +14,7 @@ void* SmallBlockPool::allocate(std::size_t size) {
     std::size_t bytes = (cls + 1) * 8;
     void* block = std::malloc(bytes < sizeof(FreeBlock) ? sizeof(FreeBlock) : bytes);
     if (!block) throw std::bad_alloc();
+    ++fromHeap;
     return block;
 }
 

@@ -22,11 +22,15 @@ public:
 
     static std::size_t sizeClass(std::size_t size) { return (size - 1) / 8; }
 
+    // Blocks taken from the heap so far (a pool in steady use stops growing).
+    std::size_t heapBlocks() const { return fromHeap; }
+
 private:
     struct FreeBlock {
         FreeBlock* next;
     };
     std::vector<FreeBlock*> freeLists;
+    std::size_t fromHeap = 0;
 };
 
 // The one pool of the process, created on first use and kept until exit.

@@ -1,5 +1,106 @@
 #include "screens/high_scores_screen.h"
 
+#include "app/screen_stack.h"
+#include "playerdata/difficulty.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
+#include "screens/dialog_support.h"
+#include "screens/main_menu_screen.h"
+
+namespace {
+
+constexpr int kNameX = 185;
+constexpr int kTimeX = 502;
+constexpr int kDifficultyRight = 872;
+
+void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
+    text.font = &menuFont();
+    text.setPosition(x, y);
+    text.alignment = alignment;
+}
+
+}  // namespace
+
+HighScoresScreen::HighScoresScreen() { back.addListener(this); }
+
+void HighScoresScreen::load(ImageCache& cache) {
+    loadScores();
+    background.image = cache.getLazy(".i/menu/highscores_bg.jpg");
+    background.setPosition(0, 0);
+    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png", ".i/menu/mainmenu_down.png",
+                      "", ".i/menu/menu_glow.png");
+    back.setPosition(313, 670);
+    back.setState(ButtonState::Up);
+    for (int r = 0; r < kRows; ++r) {
+        const int y = kFirstRowY + kRowHeight * r;
+        placeText(nameColumn[r], kNameX, y, TextSprite::kAlignLeft);
+        placeText(timeColumn[r], kTimeX, y, TextSprite::kAlignLeft);
+        placeText(difficultyColumn[r], kDifficultyRight, y, TextSprite::kAlignRight);
+    }
+}
+
+void HighScoresScreen::refreshRows() {
+    for (int r = 0; r < kRows; ++r) {
+        const HighScoreEntry& row = scores.entry(r);
+        nameColumn[r].text = row.name;
+        timeColumn[r].text = formatElapsed(row.elapsed);
+        difficultyColumn[r].text = difficultyName(row.difficulty);
+    }
+}
+
+void HighScoresScreen::tick(std::uint32_t now, std::uint32_t dt) {
+    background.tick(now, dt);
+    back.tick(now, dt);
+    for (int r = 0; r < kRows; ++r) {
+        nameColumn[r].tick(now, dt);
+        timeColumn[r].tick(now, dt);
+        difficultyColumn[r].tick(now, dt);
+    }
+}
+
+void HighScoresScreen::draw(SDL_Surface* target) {
+    background.draw(target);
+    back.draw(target);
+    for (int r = 0; r < kRows; ++r) {
+        nameColumn[r].draw(target);
+        timeColumn[r].draw(target);
+        difficultyColumn[r].draw(target);
+    }
+}
+
+bool HighScoresScreen::handleEvent(const SDL_Event* event) {
+    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+    return back.handleEvent(event) || background.handleEvent(event);
+}
+
+void HighScoresScreen::onPushed() {
+    background.loadImage();
+    refreshRows();
+}
+
+void HighScoresScreen::onPopped() { background.unloadImage(); }
+
+bool HighScoresScreen::buttonClicked(ButtonSprite& button) {
+    if (&button != &back) return false;
+    switchScreen(&mainMenuScreen());
+    return true;
+}
+
+void HighScoresScreen::loadScores() {
+    scores.loadScores();
+    refreshRows();
+}
+
+void HighScoresScreen::saveScores() { scores.saveScores(); }
+
+bool HighScoresScreen::qualifies(std::uint32_t elapsedMs) const { return scores.qualifies(elapsedMs); }
+
+int HighScoresScreen::addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty) {
+    const int row = scores.addScore(name, elapsedMs, difficulty);
+    refreshRows();
+    return row;
+}
+
 HighScoresScreen& highScoresScreen() {
     static HighScoresScreen* screen = new HighScoresScreen();  // lives until exit
     return *screen;

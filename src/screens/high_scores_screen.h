@@ -1,10 +1,65 @@
-// The hall of fame screen: the ten fastest solved puzzles.
+// The hall of fame screen: the ten fastest solved puzzles with the player's
+// name, the time and the difficulty. It also holds the table itself, which
+// the play screen consults when a puzzle is solved.
 #pragma once
 
-#include "app/tde.h"
+#include <cstdint>
+#include <string>
 
-class HighScoresScreen : public MenuTDE {
+#include "app/tde.h"
+#include "playerdata/high_score_table.h"
+#include "render/text_sprite.h"
+#include "sprites/button_sprite.h"
+#include "sprites/sprite.h"
+
+// What the rest of the game asks of the hall of fame.
+class HighScoresScreenBase : public MenuTDE, public ButtonSprite::Listener {
 public:
+    // Reads "highscores.dat" (defaults for a missing or foreign file), then shows it.
+    virtual void loadScores() = 0;
+    virtual void saveScores() = 0;
+    // Whether a solving time would enter the table; never for 0.
+    virtual bool qualifies(std::uint32_t elapsedMs) const = 0;
+    // Inserts below any equal time, saves and shows it; the row taken, or -1.
+    virtual int addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty) = 0;
+};
+
+class HighScoresScreen : public HighScoresScreenBase {
+public:
+    static constexpr int kRows = HighScoreTable::kRows;
+    static constexpr int kFirstRowY = 247;
+    static constexpr int kRowHeight = 38;
+
+    // Listens to its button from construction on.
+    HighScoresScreen();
+
+    // Reads the table, then sets up the pictures, the button and the columns.
+    void load(ImageCache& cache) override;
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    void draw(SDL_Surface* target) override;
+    // Escape acts as the back button.
+    bool handleEvent(const SDL_Event* event) override;
+    // Loads the background and shows the rows as they are now.
+    void onPushed() override;
+    void onPopped() override;
+    bool buttonClicked(ButtonSprite& button) override;
+
+    void loadScores() override;
+    void saveScores() override;
+    bool qualifies(std::uint32_t elapsedMs) const override;
+    int addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty) override;
+
+    // Puts every row of the table into the three text columns.
+    void refreshRows();
+
+    const HighScoreTable& table() const { return scores; }
+
+    Sprite background;
+    ButtonSprite back;
+    HighScoreTable scores;
+    TextSprite nameColumn[kRows];
+    TextSprite timeColumn[kRows];
+    TextSprite difficultyColumn[kRows];
 };
 
 // The one screen, built on first use and kept until exit.

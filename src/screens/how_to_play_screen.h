@@ -1,10 +1,17 @@
-// The how-to-play screen with the rules and the show-before-each-game box.
+// The how-to-play screen: one page with the rules, the "show before each
+// game" box and a button that returns to the main menu or goes on to the game.
 #pragma once
 
-#include "app/tde.h"
+#include "screens/how_to_play_base.h"
 
-class HowToPlayScreen : public MenuTDE {
+class HowToPlayScreen : public HowToPlayBase {
 public:
+    static constexpr const char* kPagePath = ".i/menu/howtoplay_bg.jpg";
+
+    // The page, the leave button and the box; the page buttons stay unused.
+    void load(ImageCache& cache) override;
+    // The leave button reads "continue" on the way to the game, else "main menu".
+    void onPushed() override;
 };
 
 // The one screen, built on first use and kept until exit.

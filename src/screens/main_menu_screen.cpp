@@ -1,5 +1,128 @@
 #include "screens/main_menu_screen.h"
 
+#include "app/screen_stack.h"
+#include "playerdata/player_roster.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
+#include "screens/choose_game_screen.h"
+#include "screens/choose_player_screen.h"
+#include "screens/dialog_support.h"
+#include "screens/high_scores_screen.h"
+#include "screens/how_to_play_screen.h"
+#include "screens/options_screen.h"
+#include "sudoku/play_screen.h"
+
+namespace {
+
+struct ButtonSetting {
+    ParticleButton MainMenuScreen::*button;
+    int x, y;
+    const char* up;
+    const char* over;
+    const char* down;
+    const char* glow;
+};
+
+const char* const kGlow = ".i/menu/menu_glow.png";
+
+const ButtonSetting kButtons[] = {
+    {&MainMenuScreen::play, 313, 163, ".i/menu/play_up.png", ".i/menu/play_over.png", ".i/menu/play_down.png", kGlow},
+    {&MainMenuScreen::options, 313, 265, ".i/menu/options_up.png", ".i/menu/options_over.png",
+     ".i/menu/options_down.png", kGlow},
+    {&MainMenuScreen::help, 313, 469, ".i/menu/help_up.png", ".i/menu/help_over.png", ".i/menu/help_down.png", kGlow},
+    {&MainMenuScreen::highScores, 313, 367, ".i/menu/highscores_up.png", ".i/menu/highscores_over.png",
+     ".i/menu/highscores_down.png", kGlow},
+    {&MainMenuScreen::quit, 313, 571, ".i/menu/quit_up.png", ".i/menu/quit_over.png", ".i/menu/quit_down.png", kGlow},
+    // Shows its picture only while the pointer is on it; no glow, so no hover sound.
+    {&MainMenuScreen::changePlayer, 0, 688, "", ".i/menu/changeplayer_over.png", ".i/menu/changeplayer_over.png", ""},
+};
+
+const Point kWelcomePosition(512, 713);
+
+}  // namespace
+
+MainMenuScreen::MainMenuScreen() {
+    for (ParticleButton* button : order) button->addListener(this);
+}
+
+void MainMenuScreen::load(ImageCache& cache) {
+    background.image = cache.getLoaded(".i/menu/mainmenu_bg.jpg");
+    background.setPosition(0, 0);
+    for (const ButtonSetting& s : kButtons) {
+        ParticleButton& button = this->*s.button;
+        setButtonPictures(button, cache, s.up, s.over, s.down, "", s.glow);
+        button.setPosition(s.x, s.y);
+        button.setState(ButtonState::Up);
+    }
+    quitDialog.load(cache);
+    welcome.font = &menuFont();
+    welcome.setPositionPoint(kWelcomePosition);
+    welcome.alignment = TextSprite::kAlignCentre;
+    welcome.setEditable(false);
+}
+
+void MainMenuScreen::tick(std::uint32_t now, std::uint32_t dt) {
+    if (quitDialog.isOpen) quitDialog.tick(now, dt);
+    background.tick(now, dt);
+    for (ParticleButton* button : order) button->tick(now, dt);
+    welcome.tick(now, dt);
+}
+
+void MainMenuScreen::draw(SDL_Surface* target) {
+    background.draw(target);
+    if (!quitDialog.isOpen) {
+        for (ParticleButton* button : order) button->draw(target);
+        welcome.draw(target);
+    }
+    quitDialog.draw(target);
+}
+
+bool MainMenuScreen::handleEvent(const SDL_Event* event) {
+    if (quitDialog.isOpen) {
+        const bool used = quitDialog.handleEvent(event);
+        if (!quitDialog.isOpen && quitDialog.result) {
+            playerRoster().saveAll();
+            // The menu is the only screen on the stack: popping it ends the program.
+            popScreen();
+        }
+        return used;
+    }
+    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(quit);
+    for (ParticleButton* button : order)
+        if (button->handleEvent(event)) return true;
+    return background.handleEvent(event);
+}
+
+bool MainMenuScreen::buttonClicked(ButtonSprite& button) {
+    if (&button == &play) {
+        // The play screen resumes a game in progress when it is pushed.
+        if (playerRoster().current().inProgress)
+            switchScreen(&playScreen());
+        else
+            switchScreen(&chooseGameScreen());
+    } else if (&button == &options) {
+        switchScreen(&optionsScreen());
+    } else if (&button == &highScores) {
+        switchScreen(&highScoresScreen());
+    } else if (&button == &help) {
+        howToPlayScreen().showPage(0);
+        howToPlayScreen().setNextScreen(this);
+        switchScreen(&howToPlayScreen());
+    } else if (&button == &changePlayer) {
+        choosePlayerScreen().refresh();
+        switchScreen(&choosePlayerScreen());
+    } else if (&button == &quit) {
+        quitDialog.open();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void refreshWelcome() {
+    mainMenuScreen().welcome.text = "Welcome, " + playerRoster().current().name + "! If this is not you, click here.";
+}
+
 MainMenuScreen& mainMenuScreen() {
     static MainMenuScreen* screen = new MainMenuScreen();  // lives until exit
     return *screen;

@@ -1,11 +1,54 @@
-// The main menu, the hub every menu screen returns to.
+// The main menu, the hub every menu screen returns to: six particle buttons,
+// a welcome line naming the current player, and the quit question.
 #pragma once
 
 #include "app/tde.h"
+#include "render/text_sprite.h"
+#include "screens/quit_dialog.h"
+#include "sprites/button_sprite.h"
+#include "sprites/particle_button.h"
+#include "sprites/sprite.h"
 
-class MainMenuScreen : public MenuTDE {
+class MainMenuScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
+    static constexpr int kButtonCount = 6;
+
+    // Listens to its buttons from construction on, so a repeated load adds no listener.
+    MainMenuScreen();
+
+    // Pictures are taken once here and never freed, so onPushed and onPopped
+    // keep the empty defaults.
+    void load(ImageCache& cache) override;
+    // The open question first, then everything else in drawing order.
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    // While the question is open only the background and the dialog show.
+    void draw(SDL_Surface* target) override;
+    // The open question takes every event; a yes saves every player and
+    // ends the program. Escape asks the question.
+    bool handleEvent(const SDL_Event* event) override;
+    // Navigation; false for a button that is not one of ours.
+    bool buttonClicked(ButtonSprite& button) override;
+
+    // The six buttons in the order they are ticked, drawn and offered events.
+    ParticleButton* const* buttons() const { return order; }
+
+    Sprite background;
+    ParticleButton play;
+    ParticleButton options;
+    ParticleButton help;
+    ParticleButton highScores;
+    ParticleButton quit;
+    ParticleButton changePlayer;  // an invisible hot spot over the welcome line
+    QuitDialog quitDialog;
+    TextSprite welcome;
+
+private:
+    ParticleButton* const order[kButtonCount] = {&play, &options, &help, &highScores, &quit, &changePlayer};
 };
+
+// Rebuilds the main menu's welcome line for the current player. Called
+// whenever the current player may have changed; the menu never does it itself.
+void refreshWelcome();
 
 // The one screen, built on first use and kept until exit.
 MainMenuScreen& mainMenuScreen();

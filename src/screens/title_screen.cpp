@@ -1,5 +1,125 @@
 #include "screens/title_screen.h"
 
+#include <cmath>
+
+#include "app/screen_stack.h"
+#include "audio/sound.h"
+#include "playerdata/player_roster.h"
+#include "render/display_list.h"
+#include "render/image_cache.h"
+#include "render/screen_map.h"
+#include "screens/main_menu_screen.h"
+#include "screens/new_player_screen.h"
+#include "sprites/pointer_sprite.h"
+
+namespace {
+
+const Point kButtonPosition(313, 651);
+const Point kScreenCentre(512, 384);
+constexpr float kPi = 3.14159265358979323846f;
+
+}  // namespace
+
+int beginPulseOpacity(std::uint32_t total) {
+    const std::uint32_t e = total % TitleScreen::kPulsePeriod;
+    const float f = static_cast<float>(e) / 4000.0f;
+    const float s = std::sin(f * 2.0f * kPi - kPi / 2.0f);
+    return 64 - static_cast<int>((s + 1.0f) * 0.5f * -191.0f);
+}
+
+TitleScreen::TitleScreen()
+    : ticks([] { return static_cast<std::uint32_t>(SDL_GetTicks()); }),
+      warpMouse([](int x, int y) { SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y)); }) {
+    beginButton.addListener(this);
+}
+
+void TitleScreen::load(ImageCache& cache) {
+    background.image = cache.getLoaded(kBackgroundPath);
+    background.setPosition(0, 0);
+    for (int s = 0; s < 3; ++s) {
+        cache.markForPreload(kBeginPath);
+        beginButton.images[s] = cache.getLazy(kBeginPath);
+    }
+    beginButton.setPositionPoint(kButtonPosition);
+    beginButton.setState(ButtonState::Up);
+    loading.image = cache.getLoaded(kLoadingPath);
+    loading.setPositionPoint(kButtonPosition);
+}
+
+bool TitleScreen::imagesWaiting() const { return imageCache().pendingCount() > 0; }
+
+bool TitleScreen::loadingFinished() const { return !imagesWaiting() && pendingSoundCount() == 0; }
+
+// Pictures first, then sounds; each kind keeps loading while the update is
+// younger than one slice, but at least one item is loaded per update so the
+// pass always moves on, however slow the files are.
+bool TitleScreen::loadSlice(std::uint32_t now) {
+    ImageCache& cache = imageCache();
+    if (cache.pendingCount() > 0) {
+        do cache.preloadNext();
+        while (cache.pendingCount() > 0 && ticks() - now < kSliceMs);
+        return true;
+    }
+    if (pendingSoundCount() > 0) {
+        do loadPendingSound();
+        while (pendingSoundCount() > 0 && ticks() - now < kSliceMs);
+        return true;
+    }
+    return false;
+}
+
+void TitleScreen::showPointer() {
+    if (pointerSprite().shown) return;
+    const Point centre = screenMap().toPhysical(kScreenCentre);
+    warpMouse(centre.x, centre.y);
+    pointerSprite().shown = true;
+}
+
+void TitleScreen::tick(std::uint32_t now, std::uint32_t dt) {
+    if (loadSlice(now)) return;
+    showPointer();
+    total += dt;
+}
+
+void TitleScreen::draw(SDL_Surface* surface) {
+    background.draw(surface);
+    if (!loadingFinished()) {
+        loading.draw(surface);
+        return;
+    }
+    // The button only provides the picture and the click; the pulse is drawn here.
+    Image* picture = beginButton.images[static_cast<int>(ButtonState::Up)];
+    if (!picture || !picture->isLoaded()) return;
+    displayList().submit(
+        makeSurfCmd(picture, beginButton.getPosition(), 0, static_cast<std::uint8_t>(beginPulseOpacity(total))));
+}
+
+bool TitleScreen::handleEvent(const SDL_Event* event) {
+    if (!event) return true;
+    if (!imagesWaiting() && beginButton.handleEvent(event)) return true;
+    background.handleEvent(event);
+    if (!imagesWaiting() && (event->type == SDL_MOUSEBUTTONUP || event->type == SDL_KEYUP))
+        buttonClicked(beginButton);
+    return true;
+}
+
+bool TitleScreen::buttonClicked(ButtonSprite& button) {
+    if (imagesWaiting() || &button != &beginButton) return false;
+    if (playerRoster().current().isEmpty) {
+        switchScreen(&newPlayerScreen());
+    } else {
+        refreshWelcome();
+        switchScreen(&mainMenuScreen());
+    }
+    return true;
+}
+
+void TitleScreen::onPopped() {
+    imageCache().unload(background.image);
+    imageCache().unload(beginButton.images[static_cast<int>(ButtonState::Up)]);
+    showPointer();
+}
+
 TitleScreen& titleScreen() {
     static TitleScreen* screen = new TitleScreen();  // lives until exit
     return *screen;

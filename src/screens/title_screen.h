@@ -1,11 +1,63 @@
-// The title screen: loads the registered pictures and sounds, then waits for a click.
+// The title screen: while the pictures and sounds registered at start-up are
+// loading it shows a loading picture, loading them in slices of about 32 ms
+// per update; then it shows the pointer and pulses "click to begin" until a
+// mouse button or key is released.
 #pragma once
 
-#include "app/tde.h"
+#include <cstdint>
+#include <functional>
 
-class TitleScreen : public MenuTDE {
+#include "app/tde.h"
+#include "sprites/button_sprite.h"
+#include "sprites/sprite.h"
+
+class TitleScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
+    static constexpr std::uint32_t kSliceMs = 32;  // loading time per update
+    static constexpr std::uint32_t kPulsePeriod = 4000;
+    static constexpr const char* kBackgroundPath = ".i/menu/title_bg.jpg";
+    static constexpr const char* kBeginPath = ".i/menu/clicktobegin.png";
+    static constexpr const char* kLoadingPath = ".i/menu/loading.png";
+
+    // Listens to its button from construction on.
+    TitleScreen();
+
+    void load(ImageCache& cache) override;
+    // The loading pass; once everything is loaded the pulse clock runs.
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    // Background, then the loading picture or the pulsing click-to-begin.
+    void draw(SDL_Surface* surface) override;
+    // Always true; input counts only once the pictures are loaded.
+    bool handleEvent(const SDL_Event* event) override;
+    // Frees the pictures and makes sure the pointer is shown.
+    void onPopped() override;
+    // Leaves for the new-player screen on a first run, else for the main menu.
+    bool buttonClicked(ButtonSprite& button) override;
+
+    // Both the preload set of the image cache and the waiting sound effects are empty.
+    bool loadingFinished() const;
+    // Whether pictures are still waiting; input is ignored until they are loaded.
+    bool imagesWaiting() const;
+
+    Sprite background;
+    ButtonSprite beginButton;
+    Sprite loading;
+    std::uint32_t total = 0;  // ms since loading finished
+
+    // The tick count the 32 ms slices are measured with (SDL_GetTicks), and
+    // how the mouse is moved to a physical position (SDL_WarpMouse).
+    std::function<std::uint32_t()> ticks;
+    std::function<void(int, int)> warpMouse;
+
+private:
+    // One update's share of loading; false once there is nothing left to load.
+    bool loadSlice(std::uint32_t now);
+    void showPointer();
 };
+
+// Opacity of "click to begin" `total` ms after loading finished: 64 at the
+// start, rising to 255 after 2 s and back to 64 after 4 s.
+int beginPulseOpacity(std::uint32_t total);
 
 // The one screen, built on first use and kept until exit.
 TitleScreen& titleScreen();

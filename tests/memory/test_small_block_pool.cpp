@@ -12,6 +12,7 @@ TEST(SmallBlockPool, ReusesFreedBlocksOfTheSameClassLastInFirstOut) {
     EXPECT_EQ(pool.allocate(17), b);
     EXPECT_EQ(pool.allocate(23), a);
     EXPECT_EQ(pool.freeCount(24), 0u);
+    EXPECT_EQ(pool.heapBlocks(), 2u);
 }
 
 TEST(SmallBlockPool, ClassesAreSeparateAndTheTableGrows) {

@@ -1,0 +1,152 @@
+// Shared set-up for the menu screen tests: stand-in pictures of the real
+// sizes under the paths the screens ask for, the screens loaded with them,
+// a known current player, events handed to the top screen as the main loop
+// does, and immediate screen switches (effects level 0).
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/screen_stack.h"
+#include "platform/os.h"
+#include "playerdata/player_roster.h"
+#include "render/display_list.h"
+#include "render/image_cache.h"
+#include "screens/dialog_test_support.h"
+#include "screens/high_scores_screen.h"
+#include "screens/how_to_play_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/options_screen.h"
+#include "screens/splash_screen.h"
+#include "screens/title_screen.h"
+#include "sprites/pointer_sprite.h"
+#include "test_support.h"
+
+namespace menutest {
+
+struct PictureSize {
+    const char* path;
+    int w, h;
+};
+
+// Every picture the five screens and the quit dialog obtain, at the sizes
+// of the shipped pictures.
+inline const std::vector<PictureSize>& pictures() {
+    static const std::vector<PictureSize> all = {
+        {".i/menu/splashlogo.png", 400, 400},        {".i/menu/title_bg.jpg", 1024, 768},
+        {".i/menu/clicktobegin.png", 398, 96},       {".i/menu/loading.png", 398, 96},
+        {".i/menu/mainmenu_bg.jpg", 1024, 768},      {".i/menu/highscores_bg.jpg", 1024, 768},
+        {".i/menu/howtoplay_bg.jpg", 1024, 768},     {".i/menu/menu_glow.png", 398, 96},
+        {".i/menu/play_up.png", 398, 96},            {".i/menu/play_over.png", 398, 96},
+        {".i/menu/play_down.png", 398, 96},          {".i/menu/options_up.png", 398, 96},
+        {".i/menu/options_over.png", 398, 96},       {".i/menu/options_down.png", 398, 96},
+        {".i/menu/highscores_up.png", 398, 96},      {".i/menu/highscores_over.png", 398, 96},
+        {".i/menu/highscores_down.png", 398, 96},    {".i/menu/help_up.png", 398, 96},
+        {".i/menu/help_over.png", 398, 96},          {".i/menu/help_down.png", 398, 96},
+        {".i/menu/quit_up.png", 398, 96},            {".i/menu/quit_over.png", 398, 96},
+        {".i/menu/quit_down.png", 398, 96},          {".i/menu/changeplayer_over.png", 1024, 80},
+        {".i/menu/mainmenu_up.png", 398, 96},        {".i/menu/mainmenu_over.png", 398, 96},
+        {".i/menu/mainmenu_down.png", 398, 96},      {".i/menu/continue_up.png", 398, 96},
+        {".i/menu/continue_over.png", 398, 96},      {".i/menu/continue_down.png", 398, 96},
+        {".i/menu/checkbox.png", 40, 40},            {".i/menu/popup_quit_bg.png", 784, 420},
+        {".i/menu/popup_quit_up.png", 300, 90},      {".i/menu/popup_quit_over.png", 300, 90},
+        {".i/menu/popup_quit_down.png", 300, 90},    {".i/menu/popup_cancel_up.png", 300, 90},
+        {".i/menu/popup_cancel_over.png", 300, 90},  {".i/menu/popup_cancel_down.png", 300, 90},
+        {".i/menu/popup_glow.png", 300, 90},
+    };
+    return all;
+}
+
+// (Re)creates the stand-in of every picture whose surface a screen freed.
+inline void installPictures() {
+    for (const PictureSize& p : pictures()) dialogtest::fakePicture(p.path, p.w, p.h);
+}
+
+inline SDL_Event keyUp(int sym) {
+    SDL_Event e = dialogtest::key(sym);
+    e.type = SDL_KEYUP;
+    e.key.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    return e;
+}
+
+inline SDL_Event motion(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = static_cast<Uint16>(x);
+    e.motion.y = static_cast<Uint16>(y);
+    return e;
+}
+
+// The event handed to whatever screen is on top, as the main loop does it.
+inline void deliver(const SDL_Event& event) {
+    ASSERT_NE(topScreen(), nullptr);
+    topScreen()->handleEvent(&event);
+}
+
+inline void clickTop(int x, int y) {
+    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
+    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONUP, x, y));
+}
+
+// Ticks the top screen for `ms` in 10 ms steps.
+inline void runTop(std::uint32_t ms, std::uint32_t& now) {
+    for (; ms >= 10 && topScreen(); ms -= 10) topScreen()->tick(now += 10, 10);
+}
+
+// Drains the image cache's preload set.
+inline void preloadEverything() {
+    while (imageCache().pendingCount() > 0) imageCache().preloadNext();
+}
+
+// The fixture: a (dummy) video mode, so that any real picture that gets
+// loaded can be converted; pictures; the five screens loaded once; the
+// current player "ann" in slot 0; an empty stack; switches without fades.
+class MenuScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+        ASSERT_NE(SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE), nullptr);
+        installPictures();
+        static bool loaded = false;
+        if (!loaded) {
+            ImageCache& cache = imageCache();
+            splashScreen().load(cache);
+            highScoresScreen().load(cache);
+            titleScreen().load(cache);
+            howToPlayScreen().load(cache);
+            mainMenuScreen().load(cache);
+            loaded = true;
+        }
+        clearScreens();
+        savedEffects = optionsScreen().effectsLevel;
+        optionsScreen().effectsLevel = 0.0f;
+        PlayerRoster& roster = playerRoster();
+        for (int i = 0; i < PlayerRoster::kSlotCount; ++i) roster.reset(i);
+        roster.select(0);
+        roster.current().name = "ann";
+        roster.current().isEmpty = false;
+        pointerSprite().shown = false;
+        dialogtest::startFrame();
+    }
+    void TearDown() override {
+        clearScreens();
+        optionsScreen().effectsLevel = savedEffects;
+        pointerSprite().shown = false;
+        mainMenuScreen().quitDialog.close(false);
+        for (int i = 0; i < PlayerRoster::kSlotCount; ++i) playerRoster().reset(i);
+        testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
+        dialogtest::startFrame();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    dialogtest::NoMissingPictures guard;
+    float savedEffects = 1.0f;
+    std::uint32_t now = 10000;
+};
+
+}  // namespace menutest

@@ -1,0 +1,183 @@
+// The main menu: where each button leads, the welcome line, the change-player
+// hot spot and the quit question with its two answers.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "playerdata/player_profile.h"
+#include "screens/choose_game_screen.h"
+#include "screens/choose_player_screen.h"
+#include "screens/menu_test_support.h"
+#include "sudoku/play_screen.h"
+
+using namespace menutest;
+
+namespace {
+
+class MainMenuTest : public MenuScreenTest {
+protected:
+    void SetUp() override {
+        MenuScreenTest::SetUp();
+        preloadEverything();
+        // The menu is one global object: a button lit by an earlier test stays lit.
+        for (ParticleButton* const* b = mainMenuScreen().buttons(); b != mainMenuScreen().buttons() + 6; ++b)
+            (*b)->setState(ButtonState::Up);
+        refreshWelcome();
+        pushScreen(&mainMenuScreen());
+    }
+    // Opens the quit question by Escape and lets `ms` pass on the menu.
+    void askToQuit(std::uint32_t ms) {
+        deliver(dialogtest::key(SDLK_ESCAPE));
+        ASSERT_TRUE(mainMenuScreen().quitDialog.isOpen);
+        runTop(ms, now);
+    }
+    std::vector<const Image*> drawnImages() {
+        dialogtest::startFrame();
+        mainMenuScreen().draw(nullptr);
+        std::vector<const Image*> images;
+        for (const DisplayCmd& c : dialogtest::frameCommands()) images.push_back(c.image);
+        return images;
+    }
+    static bool contains(const std::vector<const Image*>& images, const Image* image) {
+        for (const Image* i : images)
+            if (i == image) return true;
+        return false;
+    }
+    // The name in the slot's file; "" when there is no file.
+    static std::string savedName(int slot) {
+        std::FILE* in = std::fopen(PlayerRoster::filePath(slot).c_str(), "rb");
+        if (!in) return "";
+        PlayerProfile p;
+        p.read(in);
+        std::fclose(in);
+        return p.name;
+    }
+};
+
+// A click in the middle of each button.
+TEST_F(MainMenuTest, EachButtonLeadsToItsScreen) {
+    struct Case {
+        const char* what;
+        int x, y;
+        bool inProgress;
+        TDE* next;
+    };
+    const Case cases[] = {
+        {"play, no game", 512, 211, false, &chooseGameScreen()},
+        {"play, game in progress", 512, 211, true, &playScreen()},
+        {"options", 512, 313, false, &optionsScreen()},
+        {"high scores", 512, 415, false, &highScoresScreen()},
+        {"help", 512, 517, false, &howToPlayScreen()},
+        {"change player", 512, 720, false, &choosePlayerScreen()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearScreens();
+        installPictures();
+        pushScreen(&mainMenuScreen());
+        playerRoster().current().inProgress = c.inProgress;
+        clickTop(c.x, c.y);
+        EXPECT_EQ(topScreen(), c.next);
+    }
+}
+
+TEST_F(MainMenuTest, HelpOpensTheRulesOnTheirFirstPageReturningHere) {
+    howToPlayScreen().setNextScreen(nullptr);
+    clickTop(512, 517);
+    ASSERT_EQ(topScreen(), &howToPlayScreen());
+    EXPECT_EQ(howToPlayScreen().nextScreen(), &mainMenuScreen());
+    EXPECT_EQ(howToPlayScreen().currentPage(), 0);
+}
+
+TEST_F(MainMenuTest, WelcomesTheCurrentPlayerByName) {
+    EXPECT_EQ(mainMenuScreen().welcome.text, "Welcome, ann! If this is not you, click here.");
+    EXPECT_EQ(mainMenuScreen().welcome.x, 512);
+    EXPECT_EQ(mainMenuScreen().welcome.y, 713);
+    EXPECT_EQ(mainMenuScreen().welcome.alignment, TextSprite::kAlignCentre);
+    playerRoster().current().name = "bo";
+    EXPECT_EQ(mainMenuScreen().welcome.text, "Welcome, ann! If this is not you, click here.");
+    refreshWelcome();
+    EXPECT_EQ(mainMenuScreen().welcome.text, "Welcome, bo! If this is not you, click here.");
+}
+
+TEST_F(MainMenuTest, TheChangePlayerHotSpotShowsOnlyUnderThePointer) {
+    const Image* picture = mainMenuScreen().changePlayer.images[1];
+    EXPECT_FALSE(contains(drawnImages(), picture));
+    deliver(motion(600, 700));
+    EXPECT_TRUE(contains(drawnImages(), picture));
+    deliver(motion(600, 680));  // just above the strip
+    EXPECT_FALSE(contains(drawnImages(), picture));
+}
+
+TEST_F(MainMenuTest, EscapeAsksAndEscapeAgainReturnsToAUsableMenu) {
+    askToQuit(600);
+    deliver(dialogtest::key(SDLK_ESCAPE));
+    EXPECT_FALSE(mainMenuScreen().quitDialog.isOpen);
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+    EXPECT_EQ(savedName(0), "");  // nothing saved
+    clickTop(512, 313);
+    EXPECT_EQ(topScreen(), &optionsScreen());
+}
+
+TEST_F(MainMenuTest, AYesSavesEveryPlayerAndEmptiesTheStack) {
+    const struct {
+        const char* what;
+        SDL_Event answer;
+    } answers[] = {{"Return", dialogtest::key(SDLK_RETURN)}, {"Space", dialogtest::key(SDLK_SPACE)}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.what);
+        testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
+        clearScreens();
+        pushScreen(&mainMenuScreen());
+        askToQuit(600);
+        deliver(a.answer);
+        EXPECT_TRUE(screensEmpty());
+        EXPECT_EQ(savedName(0), "ann");
+    }
+}
+
+TEST_F(MainMenuTest, TheQuestionIgnoresItsFirstHalfSecond) {
+    askToQuit(400);
+    deliver(dialogtest::key(SDLK_RETURN));
+    EXPECT_TRUE(mainMenuScreen().quitDialog.isOpen);
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+}
+
+TEST_F(MainMenuTest, WhileAskingTheButtonsAreNeitherDrawnNorClickable) {
+    const std::vector<const Image*> before = drawnImages();
+    EXPECT_TRUE(contains(before, mainMenuScreen().play.images[0]));
+    askToQuit(600);
+    const std::vector<const Image*> asking = drawnImages();
+    EXPECT_EQ(asking.front(), mainMenuScreen().background.image);
+    for (ParticleButton* const* b = mainMenuScreen().buttons(); b != mainMenuScreen().buttons() + 6; ++b)
+        for (const Image* picture : (*b)->images) {
+            if (!picture) continue;
+            EXPECT_FALSE(contains(asking, picture)) << picture->path;
+        }
+    EXPECT_TRUE(contains(asking, mainMenuScreen().quitDialog.panel.image));
+
+    clickTop(512, 120);  // above the dialog: the play button's old place is at 163
+    clickTop(512, 211);  // the play button, under the darkening
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+    EXPECT_TRUE(mainMenuScreen().quitDialog.isOpen);
+}
+
+TEST_F(MainMenuTest, ButtonsAreOfferedEventsInTheirOrder) {
+    const ParticleButton* const* b = mainMenuScreen().buttons();
+    MainMenuScreen& menu = mainMenuScreen();
+    const std::vector<const ParticleButton*> order(b, b + MainMenuScreen::kButtonCount);
+    EXPECT_EQ(order, (std::vector<const ParticleButton*>{&menu.play, &menu.options, &menu.help, &menu.highScores,
+                                                         &menu.quit, &menu.changePlayer}));
+    const Point places[] = {{313, 163}, {313, 265}, {313, 469}, {313, 367}, {313, 571}, {0, 688}};
+    for (int i = 0; i < MainMenuScreen::kButtonCount; ++i) EXPECT_EQ(order[i]->getPosition(), places[i]) << i;
+}
+
+TEST_F(MainMenuTest, OtherButtonsAreNotOurs) {
+    ButtonSprite stranger;
+    EXPECT_FALSE(mainMenuScreen().buttonClicked(stranger));
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+}
+
+}  // namespace
