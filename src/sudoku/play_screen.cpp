@@ -1,5 +1,323 @@
 #include "sudoku/play_screen.h"
 
+#include <string>
+
+#include "app/screen_stack.h"
+#include "audio/music_ctl.h"
+#include "playerdata/difficulty.h"
+#include "playerdata/high_score_table.h"
+#include "playerdata/player_roster.h"
+#include "render/display_list.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
+#include "screens/choose_game_screen.h"
+#include "screens/main_menu_screen.h"
+#include "sudoku/board_images.h"
+#include "sudoku/sudoku_rules.h"
+#include "sudoku/won_dlg.h"
+
+// Index
+//   Grading         stars, background numbers, the hall of fame
+//   Set-up          construction, load, entering and leaving
+//   Games           new game, view, buttons, solving
+//   Frame           tick, draw
+//   Input           events and button clicks
+
+namespace {
+
+const int kButtonX = 696;
+const std::uint32_t kBlack = 0x000000FFu;
+const char* const kPanelPath = ".i/game/time_diff_bg.png";
+const char* const kStateSuffix[ButtonSprite::kStateCount] = {"_up", "_over", "_down", "_off"};
+
+PlayerProfile& player() { return playerRoster().current(); }
+
+// The hall of fame is the table the high scores screen holds.
+// LEAD: once HighScoresScreen has qualifies/addScore, these two bodies become
+// `return highScoresScreen().qualifies(ms);` and
+// `return highScoresScreen().addScore(name, ms, difficulty);` and the local
+// table goes. Until then it reads and writes the same "highscores.dat".
+HighScoreTable& hallOfFameTable() {
+    static HighScoreTable* table = [] {
+        auto* t = new HighScoreTable();  // lives until exit
+        t->loadScores();
+        return t;
+    }();
+    return *table;
+}
+bool hallOfFameQualifies(std::uint32_t ms) { return hallOfFameTable().qualifies(ms); }
+int hallOfFameAdd(const std::string& name, std::uint32_t ms, std::int32_t difficulty) {
+    return hallOfFameTable().addScore(name, ms, difficulty);
+}
+
+// Switches a button on or off without touching the look of one already so,
+// so a button under the pointer keeps its lit picture.
+void setEnabledKeepingLook(ButtonSprite& button, bool on) {
+    if (button.isEnabled() != on) button.setEnabled(on);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Grading
+
+int starsForTime(std::uint32_t ms) {
+    static const std::uint32_t kLimits[] = {360000u, 600000u, 900000u, 1200000u, 1800000u};
+    int stars = 5;
+    for (std::uint32_t limit : kLimits) {
+        if (ms <= limit) return stars;
+        --stars;
+    }
+    return 0;
+}
+
+int backgroundNumber(int difficulty, int backgroundIndex) {
+    const int n = (difficulty * 5 + backgroundIndex) % PlayScreen::kBackgroundCount;
+    return n < 0 ? n + PlayScreen::kBackgroundCount : n;
+}
+
+std::string backgroundPath(int n) { return ".i/game/bg/bg" + std::to_string(n) + ".jpg"; }
+
+E2::ParticleEngine& gameParticles() {
+    static E2::ParticleEngine* engine = new E2::ParticleEngine();  // lives until exit
+    return *engine;
+}
+
+// ---------------------------------------------------------------- Set-up
+
+PlayScreen::PlayScreen()
+    : clock(&menuFont(), 848, 604, TextSprite::kAlignCentre),
+      difficultyLabel(&menuFont(), 844, 668, TextSprite::kAlignCentre) {}
+
+PlayScreen::~PlayScreen() {
+    delete wonDlg;
+    delete board;
+}
+
+void PlayScreen::loadButton(ButtonSprite& button, const char* name, int y, ImageCache& cache) {
+    for (int s = 0; s < ButtonSprite::kStateCount; ++s)
+        button.images[s] = cache.getLoaded(std::string(".i/game/") + name + kStateSuffix[s] + ".png");
+    button.setPosition(kButtonX, y);
+    button.setState(ButtonState::Up);
+    button.addListener(this);
+}
+
+void PlayScreen::load(ImageCache& cache) {
+    background.image = cache.getLazy(backgroundPath(backgroundNumber(player().difficulty, player().backgroundIndex)));
+    background.setPosition(0, 24);
+    panel.image = cache.getLoaded(kPanelPath);
+    panel.setPosition(696, 568);
+    loadButton(newPuzzleButton, "newpuzzle", 58, cache);
+    loadButton(clearButton, "clear", 160, cache);
+    loadButton(undoButton, "undo", 262, cache);
+    loadButton(changeDifficultyButton, "changedifficulty", 364, cache);
+    loadButton(mainMenuButton, "mainmenu", 466, cache);
+    clock.countDown = false;
+    clock.listener = this;
+    boardImages().load(cache);
+    // A dialog made and dropped at once puts its pictures in the cache, so the
+    // first win shows without reading files.
+    WonDlg* preload = new WonDlg();
+    preload->load(cache);
+    delete preload;
+}
+
+void PlayScreen::onPushed() {
+    if (player().inProgress && board) {
+        refreshView();
+    } else {
+        startNewGame();
+    }
+    musicCtl().fadeOut();
+    musicCtl().playGameMusic();
+}
+
+// Losing the focus only stops the music: the clock runs on.
+void PlayScreen::focusLost(AppState*) { musicCtl().fadeOut(); }
+
+void PlayScreen::focusGained(AppState*) { musicCtl().playGameMusic(); }
+
+// ---------------------------------------------------------------- Games
+
+void PlayScreen::startNewGame() {
+    player().playTime = 0;
+    player().inProgress = true;
+    delete board;
+    board = new SudokuRules(player().difficulty);
+    refreshView();
+    board->placeGrid();
+    board->newPuzzle();
+}
+
+void PlayScreen::showBackground() {
+    background.unloadImage();
+    background.image = imageCache().getLazy(backgroundPath(backgroundNumber(player().difficulty, player().backgroundIndex)));
+    background.setPosition(0, 24);
+    background.loadImage();
+}
+
+void PlayScreen::refreshView() {
+    showBackground();
+    if (board) board->placeGrid();
+    clock.setTime(player().playTime);
+    updateButtons();
+}
+
+void PlayScreen::updateButtons() {
+    ButtonSprite* const always[] = {&newPuzzleButton, &clearButton, &changeDifficultyButton, &mainMenuButton};
+    const bool shown = wonDlg != nullptr;
+    for (ButtonSprite* b : always) setEnabledKeepingLook(*b, !shown);
+    setEnabledKeepingLook(undoButton, !shown && board && board->hasUndo());
+    difficultyLabel.text = difficultyName(player().difficulty);
+}
+
+void PlayScreen::onPuzzleSolved() {
+    PlayerProfile& p = player();
+    p.inProgress = false;
+    p.backgroundIndex = (p.backgroundIndex + 1) % kBackgroundCount;
+    bool hallOfFame = false;
+    if (hallOfFameQualifies(p.playTime)) hallOfFame = hallOfFameAdd(p.name, p.playTime, p.difficulty) >= 0;
+    const int stars = starsForTime(p.playTime);
+    bool newRank = false;
+    // A difficulty outside 0..3 has no best rank to raise.
+    if (p.difficulty >= 0 && p.difficulty < kDifficultyCount && stars > p.bestRank[p.difficulty]) {
+        p.bestRank[p.difficulty] = stars;
+        newRank = true;
+    }
+    wonDlg = new WonDlg();
+    wonDlg->load(imageCache());
+    wonDlg->setResults(hallOfFame, newRank, stars);
+    wonDlg->open();
+    updateButtons();
+}
+
+// ---------------------------------------------------------------- Frame
+
+void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
+    panel.tick(now, dt);
+    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
+        b->tick(now, dt);
+    difficultyLabel.tick(now, dt);
+    if (wonDlg) wonDlg->tick(now, dt);
+    gameParticles().tick(now, dt);
+}
+
+void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
+    background.tick(now, dt);
+    if (!wonDlg) {
+        // The clock writes its time into playTime; playTime then runs a frame ahead.
+        clock.tick(now, dt);
+        if (player().playTime < kMaxPlayTime) player().playTime += dt;
+    }
+    if (board) board->update(now, dt);
+    if (!wonDlg && board && undoButton.isEnabled() != board->hasUndo()) undoButton.setEnabled(board->hasUndo());
+    tickWidgets(now, dt);
+    if (!wonDlg && board && board->isPlayable() && board->isSolved()) onPuzzleSolved();
+}
+
+void PlayScreen::draw(SDL_Surface* target) {
+    displayList().submit(makeCmd(Rect(0, 0, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
+    displayList().submit(makeCmd(Rect(0, 744, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
+    background.draw(target);
+    panel.draw(target);
+    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
+        b->draw(target);
+    if (board) board->draw(target);
+    gameParticles().draw(target);
+    difficultyLabel.draw(target);
+    clock.draw(target);
+    if (wonDlg) wonDlg->draw(target);
+}
+
+// ---------------------------------------------------------------- Input
+
+bool PlayScreen::handleDialogEvent(const SDL_Event* event) {
+    const bool used = wonDlg->handleEvent(event);
+    if (!wonDlg->isOpen) {
+        player().inProgress = false;
+        startNewGame();
+        delete wonDlg;
+        wonDlg = nullptr;
+    }
+    updateButtons();
+    return used;
+}
+
+void PlayScreen::handleBoardEvent(const SDL_Event* event) {
+    switch (event->type) {
+        case SDL_KEYDOWN:
+            board->handleKey(event);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event->button.button == SDL_BUTTON_LEFT) {
+                board->selectCell(event->button.x, event->button.y);
+            } else if (event->button.button == SDL_BUTTON_RIGHT || event->button.button == SDL_BUTTON_MIDDLE) {
+                board->selectCellForPencil(event->button.x, event->button.y);
+            }
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event->button.button == SDL_BUTTON_LEFT) board->mouseReleased(event->button.x, event->button.y);
+            break;
+        case SDL_MOUSEMOTION:
+            board->mouseMoved(Point(event->motion.x, event->motion.y), Point(event->motion.xrel, event->motion.yrel),
+                              event->motion.state == 0);
+            break;
+        default:
+            break;
+    }
+}
+
+bool PlayScreen::handleEvent(const SDL_Event* event) {
+    if (!event) return true;
+    if (wonDlg && wonDlg->isOpen) return handleDialogEvent(event);
+    const bool keyOrButton = event->type == SDL_KEYDOWN || event->type == SDL_KEYUP ||
+                             event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP;
+    if (keyOrButton && board && board->blocksInput()) return true;
+    if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) {
+        leaveForMainMenu();
+        return true;
+    }
+    if (background.handleEvent(event)) return true;
+    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
+        if (b->handleEvent(event)) return true;
+    if (board) handleBoardEvent(event);
+    return true;
+}
+
+void PlayScreen::leaveForMainMenu() {
+    musicCtl().fadeOut();
+    musicCtl().playMenuMusic();
+    playerRoster().saveAll();
+    // inProgress stays set: Play on the main menu comes back to this board and time.
+    switchScreen(&mainMenuScreen());
+}
+
+void PlayScreen::leaveForDifficulty() {
+    musicCtl().fadeOut();
+    musicCtl().playMenuMusic();
+    playerRoster().saveAll();
+    player().inProgress = false;
+    switchScreen(&chooseGameScreen());
+}
+
+bool PlayScreen::buttonClicked(ButtonSprite& button) {
+    if (&button == &newPuzzleButton) {
+        startNewGame();
+    } else if (&button == &clearButton) {
+        if (board) board->clear();
+    } else if (&button == &undoButton) {
+        if (board && board->hasUndo()) board->undo();
+    } else if (&button == &changeDifficultyButton) {
+        leaveForDifficulty();
+    } else if (&button == &mainMenuButton) {
+        leaveForMainMenu();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void PlayScreen::clockChanged(ClockSprite&) {}
+
 PlayScreen& playScreen() {
     static PlayScreen* screen = new PlayScreen();  // lives until exit
     return *screen;

@@ -1,0 +1,394 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/screen_stack.h"
+#include "playerdata/high_score_table.h"
+#include "playerdata/player_roster.h"
+#include "render/image_cache.h"
+#include "screens/choose_game_screen.h"
+#include "screens/dialog_test_support.h"
+#include "screens/main_menu_screen.h"
+#include "screens/options_screen.h"
+#include "sudoku/board_fixture.h"
+#include "sudoku/play_screen.h"
+#include "sudoku/sudoku_rules.h"
+#include "sudoku/won_dlg.h"
+#include "test_support.h"
+
+using namespace dialogtest;
+
+namespace {
+
+constexpr int kButtonW = 290, kButtonH = 90;
+constexpr std::uint32_t kDt = 10;
+
+// Every game picture as a blank surface: the buttons at a size that makes
+// them clickable, everything else small.
+void fakeGamePictures() {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(".i/game")) {
+        if (!entry.is_regular_file()) continue;
+        const std::string path = entry.path().generic_string();
+        const bool button = path.find("_up.png") != std::string::npos || path.find("_over.png") != std::string::npos ||
+                            path.find("_down.png") != std::string::npos || path.find("_off.png") != std::string::npos;
+        button ? fakePicture(path, kButtonW, kButtonH) : fakePicture(path, 16, 16);
+    }
+}
+
+// The full grid with the top-left cell (column 0, row 0) left open.
+std::string oneCellMissing() {
+    std::string rows;
+    for (int r = 0; r < 9; ++r)
+        for (int c = 0; c < 9; ++c) rows += r == 0 && c == 0 ? '.' : char('0' + boardtest::solution(r, c));
+    return rows;
+}
+
+// Only the top row given: plenty of open cells.
+std::string topRowOnly() {
+    std::string rows(81, '.');
+    for (int c = 0; c < 9; ++c) rows[c] = char('0' + boardtest::solution(0, c));
+    return rows;
+}
+
+// A library file of one puzzle in the format the board reads.
+void writeLibrary(const std::string& path, const std::string& rows) {
+    std::string bytes = {'\x3B', '\xF7', '\xCB', '\xC8', 0, 0, 0, 0, 0, 0, 0, 1};
+    for (char c : rows) bytes += c == '.' ? char(0) : char(c - '0');
+    testsupport::writeFile(path, bytes);
+}
+
+Point cellCentre(int column, int row) { return Point(29 + 72 * column + 35, 60 + 72 * row + 35); }
+
+class PlayScreenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The background is freed and read again with every game, so it
+        // comes from its file, which needs a video surface to convert to.
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+        if (!SDL_GetVideoSurface()) SDL_SetVideoMode(64, 64, 32, SDL_SWSURFACE);
+        fakeGamePictures();
+        // The boards read their puzzles from "data/" of a folder of our own,
+        // which borrows the pictures of the installation.
+        home = std::filesystem::current_path();
+        folder = testsupport::makeTempDir("play-screen");
+        std::filesystem::create_directory(folder + "/data");
+        std::filesystem::create_directory_symlink(home / ".i", folder + "/.i");
+        for (int d = 0; d < kDifficultyCount; ++d) writeLibrary(libraryPath(d), topRowOnly());
+        std::filesystem::current_path(folder);
+        std::srand(11);
+        savedEffects = optionsScreen().effectsLevel;
+        optionsScreen().effectsLevel = 0.0f;  // screen switches at once
+        PlayerProfile& p = playerRoster().current();
+        p.resetToDefaults();
+        p.name = "Ada";
+        p.isEmpty = false;
+        screen.load(imageCache());
+        startFrame();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(home);
+        testsupport::removeTree(folder);
+        clearScreens();
+        playerRoster().current().resetToDefaults();
+        optionsScreen().effectsLevel = savedEffects;
+        startFrame();
+    }
+
+    PlayerProfile& player() { return playerRoster().current(); }
+    SudokuRules& board() { return *screen.currentBoard(); }
+
+    std::string libraryPath(int d) const { return folder + "/data/" + std::to_string(d) + ".dat"; }
+    // A new game whose library holds just this puzzle.
+    void newGameOn(const std::string& rows) {
+        writeLibrary(libraryPath(player().difficulty), rows);
+        screen.startNewGame();
+    }
+    void run(std::uint32_t ms) {
+        for (std::uint32_t t = 0; t < ms; t += kDt) screen.tick(now += kDt, kDt);
+    }
+    bool send(const SDL_Event& e) { return screen.handleEvent(&e); }
+    void typeAt(int column, int row, int digit) {
+        const Point p = cellCentre(column, row);
+        click(screen, p.x, p.y);
+        send(key('0' + digit));
+    }
+    void clickButton(const ButtonSprite& b) { click(screen, b.x + 10, b.y + 10); }
+    // Solves the one open cell with the clock at `clockMs`; the tick that
+    // notices the solve then adds one frame to the clock and one to playTime.
+    void solveWithClockAt(std::uint32_t clockMs) {
+        newGameOn(oneCellMissing());
+        screen.clock.setTime(clockMs);
+        typeAt(0, 0, boardtest::solution(0, 0));
+        run(kDt);
+    }
+    void closeDialog() {
+        run(600);  // past the dialog's deaf time
+        send(key(SDLK_SPACE));
+    }
+    std::vector<ButtonSprite*> buttons() {
+        return {&screen.newPuzzleButton, &screen.clearButton, &screen.undoButton, &screen.changeDifficultyButton,
+                &screen.mainMenuButton};
+    }
+
+    NoMissingPictures guard;
+    PlayScreen screen;
+    float savedEffects = 1.0f;
+    std::uint32_t now = 1000;
+    std::filesystem::path home;
+    std::string folder;
+};
+
+HighScoreTable tableOnDisk() {
+    HighScoreTable t;
+    t.loadScores();
+    return t;
+}
+
+}  // namespace
+
+TEST(PlayScreenGrading, StarsByTime) {
+    const struct {
+        std::uint32_t ms;
+        int stars;
+    } cases[] = {{0, 5},       {359000, 5},  {360000, 5},  {360001, 4},  {600000, 4},          {600001, 3},
+                 {900000, 3},  {900001, 2},  {1200000, 2}, {1200001, 1}, {1800000, 1},         {1800001, 0},
+                 {3600000, 0}, {2147483647u, 0}};
+    for (const auto& c : cases) EXPECT_EQ(starsForTime(c.ms), c.stars) << c.ms;
+}
+
+TEST(PlayScreenGrading, BackgroundCycleStartsPerDifficultyAndWrapsAt22) {
+    EXPECT_EQ(backgroundNumber(0, 0), 0);
+    EXPECT_EQ(backgroundNumber(1, 0), 5);
+    EXPECT_EQ(backgroundNumber(2, 3), 13);
+    EXPECT_EQ(backgroundNumber(3, 21), 14);
+    EXPECT_EQ(backgroundNumber(3, 7), 0);
+    EXPECT_EQ(backgroundPath(21), ".i/game/bg/bg21.jpg");
+}
+
+TEST_F(PlayScreenTest, NewGameStartsTheClockAtZeroWithUndoOffAndTheDifficultyName) {
+    player().difficulty = kDifficult;
+    player().playTime = 123456;
+    screen.startNewGame();
+    EXPECT_TRUE(player().inProgress);
+    EXPECT_EQ(player().playTime, 0u);
+    EXPECT_EQ(screen.clock.timeMs, 0u);
+    EXPECT_EQ(screen.difficultyLabel.text, "Difficult");
+    EXPECT_EQ(screen.background.image->path, backgroundPath(10));
+    EXPECT_FALSE(screen.undoButton.isEnabled());
+    for (ButtonSprite* b : {&screen.newPuzzleButton, &screen.clearButton, &screen.changeDifficultyButton,
+                            &screen.mainMenuButton})
+        EXPECT_TRUE(b->isEnabled());
+}
+
+TEST_F(PlayScreenTest, ClockCountsIntoPlayTimeOneFrameAhead) {
+    screen.startNewGame();
+    run(1000);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);
+    EXPECT_EQ(player().playTime, 1000u + kDt);
+    EXPECT_EQ(screen.clock.text, "0:01");
+}
+
+TEST_F(PlayScreenTest, PlayTimeStopsCountingAtTheLargestSignedValue) {
+    screen.startNewGame();
+    screen.clock.setTime(PlayScreen::kMaxPlayTime);
+    run(kDt);
+    EXPECT_EQ(player().playTime, PlayScreen::kMaxPlayTime + kDt);  // the clock's value, not counted on
+}
+
+TEST_F(PlayScreenTest, UndoIsEnabledExactlyWhileThereIsHistory) {
+    newGameOn(topRowOnly());
+    run(kDt);
+    EXPECT_FALSE(screen.undoButton.isEnabled());
+    typeAt(0, 1, 4);
+    typeAt(1, 1, 7);
+    run(kDt);
+    EXPECT_TRUE(screen.undoButton.isEnabled());
+    clickButton(screen.undoButton);
+    run(kDt);
+    EXPECT_TRUE(screen.undoButton.isEnabled());
+    EXPECT_EQ(board().slotAt(0, 1).digit, 4);
+    clickButton(screen.undoButton);
+    run(kDt);
+    EXPECT_FALSE(board().hasUndo());
+    EXPECT_FALSE(screen.undoButton.isEnabled());
+    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+
+    typeAt(2, 1, 5);
+    run(kDt);
+    EXPECT_TRUE(screen.undoButton.isEnabled());
+    clickButton(screen.clearButton);
+    run(kDt);
+    EXPECT_FALSE(screen.undoButton.isEnabled());
+    EXPECT_EQ(board().slotAt(2, 1).digit, 0);
+}
+
+TEST_F(PlayScreenTest, NewPuzzleButtonAbandonsTheGameAndItsTime) {
+    newGameOn(topRowOnly());
+    typeAt(0, 1, 4);
+    run(5000);
+    clickButton(screen.newPuzzleButton);
+    EXPECT_EQ(player().playTime, 0u);
+    EXPECT_FALSE(board().hasUndo());
+    EXPECT_TRUE(player().inProgress);
+}
+
+TEST_F(PlayScreenTest, StarThresholdAndNewRank) {
+    const struct {
+        std::uint32_t clockMs;  // the solved time is this plus two frames
+        int bestBefore, stars;
+        bool newRank;
+    } cases[] = {
+        {360000 - 2 * kDt, 4, 5, true},   // exactly 6 minutes
+        {360001 - 2 * kDt, 4, 4, false},  // a millisecond more
+        {720000, 3, 3, false},            // 12 minutes with a best of 3
+        {1800001, 0, 0, false},           // over half an hour
+        {100000, 0, 5, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clockMs);
+        player().bestRank[kEasy] = c.bestBefore;
+        solveWithClockAt(c.clockMs);
+        ASSERT_NE(screen.solvedDialog(), nullptr);
+        EXPECT_EQ(screen.solvedDialog()->stars, c.stars);
+        EXPECT_EQ(screen.solvedDialog()->newRank, c.newRank);
+        EXPECT_EQ(player().bestRank[kEasy], c.newRank ? c.stars : c.bestBefore);
+        EXPECT_FALSE(player().inProgress);
+        closeDialog();
+        ASSERT_EQ(screen.solvedDialog(), nullptr);
+    }
+}
+
+TEST_F(PlayScreenTest, QualifyingTimeEntersTheHallOfFameAtItsRow) {
+    player().difficulty = kMedium;
+    const std::uint32_t solved = 250000 + 2 * kDt;
+    const HighScoreTable before = tableOnDisk();
+    int row = 0;
+    while (row < HighScoreTable::kRows && before.entry(row).elapsed != 0 && before.entry(row).elapsed <= solved) ++row;
+    ASSERT_LT(row, HighScoreTable::kRows);
+
+    solveWithClockAt(250000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_TRUE(screen.solvedDialog()->hallOfFame);
+    const HighScoreTable after = tableOnDisk();
+    EXPECT_EQ(after.entry(row).name, "Ada");
+    EXPECT_EQ(after.entry(row).elapsed, solved);
+    EXPECT_EQ(after.entry(row).difficulty, kMedium);
+}
+
+TEST_F(PlayScreenTest, TimeThatDoesNotQualifyLeavesTheHallOfFameAlone) {
+    const std::string path = HighScoreTable::filePath();
+    const std::string before = testsupport::readFile(path);
+    solveWithClockAt(3000000);  // 50 minutes: slower than any row
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_FALSE(screen.solvedDialog()->hallOfFame);
+    EXPECT_EQ(testsupport::readFile(path), before);
+}
+
+TEST_F(PlayScreenTest, WhileTheDialogIsShownTheClockStandsAndTheButtonsAreOff) {
+    solveWithClockAt(700000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    const std::uint32_t clockAtSolve = screen.clock.timeMs;
+    const std::uint32_t timeAtSolve = player().playTime;
+    run(3000);
+    EXPECT_EQ(screen.clock.timeMs, clockAtSolve);
+    EXPECT_EQ(player().playTime, timeAtSolve);
+    for (ButtonSprite* b : buttons()) EXPECT_FALSE(b->isEnabled());
+    // A click on New Puzzle goes to the dialog, not the button.
+    clickButton(screen.newPuzzleButton);
+    EXPECT_NE(screen.solvedDialog(), nullptr);
+}
+
+TEST_F(PlayScreenTest, ClosingTheDialogDealsTheNextPuzzleOnTheNextBackground) {
+    player().backgroundIndex = 21;
+    solveWithClockAt(700000);
+    EXPECT_EQ(player().backgroundIndex, 0);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    send(key(SDLK_SPACE));  // still deaf: nothing happens
+    EXPECT_NE(screen.solvedDialog(), nullptr);
+    closeDialog();
+    EXPECT_EQ(screen.solvedDialog(), nullptr);
+    EXPECT_TRUE(player().inProgress);
+    EXPECT_EQ(player().playTime, 0u);
+    EXPECT_FALSE(board().isSolved());
+    EXPECT_EQ(screen.background.image->path, backgroundPath(0));
+    for (ButtonSprite* b : {&screen.newPuzzleButton, &screen.clearButton, &screen.changeDifficultyButton,
+                            &screen.mainMenuButton})
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(screen.undoButton.isEnabled());
+    run(1000);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);
+}
+
+TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
+    player().difficulty = kExpert;
+    player().backgroundIndex = 4;
+    screen.startNewGame();
+    const std::string first = screen.background.image->path;
+    std::set<std::string> seen;
+    for (int i = 0; i < PlayScreen::kBackgroundCount; ++i) {
+        seen.insert(screen.background.image->path);
+        screen.onPuzzleSolved();
+        closeDialog();
+    }
+    EXPECT_EQ(seen.size(), 22u);
+    EXPECT_EQ(screen.background.image->path, first);
+    EXPECT_EQ(player().backgroundIndex, 4);
+}
+
+TEST_F(PlayScreenTest, EscapeGoesToTheMainMenuKeepingTheGame) {
+    pushScreen(&screen);
+    newGameOn(topRowOnly());
+    typeAt(0, 1, 4);
+    run(2000);
+    const SudokuRules* game = screen.currentBoard();
+    const std::uint32_t played = player().playTime;
+    EXPECT_TRUE(send(key(SDLK_ESCAPE)));
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+    EXPECT_TRUE(player().inProgress);
+    EXPECT_FALSE(testsupport::readFile(PlayerRoster::filePath(0)).empty());  // players saved
+
+    switchScreen(&screen);  // Play on the main menu
+    EXPECT_EQ(topScreen(), &screen);
+    EXPECT_EQ(screen.currentBoard(), game);
+    EXPECT_EQ(board().slotAt(0, 1).digit, 4);
+    EXPECT_EQ(screen.clock.timeMs, played);
+    EXPECT_TRUE(screen.undoButton.isEnabled());
+}
+
+TEST_F(PlayScreenTest, ChangeDifficultyAbandonsTheGame) {
+    pushScreen(&screen);
+    newGameOn(topRowOnly());
+    typeAt(0, 1, 4);
+    run(2000);
+    clickButton(screen.changeDifficultyButton);
+    EXPECT_EQ(topScreen(), &chooseGameScreen());
+    EXPECT_FALSE(player().inProgress);
+
+    switchScreen(&screen);
+    EXPECT_EQ(player().playTime, 0u);
+    EXPECT_FALSE(board().hasUndo());
+    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+}
+
+TEST_F(PlayScreenTest, DrawsBarsBackgroundPanelButtonsBoardTextThenTheDialog) {
+    solveWithClockAt(700000);
+    startFrame();
+    screen.draw(nullptr);
+    const std::vector<DisplayCmd> cmds = frameCommands();
+    ASSERT_GT(cmds.size(), 8u);
+    EXPECT_EQ(cmds[0].kind, kRect | kMatte);
+    EXPECT_EQ(cmds[1].kind, kRect | kMatte);
+    EXPECT_EQ(cmds[2].image, screen.background.image);
+    EXPECT_EQ(cmds[3].image, screen.panel.image);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(cmds[4 + i].image, buttons()[i]->image);
+    EXPECT_EQ(cmds[9].image, board().gridSprite().image);
+    // The dialog's dimmer comes after everything of the screen.
+    bool dimmerSeen = false;
+    for (std::size_t i = 10; i < cmds.size(); ++i)
+        if (cmds[i].kind == (kRect | kAlpha)) dimmerSeen = true;
+    EXPECT_TRUE(dimmerSeen);
+}
