@@ -82,13 +82,14 @@ through_splash_and_title() {  # PREFIX NEXT_BG
         || fail "the splash shows no logo"
     wait_for_screen "$1-title" "$BG_TITLE" 20
     # The loading pass ends with the pointer warped to the window's centre;
-    # a click before that is not taken, so click until the screen changes.
+    # a click before that is not taken, so click until the screen changes,
+    # at the top edge where the next screen has nothing to press.
     local tries
-    for tries in $(seq 20); do
-        click_at 512 384
-        sleep 0.5
+    for tries in $(seq 15); do
+        click_at 512 30
+        sleep 0.8
         window_shot "$1-after-title"
-        below "$(differing "$SHOTS/$1-after-title.png" "$2" 0 0)" 0.25 && break
+        below "$(differing "$SHOTS/$1-after-title.png" "$BG_TITLE" 0 0)" 0.25 || break
     done
     wait_for_screen "$1-after-title" "$2" 10
 }

@@ -82,6 +82,13 @@ window_geometry() {
     xwininfo -id "$GAME_WINDOW" | awk '/-geometry/ {print $2}'
 }
 
+# is_full_screen: SDL draws into a child window that it moves under its own
+# undecorated full-screen window while in full screen, and back under the
+# titled window otherwise.
+is_full_screen() {
+    ! xwininfo -id "$GAME_WINDOW" -children | grep -q '^ *[1-9][0-9]* child'
+}
+
 window_title() {
     xdotool getwindowname "$GAME_WINDOW"
 }
@@ -142,6 +149,7 @@ move_to() {
 # click_at LX LY [BUTTON]: a click at logical (LX, LY); the pointer arrives
 # first with a small step, so hover states are seen as a person would cause.
 click_at() {
+    window_layout  # the window moves when the mode changes
     move_to $(( $1 - 2 )) "$2"
     sleep 0.05
     move_to "$1" "$2"
@@ -249,6 +257,25 @@ same_region() {
     count=$(compare -metric AE -fuzz 8% "$1[$geometry]" "$2[$geometry]" null: 2>&1 || true)
     total=$(( $(physical "$5") * $(physical "$6") ))
     awk -v c="${count%% *}" -v n="$total" 'BEGIN {exit !(c <= n / 100)}'
+}
+
+# region_difference SHOT_A SHOT_B LX LY W H: the share (0..1) of the
+# rectangle's pixels that differ between two window shots.
+region_difference() {
+    local geometry count
+    geometry=$(region "$3" "$4" "$5" "$6")
+    count=$(compare -metric AE -fuzz 8% "$1[$geometry]" "$2[$geometry]" null: 2>&1 || true)
+    awk -v c="${count%% *}" -v n=$(( $(physical "$5") * $(physical "$6") )) 'BEGIN {printf "%.4f", c / n}'
+}
+
+# text_extent SHOT LX LY W H: "LEFT WIDTH" in logical pixels of the bright
+# text inside a rectangle of a window shot (for comparing texts across
+# window sizes, where the pixels themselves differ).
+text_extent() {
+    local w x
+    read -r w x < <(convert "$1[$(region "$2" "$3" "$4" "$5")]" -colorspace Gray -threshold 55% -trim \
+        -format "%w %X\n" info: | tr -d +)
+    awk -v w="$w" -v x="$x" -v s="$WIN_W" 'BEGIN {printf "%d %d\n", x * 1024 / s + 0.5, w * 1024 / s + 0.5}'
 }
 
 # same_region_at SHOT LX1 LY1 LX2 LY2 W H: true when two rectangles of one

@@ -14,6 +14,7 @@ start_desktop 1920x1080
 start_game
 window_layout
 expect "window" "$(window_geometry)" "1024x768+448+156"
+is_full_screen && fail "full screen on a wide desktop"
 
 # ---- first run: splash, title, a name, the main menu
 through_splash_and_title w1 "$BG_NEW_PLAYER"
