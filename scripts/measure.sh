@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=$(readlink -f "${1:-build}")
 WORK=$(mktemp -d)
-trap 'kill $GAME $XVFB 2>/dev/null || true; rm -rf "$WORK"' EXIT
+trap 'kill $GAME 2>/dev/null; wait $GAME 2>/dev/null; kill $XVFB 2>/dev/null || true; rm -rf "$WORK"' EXIT
 export HOME="$WORK/home" XDG_DATA_HOME="$WORK/home/.local/share" SDL_AUDIODRIVER=dummy
 mkdir -p "$XDG_DATA_HOME"
 
@@ -15,7 +15,6 @@ Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$WORK/display" >/dev/n
 XVFB=$!
 while [ ! -s "$WORK/display" ]; do sleep 0.05; done
 export DISPLAY=":$(head -n1 "$WORK/display")"
-xdotool mousemove 0 0
 
 clock_ticks=$(getconf CLK_TCK)
 cpu_of() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -24,6 +23,10 @@ now_ms() { date +%s%3N; }
 start=$(now_ms)
 (cd resources && exec "$BUILD/velmora-sudoku") &
 GAME=$!
+# Park the pointer in a corner once the window is there (an empty Xvfb
+# ignores the move before that).
+until xdotool search --name "Quorvane - Velmora Sudoku!" >/dev/null 2>&1; do sleep 0.01; done
+xdotool mousemove 0 0
 # The title screen warps the mouse to the window's centre once loading is done.
 until xdotool getmouselocation 2>/dev/null | grep -q '^x:960 y:540 '; do
     sleep 0.01

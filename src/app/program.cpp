@@ -63,6 +63,9 @@ bool openWindow() {
     }
     SDL_Surface* screen = SDL_GetVideoSurface();
     screenMap().setPhysicalSize(screen->w, screen->h);
+    // X11 sometimes loses a caption set before the window was mapped (seen
+    // with full screen under a busy X server); naming it again costs nothing.
+    SDL_WM_SetCaption(kCaption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_SetGamma(1.6f, 1.6f, 1.6f);
     return true;
@@ -110,7 +113,8 @@ TDE* firstScreen() { return &splashScreen(); }
 int runProgram() {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
-    // The options are loaded here, before the mode is chosen, once their file exists.
+    // The settings come first: the mode chosen below depends on fullScreen.
+    loadOptions();
     playerRoster().loadAll();
     if (!openWindow()) {
         SDL_Quit();

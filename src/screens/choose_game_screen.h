@@ -1,10 +1,67 @@
-// The difficulty selection screen.
+// The difficulty selection screen. The four difficulty pictures and their
+// captions are part of the background; invisible hot spots over them select
+// a difficulty, a row of stars shows the player's best rank for each, and
+// Continue (or a double click on a difficulty) starts the game, through the
+// how-to-play screen while the player wants instructions first.
 #pragma once
 
-#include "app/tde.h"
+#include <SDL.h>
 
-class ChooseGameScreen : public MenuTDE {
+#include <cstdint>
+#include <string>
+
+#include "app/tde.h"
+#include "playerdata/difficulty.h"
+#include "sprites/button_sprite.h"
+#include "sprites/sprite.h"
+
+class ChooseGameScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
+    static constexpr int kDifficulties = kDifficultyCount;
+    // A second click on the same difficulty within this many ms starts the game.
+    static constexpr std::uint32_t kDoubleClickTime = 400;
+
+    // Where the check mark stands for difficulty d.
+    static Point markPosition(int d) { return Point(246 + 165 * d, 334); }
+    // The star picture for a best rank of r stars; empty for none.
+    static std::string starPicture(std::int32_t rank);
+
+    // Listens to every button.
+    ChooseGameScreen();
+
+    // Pictures and places; the current player's stars are preloaded.
+    void load(ImageCache& cache) override;
+    // Loads the background, the hot spots' picture and the mark, then refresh.
+    void onPushed() override;
+    // Frees the background and the hot spots' picture.
+    void onPopped() override;
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    void draw(SDL_Surface* target) override;
+    // Escape acts as Continue; then the hot spots, the stars, Continue.
+    bool handleEvent(const SDL_Event* event) override;
+    // The mark and the stars from the current player.
+    void refresh() override;
+
+    bool buttonClicked(ButtonSprite& button) override;
+
+    Sprite background;
+    ButtonSprite continueButton;
+    ButtonSprite difficultyButton[kDifficulties];
+    Sprite stars[kDifficulties];
+    Sprite selectedMark;
+    // The last click on a difficulty: SDL tick count and which one (-1: none).
+    // Kept while the screen is away, cleared by a double click.
+    std::uint32_t lastClickTime = 0;
+    int lastClickIndex = -1;
+    // The clock read at each click (SDL_GetTicks; tests replace it).
+    std::uint32_t (*ticks)() = SDL_GetTicks;
+
+private:
+    // Sets each star sprite's picture through `get` (lazy or loaded at once).
+    template <typename Get>
+    void setStars(Get get);
+    // Continue: the how-to-play screen first when the player wants it, else the game.
+    void startGame();
 };
 
 // The one screen, built on first use and kept until exit.

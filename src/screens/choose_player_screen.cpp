@@ -1,5 +1,208 @@
 #include "screens/choose_player_screen.h"
 
+#include "app/screen_stack.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
+#include "screens/dialog_support.h"
+#include "screens/enter_name_dialog.h"
+#include "screens/main_menu_screen.h"
+
+namespace {
+
+constexpr int kBackX = 313, kBackY = 670;
+constexpr int kRowX = 41;
+constexpr int kEndButtonX = 826;
+constexpr int kNameX = 129, kNameDy = 28;
+constexpr int kMarkX = 64, kMarkDy = 23;
+
+void setLazyPictures(ButtonSprite& button, ImageCache& cache, const char* up, const char* over, const char* down,
+                     const char* off, const char* glow) {
+    const char* paths[ButtonSprite::kStateCount] = {up, over, down, off};
+    for (int s = 0; s < ButtonSprite::kStateCount; ++s)
+        button.images[s] = paths[s] ? cache.getLazy(paths[s]) : nullptr;
+    button.glow = cache.getLazy(glow);
+}
+
+void loadPicture(Image* image) {
+    if (image) imageCache().load(image);
+}
+
+void unloadPicture(Image* image) {
+    if (image) imageCache().unload(image);
+}
+
+}  // namespace
+
+// Listeners are set once here, so a second load cannot double them.
+ChoosePlayerScreen::ChoosePlayerScreen() {
+    back.addListener(this);
+    for (int i = 0; i < kSlots; ++i)
+        for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) b->addListener(this);
+}
+
+void ChoosePlayerScreen::load(ImageCache& cache) {
+    background.image = cache.getLazy(".i/menu/chooseplayer_bg.jpg");
+    background.setPosition(0, 0);
+    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png",
+                      ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
+    back.setPosition(kBackX, kBackY);
+    back.setState(ButtonState::Up);
+    for (int i = 0; i < kSlots; ++i) {
+        const char* row = ".i/menu/player_up.png";
+        setLazyPictures(rowButton[i], cache, row, row, row, row, ".i/menu/player_over.png");
+        rowButton[i].setPosition(kRowX, rowY(i));
+        setLazyPictures(createButton[i], cache, ".i/menu/create_up.png", ".i/menu/create_over.png",
+                        ".i/menu/create_down.png", nullptr, ".i/menu/createdelete_glow.png");
+        createButton[i].setPosition(kEndButtonX, rowY(i));
+        setLazyPictures(deleteButton[i], cache, ".i/menu/delete_up.png", ".i/menu/delete_over.png",
+                        ".i/menu/delete_down.png", ".i/menu/delete_off.png", ".i/menu/createdelete_glow.png");
+        deleteButton[i].setPosition(kEndButtonX, rowY(i));
+        nameText[i].font = &menuFont();
+        nameText[i].alignment = TextSprite::kAlignLeft;
+        nameText[i].setPosition(kNameX, rowY(i) + kNameDy);
+        nameText[i].setEditable(false);
+    }
+    currentMark.image = cache.getLazy(".i/menu/checkbox.png");
+    deleteDialog.load(cache);
+}
+
+void ChoosePlayerScreen::forEachRowPicture(void (*action)(Image*)) {
+    action(background.image);
+    for (int i = 0; i < kSlots; ++i) {
+        for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) {
+            for (Image* image : b->images) action(image);
+            action(b->glow);
+        }
+    }
+    action(currentMark.image);
+}
+
+void ChoosePlayerScreen::onPushed() { forEachRowPicture(loadPicture); }
+
+void ChoosePlayerScreen::onPopped() { forEachRowPicture(unloadPicture); }
+
+void ChoosePlayerScreen::tick(std::uint32_t now, std::uint32_t dt) {
+    background.tick(now, dt);
+    back.tick(now, dt);
+    for (int i = 0; i < kSlots; ++i) {
+        rowButton[i].tick(now, dt);
+        createButton[i].tick(now, dt);
+        deleteButton[i].tick(now, dt);
+        nameText[i].tick(now, dt);
+    }
+    deleteDialog.tick(now, dt);
+    currentMark.tick(now, dt);
+    enterNameDialog().tick(now, dt);  // ticks only while open
+}
+
+void ChoosePlayerScreen::draw(SDL_Surface* target) {
+    background.draw(target);
+    back.draw(target);
+    for (int i = 0; i < kSlots; ++i) {
+        rowButton[i].draw(target);
+        endButton(i).draw(target);
+        nameText[i].draw(target);
+    }
+    currentMark.draw(target);
+    deleteDialog.draw(target);
+    enterNameDialog().draw(target);  // draws only while open
+}
+
+bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
+    if (deleteDialog.isOpen) {
+        const bool r = deleteDialog.handleEvent(event);
+        if (!deleteDialog.isOpen && deleteDialog.result) {
+            playerRoster().reset(deleteIndex);
+            refresh();
+        }
+        return r;
+    }
+    EnterNameDialog& nameDialog = enterNameDialog();
+    if (nameDialog.isOpen) {
+        const bool r = nameDialog.handleEvent(event);
+        if (!nameDialog.isOpen) takeName();
+        return r;
+    }
+    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+    offerToRows(event);
+    return back.handleEvent(event) || background.handleEvent(event);
+}
+
+void ChoosePlayerScreen::offerToRows(const SDL_Event* event) {
+    for (int i = 0; i < kSlots; ++i) {
+        // Results are ignored: every row sees the event, as does back after them.
+        rowButton[i].handleEvent(event);
+        if (i != playerRoster().currentIndex()) endButton(i).handleEvent(event);
+    }
+}
+
+// The dialog has no cancel: Escape, or Return with whatever was typed,
+// both name the player, even with an empty name.
+void ChoosePlayerScreen::takeName() {
+    playerRoster().current().name = enterNameDialog().text.text;
+    refresh();
+}
+
+void ChoosePlayerScreen::refresh() {
+    PlayerRoster& roster = playerRoster();
+    for (int i = 0; i < kSlots; ++i) {
+        const bool current = i == roster.currentIndex();
+        const bool free = isFree(i);
+        rowButton[i].setEnabled(!free);
+        createButton[i].setEnabled(free);
+        deleteButton[i].setEnabled(!current && !free);
+        if (current) currentMark.setPosition(kMarkX, rowY(i) + kMarkDy);
+        nameText[i].text = roster.profile(i).name;
+    }
+    refreshWelcome();
+}
+
+bool ChoosePlayerScreen::buttonClicked(ButtonSprite& button) {
+    if (&button == &back) {
+        switchScreen(&mainMenuScreen());
+        return true;
+    }
+    PlayerRoster& roster = playerRoster();
+    for (int i = 0; i < kSlots; ++i) {
+        // Another existing player: the current slot and free slots are
+        // checked again here although their buttons are disabled.
+        const bool other = i != roster.currentIndex() && !roster.profile(i).isEmpty;
+        if (&button == &rowButton[i]) {
+            if (other) {
+                roster.select(i);
+                refresh();
+                rowButton[i].setState(ButtonState::Over);  // the pointer is still on it
+            }
+            return true;
+        }
+        if (&button == &deleteButton[i]) {
+            if (other) {
+                deleteIndex = i;
+                deleteDialog.open();
+            }
+            return true;
+        }
+        if (&button == &createButton[i]) {
+            if (isFree(i)) {
+                // The slot counts as used from here on, still named "empty".
+                roster.select(i);
+                refresh();
+                enterNameDialog().text.text.clear();
+                enterNameDialog().show();
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
+bool ChoosePlayerScreen::isFree(int i) {
+    PlayerRoster& roster = playerRoster();
+    return i != roster.currentIndex() && roster.profile(i).isEmpty;
+}
+
+ButtonSprite& ChoosePlayerScreen::endButton(int i) { return isFree(i) ? createButton[i] : deleteButton[i]; }
+
 ChoosePlayerScreen& choosePlayerScreen() {
     static ChoosePlayerScreen* screen = new ChoosePlayerScreen();  // lives until exit
     return *screen;

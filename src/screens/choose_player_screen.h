@@ -1,10 +1,66 @@
 // The player selection screen: pick, create or delete one of five players.
+// Each row is a button over the player's name with a create or a delete
+// button at its end; the current player's row carries a check mark.
 #pragma once
 
-#include "app/tde.h"
+#include <SDL.h>
 
-class ChoosePlayerScreen : public MenuTDE {
+#include <cstdint>
+
+#include "app/tde.h"
+#include "playerdata/player_roster.h"
+#include "render/text_sprite.h"
+#include "screens/delete_dialog.h"
+#include "sprites/button_sprite.h"
+#include "sprites/sprite.h"
+
+class ChoosePlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
+    static constexpr int kSlots = PlayerRoster::kSlotCount;
+
+    // The top of row i.
+    static int rowY(int i) { return 163 + 101 * i; }
+
+    // Listens to every button.
+    ChoosePlayerScreen();
+
+    // Assigns every picture (only the back button's are preloaded) and ends
+    // with the delete question's load.
+    void load(ImageCache& cache) override;
+    // Loads the row pictures and the mark; the screen's contents come from refresh.
+    void onPushed() override;
+    // Frees what onPushed loaded.
+    void onPopped() override;
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    void draw(SDL_Surface* target) override;
+    // An open dialog takes every event; Escape acts as back; then the rows, back.
+    bool handleEvent(const SDL_Event* event) override;
+    // The buttons' enabled states, the names and the mark from the roster;
+    // the main menu's welcome line follows.
+    void refresh() override;
+
+    bool buttonClicked(ButtonSprite& button) override;
+
+    Sprite background;
+    ButtonSprite back;
+    ButtonSprite rowButton[kSlots];
+    ButtonSprite createButton[kSlots];
+    ButtonSprite deleteButton[kSlots];  // shares its row's place with the create button
+    TextSprite nameText[kSlots];
+    DeleteDialog deleteDialog;
+    int deleteIndex = -1;  // the slot the delete question is about
+    Sprite currentMark;
+
+private:
+    // Slot i holds no player and is not the current one.
+    static bool isFree(int i);
+    // The create button for a free slot, else the delete button.
+    ButtonSprite& endButton(int i);
+    // Offers the event to the rows and their end buttons.
+    void offerToRows(const SDL_Event* event);
+    // After the name dialog closed: its text names the current player.
+    void takeName();
+    void forEachRowPicture(void (*action)(Image*));
 };
 
 // The one screen, built on first use and kept until exit.

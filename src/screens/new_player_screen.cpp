@@ -1,5 +1,88 @@
 #include "screens/new_player_screen.h"
 
+#include "app/screen_stack.h"
+#include "playerdata/player_roster.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
+#include "screens/dialog_support.h"
+#include "screens/main_menu_screen.h"
+
+namespace {
+
+constexpr int kContinueX = 313, kContinueY = 660;
+constexpr int kNameX = 512, kNameY = 334;
+constexpr int kCaretY = 322;
+
+}  // namespace
+
+NewPlayerScreen::NewPlayerScreen() {
+    nameEntry.setEditable(true);
+    continueButton.addListener(this);
+}
+
+void NewPlayerScreen::load(ImageCache& cache) {
+    background.image = cache.getLazy(".i/menu/newplayer_bg.jpg");
+    background.setPosition(0, 0);
+    setButtonPictures(continueButton, cache, ".i/menu/continue_up.png", ".i/menu/continue_over.png",
+                      ".i/menu/continue_down.png", ".i/menu/continue_off.png", ".i/menu/menu_glow.png");
+    continueButton.setPosition(kContinueX, kContinueY);
+    continueButton.disable();
+    nameEntry.font = &menuFont();
+    nameEntry.alignment = TextSprite::kAlignCentre;
+    nameEntry.setPosition(kNameX, kNameY);
+    nameEntry.maxLength = kMaxNameLength;
+    // The caret's x follows the end of the text as the field draws.
+    nameEntry.caret.image = preloadedPicture(cache, ".i/menu/cursor.png");
+    nameEntry.caret.setPosition(kNameX, kCaretY);
+}
+
+void NewPlayerScreen::onPushed() { background.loadImage(); }
+
+void NewPlayerScreen::onPopped() { background.unloadImage(); }
+
+void NewPlayerScreen::tick(std::uint32_t now, std::uint32_t dt) {
+    background.tick(now, dt);
+    continueButton.tick(now, dt);
+    nameEntry.tick(now, dt);
+}
+
+void NewPlayerScreen::draw(SDL_Surface* target) {
+    background.draw(target);
+    nameEntry.draw(target);
+    continueButton.draw(target);
+}
+
+bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
+    if (isKeyPress(event, SDLK_ESCAPE)) return true;
+    if (nameEntry.handleEvent(event)) {
+        // Only a change of availability touches the button, so a lit button
+        // under the pointer stays lit while the player types.
+        const bool wanted = !nameEntry.text.empty();
+        if (continueButton.isEnabled() != wanted) continueButton.setEnabled(wanted);
+        return true;
+    }
+    // The field keeps Return to itself while it is empty.
+    if (isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
+        acceptName();
+        return true;
+    }
+    return continueButton.handleEvent(event) || background.handleEvent(event);
+}
+
+bool NewPlayerScreen::buttonClicked(ButtonSprite& button) {
+    if (&button != &continueButton) return false;
+    acceptName();
+    return true;
+}
+
+void NewPlayerScreen::acceptName() {
+    PlayerProfile& player = playerRoster().current();
+    player.name = nameEntry.text;
+    player.isEmpty = false;
+    switchScreen(&mainMenuScreen());
+    refreshWelcome();
+}
+
 NewPlayerScreen& newPlayerScreen() {
     static NewPlayerScreen* screen = new NewPlayerScreen();  // lives until exit
     return *screen;

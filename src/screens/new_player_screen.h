@@ -1,10 +1,43 @@
 // The new-player screen of the very first run: asks for the first name.
+// There is no way back from it; a name and Return or Continue lead on to
+// the main menu.
 #pragma once
 
-#include "app/tde.h"
+#include <SDL.h>
 
-class NewPlayerScreen : public MenuTDE {
+#include <cstdint>
+
+#include "app/tde.h"
+#include "render/text_sprite.h"
+#include "sprites/button_sprite.h"
+#include "sprites/sprite.h"
+
+class NewPlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
+    static constexpr int kMaxNameLength = 14;
+
+    // Makes the name field editable and listens to Continue.
+    NewPlayerScreen();
+
+    // Pictures and places; the Continue button starts disabled.
+    void load(ImageCache& cache) override;
+    void onPushed() override;   // loads the background
+    void onPopped() override;   // frees it
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    void draw(SDL_Surface* target) override;
+    // Escape does nothing; keys edit the name; Return accepts a non-empty name.
+    bool handleEvent(const SDL_Event* event) override;
+
+    // Continue accepts the name.
+    bool buttonClicked(ButtonSprite& button) override;
+
+    Sprite background;
+    ButtonSprite continueButton;
+    TextSprite nameEntry;
+
+private:
+    // The typed text names the current player, who now exists; on to the main menu.
+    void acceptName();
 };
 
 // The one screen, built on first use and kept until exit.

@@ -1,6 +1,248 @@
 #include "screens/options_screen.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/screen_stack.h"
+#include "audio/music_ctl.h"
+#include "audio/sound.h"
+#include "playerdata/options_file.h"
+#include "playerdata/safe_file.h"
+#include "render/display_list.h"
+#include "render/image_cache.h"
+#include "render/video_mode.h"
+#include "screens/dialog_support.h"
+#include "screens/main_menu_screen.h"
+
+// ---------------------------------------------------------------------------
+// Layout
+
+namespace {
+
+const char* const kBackground = ".i/menu/options_bg.jpg";
+const char* const kCheckbox = ".i/menu/checkbox.png";
+const char* const kKnob = ".i/menu/slider.png";
+
+constexpr int kBackX = 313, kBackY = 670;
+constexpr int kBoxX = 361, kFullScreenY = 520, kWindowedY = 579;
+// The label beside each box is part of the background and clickable too.
+const Rect kBoxHitRect(0, 0, 238, 40);
+constexpr int kMusicY = 286, kSoundY = 369, kEffectsY = 449;
+constexpr int kTrackWidth = 300, kTrackHeight = 36;
+
+constexpr float kDefaultMusic = 0.6f;
+constexpr float kDefaultSound = 0.8f;
+constexpr float kDefaultEffects = 1.0f;
+
+void placeSlider(HSliderSprite& slider, int y, float value) {
+    slider.minX = OptionsScreen::kSliderMinX;
+    slider.maxX = OptionsScreen::kSliderMaxX;
+    slider.y = y;
+    slider.setValue(value);
+}
+
+void setUpSlider(HSliderSprite& slider, ImageCache& cache) {
+    slider.image = cache.getLazy(kKnob);
+    slider.track = Rect(slider.minX, slider.y, kTrackWidth, kTrackHeight);
+}
+
+void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
+    box.checkedImage = cache.getLazy(kCheckbox);
+    box.uncheckedImage = nullptr;  // the background shows the empty box
+    box.setPosition(kBoxX, y);
+    box.hitRect = kBoxHitRect;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Screen
+
+OptionsScreen::OptionsScreen() {
+    placeSlider(soundSlider, kSoundY, kDefaultSound);
+    placeSlider(musicSlider, kMusicY, kDefaultMusic);
+    placeSlider(effectsSlider, kEffectsY, kDefaultEffects);
+    // Listeners are set once here, so a second load cannot double them.
+    back.addListener(this);
+    fullScreenBox.addListener(this);
+    windowedBox.addListener(this);
+    for (HSliderSprite* s : {&soundSlider, &musicSlider, &effectsSlider}) s->addListener(this);
+}
+
+void OptionsScreen::load(ImageCache& cache) {
+    background.image = cache.getLazy(kBackground);
+    background.setPosition(0, 0);
+    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png",
+                      ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
+    back.setPosition(kBackX, kBackY);
+    back.setState(ButtonState::Up);
+    setUpBox(fullScreenBox, cache, kFullScreenY);
+    setUpBox(windowedBox, cache, kWindowedY);
+    setUpSlider(soundSlider, cache);
+    setUpSlider(musicSlider, cache);
+    setUpSlider(effectsSlider, cache);
+}
+
+void OptionsScreen::loadPictures() {
+    background.loadImage();
+    fullScreenBox.loadImage();
+    windowedBox.loadImage();
+    soundSlider.loadImage();
+    musicSlider.loadImage();
+    effectsSlider.loadImage();
+}
+
+void OptionsScreen::unloadPictures() {
+    background.unloadImage();
+    fullScreenBox.unloadImage();
+    windowedBox.unloadImage();
+    soundSlider.unloadImage();
+    musicSlider.unloadImage();
+    effectsSlider.unloadImage();
+}
+
+void OptionsScreen::onPushed() {
+    loadPictures();
+    fullScreenBox.setChecked(fullScreen);
+    windowedBox.setChecked(!fullScreen);
+}
+
+void OptionsScreen::onPopped() {
+    unloadPictures();
+    setEffectsLevel(effectsSlider.value());
+    saveOptions();
+}
+
+void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
+    background.tick(now, dt);
+    fullScreenBox.tick(now, dt);
+    windowedBox.tick(now, dt);
+    soundSlider.tick(now, dt);
+    musicSlider.tick(now, dt);
+    effectsSlider.tick(now, dt);
+    back.tick(now, dt);
+    // A knob held still after a move still reaches the mixer once the
+    // throttle lets it through.
+    if (musicSlider.dragging) {
+        applyMusicVolume(now);
+    } else if (soundSlider.dragging) {
+        setEffectsVolume(soundSlider.value());
+    } else if (effectsSlider.dragging) {
+        setEffectsLevel(effectsSlider.value());
+    }
+}
+
+void OptionsScreen::draw(SDL_Surface* target) {
+    background.draw(target);
+    fullScreenBox.draw(target);
+    windowedBox.draw(target);
+    soundSlider.draw(target);
+    musicSlider.draw(target);
+    effectsSlider.draw(target);
+    back.draw(target);
+}
+
+bool OptionsScreen::handleEvent(const SDL_Event* event) {
+    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+    TDE* const widgets[] = {&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider};
+    for (TDE* w : widgets)
+        if (w->handleEvent(event)) return true;
+    return background.handleEvent(event);
+}
+
+bool OptionsScreen::buttonClicked(ButtonSprite& button) {
+    if (&button != &back) return false;
+    switchScreen(&mainMenuScreen());
+    return true;
+}
+
+// Every click toggles the mode, also one on the box that was already
+// checked: that box clears and the other one takes the check.
+void OptionsScreen::checkboxChanged(CheckboxSprite& box) {
+    if (&box == &fullScreenBox) {
+        windowedBox.setChecked(!fullScreenBox.checked);
+    } else if (&box == &windowedBox) {
+        fullScreenBox.setChecked(!windowedBox.checked);
+    } else {
+        return;
+    }
+    switchDisplayMode();
+    fullScreen = fullScreenBox.checked;
+}
+
+void OptionsScreen::sliderChanged(HSliderSprite& slider) {
+    if (&slider == &musicSlider) {
+        applyMusicVolume(ticks());
+    } else if (&slider == &soundSlider) {
+        setEffectsVolume(soundSlider.value());
+    } else if (&slider == &effectsSlider) {
+        setEffectsLevel(effectsSlider.value());
+    }
+}
+
+// A drag reports every pixel the knob moves; the music controller hears of
+// it at most about four times a second and only in steps of 1/64. A last
+// small change is not applied until the next start.
+void OptionsScreen::applyMusicVolume(std::uint32_t now) {
+    const float v = musicSlider.value();
+    if (now - lastMusicTime <= kMusicInterval) return;
+    if (std::fabs(v - lastMusicValue) < kMusicStep) return;
+    lastMusicValue = v;
+    lastMusicTime = now;
+    musicCtl().setVolume(v);
+}
+
+void OptionsScreen::setEffectsLevel(float v) {
+    v = std::clamp(v, 0.0f, 1.0f);
+    effectsLevel = v;
+    effectsSlider.setValue(v);
+}
+
 OptionsScreen& optionsScreen() {
     static OptionsScreen* screen = new OptionsScreen();  // lives until exit
     return *screen;
+}
+
+// ---------------------------------------------------------------------------
+// Settings file and display mode
+
+void loadOptions() {
+    OptionsScreen& o = optionsScreen();
+    OptionsRecord record;
+    std::FILE* in = std::fopen(optionsFilePath().c_str(), "rb");
+    if (in && record.read(in)) {
+        o.fullScreen = record.fullScreen;
+        // Volumes above 1 from a damaged file stay beyond the track's end;
+        // the audio operations clamp them.
+        o.soundSlider.setValue(static_cast<float>(fromHundredths(record.sound)));
+        o.musicSlider.setValue(static_cast<float>(fromHundredths(record.music)));
+        o.setEffectsLevel(static_cast<float>(fromHundredths(record.effects)));
+    } else {
+        o.musicSlider.setValue(kDefaultMusic);
+        o.soundSlider.setValue(kDefaultSound);
+        o.setEffectsLevel(kDefaultEffects);
+    }
+    if (in) std::fclose(in);
+    musicCtl().setVolume(o.musicSlider.value());
+    setEffectsVolume(o.soundSlider.value());
+}
+
+void saveOptions() {
+    const OptionsScreen& o = optionsScreen();
+    OptionsRecord record;
+    record.fullScreen = o.fullScreen;
+    record.sound = toHundredths(o.soundSlider.value());
+    record.music = toHundredths(o.musicSlider.value());
+    record.effects = toHundredths(o.effectsSlider.value());
+    writeFileSafely(optionsFilePath(), [&record](std::FILE* out) { record.write(out); });
+}
+
+void switchDisplayMode() {
+    ImageCache& cache = imageCache();
+    cache.rememberLoaded();
+    cache.unloadAll();
+    displayList().invalidate();
+    toggleFullScreen();
+    cache.reloadRemembered();
 }

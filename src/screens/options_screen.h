@@ -1,14 +1,91 @@
 // The options screen. It also holds the settings themselves: the display
-// mode and the effects level that the rest of the game reads.
+// mode, the two volumes as the positions of its sliders and the effects
+// level that the rest of the game reads. Volumes and the effects level take
+// effect while a knob moves; the display mode switches when a box is
+// clicked; "options.dat" is written when the screen is left.
 #pragma once
 
-#include "app/tde.h"
+#include <SDL.h>
 
-class OptionsScreen : public MenuTDE {
+#include <cstdint>
+
+#include "app/tde.h"
+#include "sprites/button_sprite.h"
+#include "sprites/checkbox_sprite.h"
+#include "sprites/hslider_sprite.h"
+#include "sprites/sprite.h"
+
+class OptionsScreen : public MenuTDE,
+                      public ButtonSprite::Listener,
+                      public CheckboxSprite::Listener,
+                      public HSliderSprite::Listener {
 public:
+    static constexpr int kSliderMinX = 361;
+    static constexpr int kSliderMaxX = 640;
+    // The music volume follows the knob at most this often (ms, exclusive)...
+    static constexpr std::uint32_t kMusicInterval = 250;
+    // ... and only by steps of at least 16/1024 = 1/64.
+    static constexpr float kMusicStep = 16.0f / 1024.0f;
+
+    // Places the sliders (limits, knob rows and the default values), so the
+    // settings can be loaded before load has run, and listens to every widget.
+    OptionsScreen();
+
+    // Pictures, hit rectangles, tracks and listeners; only the back
+    // button's pictures are preloaded.
+    void load(ImageCache& cache) override;
+    // Loads the screen's own pictures and sets the boxes from fullScreen.
+    void onPushed() override;
+    // Frees them, takes the effects level from its slider and saves.
+    void onPopped() override;
+    // Ticks everything, then applies the value of a knob being dragged.
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    void draw(SDL_Surface* target) override;
+    // Escape acts as back; otherwise back, the boxes and the sliders in turn.
+    bool handleEvent(const SDL_Event* event) override;
+
+    // Back leaves to the main menu.
+    bool buttonClicked(ButtonSprite& button) override;
+    // Either box switches the display mode; the other box shows the opposite.
+    void checkboxChanged(CheckboxSprite& box) override;
+    void sliderChanged(HSliderSprite& slider) override;
+
+    // Hands the music slider's value to the music controller unless the last
+    // change was at most kMusicInterval ago or smaller than kMusicStep.
+    void applyMusicVolume(std::uint32_t now);
+    // Clamps v to 0..1, keeps it as effectsLevel and moves the effects knob.
+    void setEffectsLevel(float v);
+
     bool fullScreen = true;     // full screen wanted; cleared on wide desktops
+    Sprite background;
+    ButtonSprite back;
+    CheckboxSprite fullScreenBox;
+    CheckboxSprite windowedBox;
+    HSliderSprite soundSlider;
+    HSliderSprite musicSlider;
+    HSliderSprite effectsSlider;
     float effectsLevel = 1.0f;  // 0..1: fades need 0.1, glows 0.15, particles above 0.5
+
+    // The music-volume throttle: the last value handed on and when.
+    float lastMusicValue = -1.0f;
+    std::uint32_t lastMusicTime = 0;
+    // The clock read by a click on the music track (SDL_GetTicks; tests replace it).
+    std::uint32_t (*ticks)() = SDL_GetTicks;
+
+private:
+    void loadPictures();
+    void unloadPictures();
 };
 
 // The one options screen, built on first use and kept until exit.
 OptionsScreen& optionsScreen();
+
+// Reads "options.dat" into the options screen (defaults for a missing or
+// foreign file; fullScreen then stays as it is) and applies both volumes.
+void loadOptions();
+// Writes the settings to "options.dat" with a safe whole-file write; a
+// failure leaves the old file and is not reported.
+void saveOptions();
+// The display-mode switch behind the two boxes: every loaded picture is
+// freed, the mode toggled, and the pictures loaded again for the new surface.
+void switchDisplayMode();

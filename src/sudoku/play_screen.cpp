@@ -5,19 +5,19 @@
 #include "app/screen_stack.h"
 #include "audio/music_ctl.h"
 #include "playerdata/difficulty.h"
-#include "playerdata/high_score_table.h"
 #include "playerdata/player_roster.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
+#include "screens/high_scores_screen.h"
 #include "screens/main_menu_screen.h"
 #include "sudoku/board_images.h"
 #include "sudoku/sudoku_rules.h"
 #include "sudoku/won_dlg.h"
 
 // Index
-//   Grading         stars, background numbers, the hall of fame
+//   Grading         stars, background numbers, the game's particles
 //   Set-up          construction, load, entering and leaving
 //   Games           new game, view, buttons, solving
 //   Frame           tick, draw
@@ -31,24 +31,6 @@ const char* const kPanelPath = ".i/game/time_diff_bg.png";
 const char* const kStateSuffix[ButtonSprite::kStateCount] = {"_up", "_over", "_down", "_off"};
 
 PlayerProfile& player() { return playerRoster().current(); }
-
-// The hall of fame is the table the high scores screen holds.
-// LEAD: once HighScoresScreen has qualifies/addScore, these two bodies become
-// `return highScoresScreen().qualifies(ms);` and
-// `return highScoresScreen().addScore(name, ms, difficulty);` and the local
-// table goes. Until then it reads and writes the same "highscores.dat".
-HighScoreTable& hallOfFameTable() {
-    static HighScoreTable* table = [] {
-        auto* t = new HighScoreTable();  // lives until exit
-        t->loadScores();
-        return t;
-    }();
-    return *table;
-}
-bool hallOfFameQualifies(std::uint32_t ms) { return hallOfFameTable().qualifies(ms); }
-int hallOfFameAdd(const std::string& name, std::uint32_t ms, std::int32_t difficulty) {
-    return hallOfFameTable().addScore(name, ms, difficulty);
-}
 
 // Switches a button on or off without touching the look of one already so,
 // so a button under the pointer keeps its lit picture.
@@ -122,6 +104,8 @@ void PlayScreen::load(ImageCache& cache) {
 }
 
 void PlayScreen::onPushed() {
+    // The board belongs to the screen, not to a player: a player whose game is
+    // still marked as running resumes whatever board the screen holds.
     if (player().inProgress && board) {
         refreshView();
     } else {
@@ -175,7 +159,8 @@ void PlayScreen::onPuzzleSolved() {
     p.inProgress = false;
     p.backgroundIndex = (p.backgroundIndex + 1) % kBackgroundCount;
     bool hallOfFame = false;
-    if (hallOfFameQualifies(p.playTime)) hallOfFame = hallOfFameAdd(p.name, p.playTime, p.difficulty) >= 0;
+    if (highScoresScreen().qualifies(p.playTime))
+        hallOfFame = highScoresScreen().addScore(p.name, p.playTime, p.difficulty) >= 0;
     const int stars = starsForTime(p.playTime);
     bool newRank = false;
     // A difficulty outside 0..3 has no best rank to raise.

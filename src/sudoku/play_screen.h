@@ -85,7 +85,8 @@ private:
 // The one screen, built on first use and kept until exit.
 PlayScreen& playScreen();
 
-// Particles of the game as a whole, updated and drawn by the play screen.
+// Particles of the game as a whole: the play screen updates them with its
+// widgets and draws them over the board.
 E2::ParticleEngine& gameParticles();
 
 // The stars (0..5) earned by solving in `ms`: up to 6 minutes 5, up to 10

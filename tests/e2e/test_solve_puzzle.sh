@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# A whole game with the real binary: a prepared player opens on a nearly
-# solved puzzle (from a one-puzzle test library), the missing digits are typed
-# into their cells, the celebration appears over the dimmed board, the time
-# enters the hall of fame in "highscores.dat", and closing the celebration
-# deals the next puzzle. At exit the player's new best rank is saved.
+# A whole game with the real binary: a prepared player goes through the menus
+# to a nearly solved puzzle (from a one-puzzle test library), the missing
+# digits are typed into their cells, the celebration appears over the dimmed
+# board, the time enters the hall of fame in "highscores.dat", closing the
+# celebration deals the next puzzle, Escape and Play on the main menu come
+# back to it, and at exit the player's new best rank is saved.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -70,16 +71,47 @@ cell_click() {  # column row: the middle of the cell's 70x70 square
     sleep 0.2
 }
 
+# The play screen: black bars above and below the background picture.
+on_play_screen() {
+    [ "$(pixel 512 10 "$1")" = 0,0,0 ] && [ "$(pixel 512 760 "$1")" = 0,0,0 ] &&
+        awk -v b="$(brightness "$1" 640x640+29+60)" 'BEGIN { exit !(b > 0.1) }'
+}
+click_at() {  # x y: move there in two steps (a motion event lights buttons), then click
+    xdotool mousemove --window "$GAME_WINDOW" "$1" $(( $2 - 6 ))
+    sleep 0.1
+    xdotool mousemove --window "$GAME_WINDOW" "$1" "$2" click 1
+}
+
 start_desktop 1920x1080
 start_game
-sleep 2
 shot() { import -window "$GAME_WINDOW" "$SHOTS/$1.png"; }
+# Through the splash, the title (once its loading pass is over), the main
+# menu's Play and a double click on Easy in the difficulty selection. Each
+# click is harmless on the screens it is not meant for, so the steps are
+# simply repeated until the play screen shows, however slow the machine.
+reach_play_screen() {
+    local start=$SECONDS
+    while [ $(( SECONDS - start )) -lt 60 ]; do
+        click_at 512 211  # the title's "click to begin", the main menu's Play
+        sleep 0.8
+        shot navigating
+        on_play_screen "$SHOTS/navigating.png" && return 0
+        xdotool mousemove --window "$GAME_WINDOW" 265 233 click --repeat 2 --delay 80 1  # Easy
+        sleep 1.5
+        shot navigating
+        on_play_screen "$SHOTS/navigating.png" && return 0
+    done
+    fail "no play screen after the menus (see $SHOTS)"
+}
+reach_play_screen
+sleep 1  # the fade in
 shot before
 [ ! -e "$USER_FOLDER/highscores.dat" ] || fail "a hall of fame exists before any solve"
 
 for cell in "${OPEN_CELLS[@]}"; do
     read -r c r <<<"$cell"
     cell_click "$c" "$r"
+    [ "$cell" = "${OPEN_CELLS[-1]}" ] && shot almost  # givens shown, no dialog yet
     xdotool key "$(solution "$c" "$r")"
     sleep 0.3
 done
@@ -88,8 +120,10 @@ sleep 2.5  # the congratulations fade in from 0.5 s to 1.5 s
 shot celebration
 
 # The board is dimmed and the congratulations picture stands over it.
-board_before=$(brightness "$SHOTS/before.png" 640x300+40+400)
-board_after=$(brightness "$SHOTS/celebration.png" 640x300+40+400)
+# Rows 5 and 6 hold only givens, so only the dimmer changes them.
+GIVEN_ROWS=600x130+40+422
+board_before=$(brightness "$SHOTS/almost.png" $GIVEN_ROWS)
+board_after=$(brightness "$SHOTS/celebration.png" $GIVEN_ROWS)
 darker "$board_after" "$board_before" || fail "board not dimmed: $board_before -> $board_after"
 convert "$SHOTS/typed-last.png" -crop 420x60+302+146 +repage "$WORK/congrats-before.png"
 convert "$SHOTS/celebration.png" -crop 420x60+302+146 +repage "$WORK/congrats-after.png"
@@ -112,10 +146,36 @@ echo "hall of fame: row 0 Tester, $elapsed ms"
 
 # Return closes the celebration and deals the next puzzle (the same one again).
 xdotool key Return
-sleep 1
+sleep 1.5  # the next puzzle's givens fade in over a second
 shot next-puzzle
-board_next=$(brightness "$SHOTS/next-puzzle.png" 640x300+40+400)
+board_next=$(brightness "$SHOTS/next-puzzle.png" $GIVEN_ROWS)
 darker "$board_next" "$board_before" && fail "still dimmed after closing: $board_next"
+
+# Escape leads to the main menu and keeps the game: Play there comes back to
+# the same board, the digit typed into it still in its cell.
+cell_click 0 0
+xdotool key "$(solution 0 0)"
+cell_click 4 4  # the cursor goes elsewhere, the pointer off the board
+xdotool mousemove --window "$GAME_WINDOW" 512 755
+sleep 1
+shot kept-game
+xdotool key Escape
+sleep 1.5
+shot escaped
+on_play_screen "$SHOTS/escaped.png" && fail "Escape did not leave the play screen"
+click_at 512 211  # Play
+for _ in $(seq 20); do
+    sleep 0.5
+    shot resumed
+    on_play_screen "$SHOTS/resumed.png" && break
+done
+on_play_screen "$SHOTS/resumed.png" || fail "Play did not come back to the game"
+sleep 1  # the fade in
+shot resumed
+for s in kept-game resumed; do convert "$SHOTS/$s.png" -crop 70x70+29+60 +repage "$WORK/cell-$s.png"; done
+same=$(compare -metric AE -fuzz 10% "$WORK/cell-kept-game.png" "$WORK/cell-resumed.png" null: 2>&1 || true)
+[ "${same%%.*}" -lt 200 ] || fail "the resumed board differs in cell (0, 0): $same pixels"
+echo "escape and resume: ok"
 
 quit_game
 [ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"

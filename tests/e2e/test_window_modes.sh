@@ -10,12 +10,14 @@ check_mode() {  # desktop, expected geometry
     start_game
     sleep 1
     [ "$(window_title)" = "Quorvane - Velmora Sudoku!" ] || fail "title is '$(window_title)'"
+    # A busy X server may place the window a moment after mapping it.
     local geometry
-    geometry=$(window_geometry)
-    case "$geometry" in
-        $2) ;;
-        *) fail "desktop $1: window is $geometry, expected $2" ;;
-    esac
+    for _ in $(seq 50); do
+        geometry=$(window_geometry)
+        [ "$geometry" = "$2" ] && break
+        sleep 0.1
+    done
+    [ "$geometry" = "$2" ] || fail "desktop $1: window is $geometry, expected $2"
     screenshot "desktop-$1"
     quit_game
     [ "$GAME_RC" = 0 ] || fail "desktop $1: exit status $GAME_RC"
@@ -26,6 +28,11 @@ check_mode() {  # desktop, expected geometry
 check_mode 1920x1080 "1024x768+448+156"
 # A 1024x768 desktop with the default full screen: the whole screen.
 check_mode 1024x768 "1024x768+0+0"
+# The same desktop once the window was chosen in the options: a 1024x768
+# window would not fit, so it is 800x600.
+mkdir -p "$USER_FOLDER"
+printf '\xb1\x76\x90\xae\x00\x00\x00\x00\x50\x00\x00\x00\x3c\x00\x00\x00\x64' >"$USER_FOLDER/options.dat"
+check_mode 1024x768 "800x600+112+84"
 
 
 # No display at all: one clear line on stderr and a failure status, never a

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "app/screen_stack.h"
+#include "audio/music_ctl.h"
+#include "audio/sound_table.h"
 #include "playerdata/high_score_table.h"
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
 #include "screens/dialog_test_support.h"
+#include "screens/high_scores_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/options_screen.h"
 #include "sudoku/board_fixture.h"
@@ -79,6 +82,7 @@ protected:
         std::filesystem::create_directory_symlink(home / ".i", folder + "/.i");
         for (int d = 0; d < kDifficultyCount; ++d) writeLibrary(libraryPath(d), topRowOnly());
         std::filesystem::current_path(folder);
+        highScoresScreen().loadScores();
         std::srand(11);
         savedEffects = optionsScreen().effectsLevel;
         optionsScreen().effectsLevel = 0.0f;  // screen switches at once
@@ -277,6 +281,7 @@ TEST_F(PlayScreenTest, QualifyingTimeEntersTheHallOfFameAtItsRow) {
     EXPECT_EQ(after.entry(row).name, "Ada");
     EXPECT_EQ(after.entry(row).elapsed, solved);
     EXPECT_EQ(after.entry(row).difficulty, kMedium);
+    EXPECT_EQ(highScoresScreen().nameColumn[row].text, "Ada");  // the screen shows it too
 }
 
 TEST_F(PlayScreenTest, TimeThatDoesNotQualifyLeavesTheHallOfFameAlone) {
@@ -337,6 +342,24 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
     EXPECT_EQ(seen.size(), 22u);
     EXPECT_EQ(screen.background.image->path, first);
     EXPECT_EQ(player().backgroundIndex, 4);
+}
+
+TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
+    using FadeOut = MusicCtl::FadeOutMusJob;
+    const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds;
+    pushScreen(&screen);
+    ASSERT_EQ(musicCtl().jobCount(), 1 + playlist);
+    EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
+
+    screen.focusLost(nullptr);
+    EXPECT_EQ(musicCtl().jobCount(), 1u);
+    EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
+    run(1000);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);  // losing the focus does not pause the game
+
+    screen.focusGained(nullptr);
+    EXPECT_EQ(musicCtl().jobCount(), 1 + playlist);
+    musicCtl().clearJobs();
 }
 
 TEST_F(PlayScreenTest, EscapeGoesToTheMainMenuKeepingTheGame) {

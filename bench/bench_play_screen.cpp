@@ -1,0 +1,113 @@
+// The play screen's frame on the installed pictures, as the main loop runs it:
+// tick, draw and the compositor. BM_PlayScreenFrame is a game being played
+// (the clock counting, nothing else moving); BM_PlayScreenCelebration is the
+// solved dialog's last stage, butterflies flying over the dimmed board. The
+// pool counter shows whether a steady frame still takes memory from the heap.
+// Run from the installation data folder:
+//   cd resources && ../build/bench/velmora_bench --benchmark_filter=BM_PlayScreen
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "memory/small_block_pool.h"
+#include "particles/particle_images.h"
+#include "render/display_list.h"
+#include "render/glyph_font.h"
+#include "render/image_cache.h"
+#include "render/screen_map.h"
+#include "screens/options_screen.h"
+#include "sudoku/play_screen.h"
+#include "sudoku/won_dlg.h"
+
+namespace {
+
+// The dummy video surface, the compositor's tiles and every picture the play
+// screen shows; false when the pictures are not in the working folder.
+bool setUpOnce() {
+    static const bool ready = [] {
+        SDL_RWops* probe = SDL_RWFromFile(".i/game/grid.png", "rb");
+        if (!probe) return false;
+        SDL_RWclose(probe);
+        // The solve writes the hall of fame: into a folder of our own, never the user's.
+        static char home[] = "/tmp/velmora-bench-XXXXXX";
+        if (!mkdtemp(home)) return false;
+        std::atexit([] { std::filesystem::remove_all(home); });
+        setenv("HOME", home, 1);
+        setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        SDL_Init(SDL_INIT_VIDEO);
+        SDL_Surface* screen = SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE);
+        if (!screen) return false;
+        screenMap().setPhysicalSize(screen->w, screen->h);
+        displayList().init(screen->w, screen->h, 8);
+        ImageCache& cache = imageCache();
+        E2::registerParticleImages(cache);
+        playScreen().load(cache);
+        registerMenuGlyphs(cache);
+        while (cache.pendingCount() > 0) cache.preloadNext();
+        optionsScreen().effectsLevel = 1.0f;
+        std::srand(1);
+        playScreen().onPushed();
+        return true;
+    }();
+    return ready;
+}
+
+struct FrameClock {
+    std::uint32_t now = 1000;
+};
+
+// One main-loop frame without the push to the window.
+void frame(FrameClock& clock) {
+    clock.now += 10;
+    playScreen().tick(clock.now, 10);
+    SDL_Surface* screen = SDL_GetVideoSurface();
+    playScreen().draw(screen);
+    DisplayList& list = displayList();
+    list.recalc();
+    list.exec(screen);
+    SDL_Rect* rects = nullptr;
+    benchmark::DoNotOptimize(list.updateRects(&rects));
+    list.endFrame();
+}
+
+void runFrames(benchmark::State& state, FrameClock& clock) {
+    for (int i = 0; i < 200; ++i) frame(clock);  // past fades and first allocations
+    const std::size_t heapBefore = smallBlockPool().heapBlocks();
+    for (auto _ : state) frame(clock);
+    state.counters["poolHeapBlocksTaken"] =
+        static_cast<double>(smallBlockPool().heapBlocks() - heapBefore);
+}
+
+void BM_PlayScreenFrame(benchmark::State& state) {
+    if (!setUpOnce()) {
+        state.SkipWithError("run from resources/: the pictures are missing");
+        return;
+    }
+    playScreen().startNewGame();
+    FrameClock clock;
+    runFrames(state, clock);
+}
+
+void BM_PlayScreenCelebration(benchmark::State& state) {
+    if (!setUpOnce()) {
+        state.SkipWithError("run from resources/: the pictures are missing");
+        return;
+    }
+    playScreen().startNewGame();
+    playScreen().onPuzzleSolved();
+    FrameClock clock;
+    // Through the stages to the butterflies (about 8 s of game time).
+    while (playScreen().solvedDialog() && playScreen().solvedDialog()->stage < 4) frame(clock);
+    runFrames(state, clock);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PlayScreenFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayScreenCelebration)->Unit(benchmark::kMicrosecond);

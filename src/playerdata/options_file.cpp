@@ -1,0 +1,35 @@
+#include "playerdata/options_file.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/os.h"
+#include "playerdata/records.h"
+
+bool OptionsRecord::read(std::FILE* in) {
+    if (readU32(in) != kMagic) return false;
+    fullScreen = readBool(in);
+    sound = readU32(in);
+    music = readU32(in);
+    effects = readU32(in);
+    return true;
+}
+
+void OptionsRecord::write(std::FILE* out) const {
+    writeU32(out, kMagic);
+    writeBool(out, fullScreen);
+    writeU32(out, sound);
+    writeU32(out, music);
+    writeU32(out, effects);
+}
+
+std::uint32_t toHundredths(float v) {
+    return static_cast<std::uint32_t>(std::llround(static_cast<double>(v) * 100.0));
+}
+
+double fromHundredths(std::uint32_t n) { return std::min(n, kMaxHundredths) / 100.0; }
+
+std::string optionsFilePath() {
+    E2::OS& os = E2::os();
+    return os.joinPath(os.userDataFolder(E2::kUserDataFolder), "options.dat");
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screens/main_menu_screen.h"
+#include "screens/player_menu_test_support.h"
+
+using namespace playermenutest;
+
+namespace {
+
+// Players ann in slot 0 (current) and bob in slot 2; rows 1, 3 and 4 free.
+class ChoosePlayerScreenTest : public MenuScreenTest {
+protected:
+    void SetUp() override {
+        MenuScreenTest::SetUp();
+        screen.deleteDialog.close(false);
+        setPlayers({{0, "ann"}, {2, "bob"}}, 0);
+        screen.refresh();
+        show(screen);
+    }
+
+    static int rowMiddle(int i) { return ChoosePlayerScreen::rowY(i) + 45; }
+    void clickRow(int i) { sendClick(300, rowMiddle(i)); }
+    void clickEndButton(int i) { sendClick(900, rowMiddle(i)); }
+    // The delete question takes no input for its first 500 ms.
+    void waitOutDeafTime() { screen.tick(1000, 501); }
+    void answerDelete(bool yes) { sendClick(yes ? 350 : 670, 510); }
+
+    // The picture drawn at the end of row i in one frame.
+    std::string endPicture(int i) {
+        dialogtest::startFrame();
+        screen.draw(nullptr);
+        for (const DisplayCmd& c : dialogtest::frameCommands())
+            if (c.image && c.x == 826 && c.y == ChoosePlayerScreen::rowY(i)) return c.image->path;
+        return "";
+    }
+
+    ChoosePlayerScreen& screen = choosePlayerScreen();
+    PlayerRoster& roster = playerRoster();
+};
+
+TEST_F(ChoosePlayerScreenTest, RowsShowWhoIsCurrentWhoExistsAndWhatIsFree) {
+    struct Row {
+        ButtonState row;
+        const char* end;
+        const char* name;
+    };
+    const Row rows[] = {
+        {ButtonState::Up, ".i/menu/delete_off.png", "ann"}, {ButtonState::Off, ".i/menu/create_up.png", "empty"},
+        {ButtonState::Up, ".i/menu/delete_up.png", "bob"},  {ButtonState::Off, ".i/menu/create_up.png", "empty"},
+        {ButtonState::Off, ".i/menu/create_up.png", "empty"},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(screen.rowButton[i].state, rows[i].row);
+        EXPECT_EQ(endPicture(i), rows[i].end);
+        EXPECT_EQ(screen.nameText[i].text, rows[i].name);
+        EXPECT_EQ(screen.nameText[i].getPosition(), Point(129, ChoosePlayerScreen::rowY(i) + 28));
+    }
+    EXPECT_EQ(screen.currentMark.getPosition(), Point(64, 186));
+}
+
+TEST_F(ChoosePlayerScreenTest, ClickingAnotherPlayersRowMakesItCurrent) {
+    clickRow(2);
+    EXPECT_EQ(roster.currentIndex(), 2);
+    EXPECT_EQ(screen.currentMark.getPosition(), Point(64, 388));
+    EXPECT_EQ(screen.rowButton[2].state, ButtonState::Over);  // the pointer is still on it
+    EXPECT_EQ(endPicture(0), ".i/menu/delete_up.png");
+    EXPECT_EQ(endPicture(2), ".i/menu/delete_off.png");
+    EXPECT_EQ(topScreen(), &screen);
+}
+
+TEST_F(ChoosePlayerScreenTest, ClicksOnFreeRowsAndTheCurrentRowChangeNothing) {
+    clickRow(1);
+    clickRow(0);
+    clickEndButton(0);  // the current player's delete button is disabled
+    EXPECT_EQ(roster.currentIndex(), 0);
+    EXPECT_FALSE(screen.deleteDialog.isOpen);
+    // Reached directly, the buttons check the slot again and still count as handled.
+    EXPECT_TRUE(screen.buttonClicked(screen.deleteButton[0]));
+    EXPECT_TRUE(screen.buttonClicked(screen.createButton[0]));
+    EXPECT_TRUE(screen.buttonClicked(screen.rowButton[1]));
+    EXPECT_TRUE(screen.buttonClicked(screen.deleteButton[1]));
+    EXPECT_TRUE(screen.buttonClicked(screen.createButton[2]));
+    EXPECT_EQ(roster.currentIndex(), 0);
+    EXPECT_FALSE(screen.deleteDialog.isOpen);
+    EXPECT_FALSE(enterNameDialog().isOpen);
+    EXPECT_TRUE(roster.profile(1).isEmpty);
+    EXPECT_FALSE(roster.profile(2).isEmpty);
+    EXPECT_FALSE(screen.buttonClicked(screen.deleteDialog.yesButton));
+}
+
+TEST_F(ChoosePlayerScreenTest, DeletingAPlayerAsksFirst) {
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        clickEndButton(2);
+        ASSERT_TRUE(screen.deleteDialog.isOpen);
+        EXPECT_EQ(screen.deleteIndex, 2);
+        // While the question is open the rows get nothing.
+        clickRow(2);
+        EXPECT_EQ(roster.currentIndex(), 0);
+        waitOutDeafTime();
+        answerDelete(yes);
+        EXPECT_FALSE(screen.deleteDialog.isOpen);
+        EXPECT_EQ(roster.profile(2).isEmpty, yes);
+        EXPECT_EQ(screen.nameText[2].text, yes ? "empty" : "bob");
+        if (yes) {
+            EXPECT_EQ(endPicture(2), ".i/menu/create_up.png");
+        } else {
+            EXPECT_TRUE(screen.deleteButton[2].isEnabled());  // still lit: the pointer never left it
+        }
+        EXPECT_EQ(screen.rowButton[2].state, yes ? ButtonState::Off : ButtonState::Up);
+    }
+}
+
+TEST_F(ChoosePlayerScreenTest, CreatingAPlayerSelectsTheSlotAndAsksForTheName) {
+    enterNameDialog().text.text = "old text";
+    clickEndButton(3);
+    EXPECT_EQ(roster.currentIndex(), 3);
+    EXPECT_FALSE(roster.profile(3).isEmpty);
+    EXPECT_EQ(screen.nameText[3].text, "empty");
+    ASSERT_TRUE(enterNameDialog().isOpen);
+    EXPECT_EQ(enterNameDialog().text.text, "");
+    EXPECT_EQ(screen.currentMark.getPosition(), Point(64, 186 + 3 * 101));
+
+    clickRow(2);  // the dialog is modal
+    EXPECT_EQ(roster.currentIndex(), 3);
+    sendText("cid");
+    sendKey(SDLK_RETURN);
+    EXPECT_FALSE(enterNameDialog().isOpen);
+    EXPECT_EQ(roster.profile(3).name, "cid");
+    EXPECT_EQ(screen.nameText[3].text, "cid");
+    EXPECT_EQ(topScreen(), &screen);
+}
+
+TEST_F(ChoosePlayerScreenTest, EscapeInTheNameDialogLeavesTheNewPlayerNameless) {
+    clickEndButton(4);
+    sendKey(SDLK_ESCAPE);
+    EXPECT_FALSE(enterNameDialog().isOpen);
+    EXPECT_EQ(roster.currentIndex(), 4);
+    EXPECT_EQ(roster.profile(4).name, "");
+    EXPECT_FALSE(roster.profile(4).isEmpty);
+    EXPECT_EQ(topScreen(), &screen);  // the Escape went to the dialog only
+}
+
+TEST_F(ChoosePlayerScreenTest, TheNameDialogIsDrawnOverTheRows) {
+    clickEndButton(1);
+    dialogtest::startFrame();
+    screen.draw(nullptr);
+    const auto cmds = dialogtest::frameCommands();
+    ASSERT_FALSE(cmds.empty());
+    ASSERT_NE(cmds.back().image, nullptr);
+    EXPECT_EQ(cmds.back().image->path, ".i/menu/popup_enter_off.png");
+}
+
+TEST_F(ChoosePlayerScreenTest, LeavingFreesTheRowPicturesButNotBack) {
+    sendKey(SDLK_ESCAPE);
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+    EXPECT_FALSE(imageCache().getLazy(".i/menu/player_up.png")->isLoaded());
+    EXPECT_FALSE(imageCache().getLazy(".i/menu/chooseplayer_bg.jpg")->isLoaded());
+    EXPECT_TRUE(imageCache().getLazy(".i/menu/mainmenu_up.png")->isLoaded());
+}
+
+}  // namespace

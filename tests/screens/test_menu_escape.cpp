@@ -1,0 +1,54 @@
+// Escape on every screen of the menus, through the real screen objects:
+// where it leads, or that it leads nowhere.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "screens/menu_test_support.h"
+#include "sudoku/play_screen.h"
+
+using namespace menutest;
+
+namespace {
+
+class EscapeTest : public MenuScreenTest {};
+
+TEST_F(EscapeTest, EveryScreenGoesWhereEscapeShouldTake) {
+    struct Case {
+        const char* what;
+        TDE* screen;
+        std::function<void()> prepare;
+        SDL_Event input;
+        TDE* next;
+        bool asking = false;  // the quit question is open afterwards
+    };
+    auto none = [] {};
+    auto loaded = [] { preloadEverything(); };
+    const Case cases[] = {
+        {"splash, key pressed", &splashScreen(), [] { splashScreen().total = 0; }, dialogtest::key(SDLK_ESCAPE),
+         &splashScreen()},
+        {"splash, key released", &splashScreen(), [] { splashScreen().total = 0; }, keyUp(SDLK_ESCAPE),
+         &splashScreen()},
+        {"title, key pressed", &titleScreen(), loaded, dialogtest::key(SDLK_ESCAPE), &titleScreen()},
+        {"title, key released", &titleScreen(), loaded, keyUp(SDLK_ESCAPE), &mainMenuScreen()},
+        {"main menu: asks, stays", &mainMenuScreen(), none, dialogtest::key(SDLK_ESCAPE), &mainMenuScreen(), true},
+        {"high scores", &highScoresScreen(), none, dialogtest::key(SDLK_ESCAPE), &mainMenuScreen()},
+        {"rules from the menu", &howToPlayScreen(), [] { howToPlayScreen().setNextScreen(&mainMenuScreen()); },
+         dialogtest::key(SDLK_ESCAPE), &mainMenuScreen()},
+        {"rules before a game", &howToPlayScreen(), [] { howToPlayScreen().setNextScreen(&playScreen()); },
+         dialogtest::key(SDLK_ESCAPE), &playScreen()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        clearScreens();
+        installPictures();
+        mainMenuScreen().quitDialog.close(false);
+        c.prepare();
+        pushScreen(c.screen);
+        deliver(c.input);
+        EXPECT_EQ(topScreen(), c.next);
+        EXPECT_EQ(mainMenuScreen().quitDialog.isOpen, c.asking);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Where each input leads from the player, new-player, difficulty and options
+// screens: the real screens on the real stack, fed hand-made SDL events.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <functional>
+#include <string>
+
+#include "screens/how_to_play_screen.h"
+#include "screens/main_menu_screen.h"
+#include "screens/player_menu_test_support.h"
+#include "sudoku/play_screen.h"
+
+using namespace playermenutest;
+
+namespace {
+
+std::uint32_t gNow = 0;
+std::uint32_t fakeTicks() { return gNow; }
+
+struct Step {
+    const char* what;
+    TDE* (*screen)();
+    bool showHowToPlay;
+    std::function<void()> input;
+    TDE* (*expected)();
+};
+
+TDE* choosePlayer() { return &choosePlayerScreen(); }
+TDE* newPlayer() { return &newPlayerScreen(); }
+TDE* chooseGame() { return &chooseGameScreen(); }
+TDE* options() { return &optionsScreen(); }
+TDE* mainMenu() { return &mainMenuScreen(); }
+TDE* howToPlay() { return &howToPlayScreen(); }
+TDE* play() { return &playScreen(); }
+
+// A click on difficulty k's hot spot at the fake clock's time t.
+void clickDifficulty(int k, std::uint32_t t) {
+    gNow = t;
+    sendClick(185 + 165 * k + 80, 230);
+}
+
+class MenuNavigationTest : public MenuScreenTest, public ::testing::WithParamInterface<Step> {};
+
+TEST_P(MenuNavigationTest, LeadsTo) {
+    const Step& step = GetParam();
+    setPlayers({{0, "ann"}, {2, "bob"}}, 0);
+    playerRoster().current().showHowToPlay = step.showHowToPlay;
+    chooseGameScreen().ticks = fakeTicks;
+    chooseGameScreen().lastClickIndex = -1;
+    choosePlayerScreen().refresh();
+    show(*step.screen());
+    step.input();
+    EXPECT_EQ(topScreen(), step.expected());
+    chooseGameScreen().ticks = SDL_GetTicks;
+}
+
+const Step kSteps[] = {
+    {"player: Escape", choosePlayer, true, [] { sendKey(SDLK_ESCAPE); }, mainMenu},
+    {"player: back", choosePlayer, true, [] { sendClick(500, 700); }, mainMenu},
+    {"player: another row", choosePlayer, true, [] { sendClick(300, 400); }, choosePlayer},
+    {"player: create", choosePlayer, true, [] { sendClick(900, 300); }, choosePlayer},
+    {"new player: Escape", newPlayer, true, [] { sendKey(SDLK_ESCAPE); }, newPlayer},
+    {"new player: Return without a name", newPlayer, true, [] { sendKey(SDLK_RETURN); }, newPlayer},
+    {"new player: name and Return", newPlayer, true,
+     [] {
+         sendText("dee");
+         sendKey(SDLK_RETURN);
+     },
+     mainMenu},
+    {"new player: name and keypad Enter", newPlayer, true,
+     [] {
+         sendText("dee");
+         sendKey(SDLK_KP_ENTER);
+     },
+     mainMenu},
+    {"new player: name and Continue", newPlayer, true,
+     [] {
+         sendText("dee");
+         sendClick(500, 700);
+     },
+     mainMenu},
+    {"difficulty: Escape, instructions wanted", chooseGame, true, [] { sendKey(SDLK_ESCAPE); }, howToPlay},
+    {"difficulty: Escape, no instructions", chooseGame, false, [] { sendKey(SDLK_ESCAPE); }, play},
+    {"difficulty: Continue", chooseGame, false, [] { sendClick(500, 700); }, play},
+    {"difficulty: one click", chooseGame, false, [] { clickDifficulty(1, 1000); }, chooseGame},
+    {"difficulty: double click", chooseGame, true,
+     [] {
+         clickDifficulty(1, 1000);
+         clickDifficulty(1, 1300);
+     },
+     howToPlay},
+    {"difficulty: two slow clicks", chooseGame, false,
+     [] {
+         clickDifficulty(1, 1000);
+         clickDifficulty(1, 1500);
+     },
+     chooseGame},
+    {"difficulty: quick clicks on two difficulties", chooseGame, false,
+     [] {
+         clickDifficulty(0, 1000);
+         clickDifficulty(1, 1200);
+     },
+     chooseGame},
+    {"options: Escape", options, true, [] { sendKey(SDLK_ESCAPE); }, mainMenu},
+    {"options: back", options, true, [] { sendClick(500, 700); }, mainMenu},
+};
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuNavigationTest, ::testing::ValuesIn(kSteps),
+                         [](const ::testing::TestParamInfo<Step>& info) {
+                             std::string name;
+                             for (const char* c = info.param.what; *c; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
+                             return name;
+                         });
+
+}  // namespace

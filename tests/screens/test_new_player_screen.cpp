@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screens/main_menu_screen.h"
+#include "screens/player_menu_test_support.h"
+
+using namespace playermenutest;
+
+namespace {
+
+// The very first run: slot 0 is current and still free.
+class NewPlayerScreenTest : public MenuScreenTest {
+protected:
+    void SetUp() override {
+        MenuScreenTest::SetUp();
+        setPlayers({}, 0);
+        show(screen);
+    }
+
+    NewPlayerScreen& screen = newPlayerScreen();
+    // The current player as it is now (the slot changes in SetUp).
+    static PlayerProfile& player() { return playerRoster().current(); }
+};
+
+TEST_F(NewPlayerScreenTest, ContinueIsAvailableExactlyWhileThereIsAName) {
+    EXPECT_FALSE(screen.continueButton.isEnabled());
+    EXPECT_EQ(screen.continueButton.image->path, ".i/menu/continue_off.png");
+    sendClick(500, 700);
+    EXPECT_EQ(topScreen(), &screen);
+    sendText("a");
+    EXPECT_TRUE(screen.continueButton.isEnabled());
+    sendKey(SDLK_BACKSPACE);
+    EXPECT_FALSE(screen.continueButton.isEnabled());
+    sendKey(SDLK_RETURN);
+    EXPECT_EQ(topScreen(), &screen);
+    EXPECT_TRUE(player().isEmpty);
+}
+
+TEST_F(NewPlayerScreenTest, TypingKeepsALitContinueButtonLit) {
+    sendText("a");
+    send(widgetevents::motion(500, 700, false));
+    ASSERT_EQ(screen.continueButton.state, ButtonState::Over);
+    sendText("b");
+    EXPECT_EQ(screen.continueButton.state, ButtonState::Over);
+}
+
+TEST_F(NewPlayerScreenTest, AFourteenCharacterNameIsTakenAndTheFifteenthKeyIgnored) {
+    sendText("abcdefghijklmno");
+    EXPECT_EQ(screen.nameEntry.text, "abcdefghijklmn");
+    sendKey(SDLK_RETURN);
+    EXPECT_EQ(player().name, "abcdefghijklmn");
+    EXPECT_FALSE(player().isEmpty);
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+}
+
+TEST_F(NewPlayerScreenTest, EscapeIsSwallowed) {
+    sendText("ann");
+    const SDL_Event escape = key(SDLK_ESCAPE);
+    EXPECT_TRUE(screen.handleEvent(&escape));
+    EXPECT_EQ(screen.nameEntry.text, "ann");
+    EXPECT_EQ(topScreen(), &screen);
+}
+
+}  // namespace
