@@ -55,34 +55,16 @@ stop_desktop() {
     fi
 }
 
-# start_game: runs the game from the installation data folder. Now and then
-# (about one start in fifteen under Xvfb) SDL leaves the window without its
-# caption and its drawing area inside the undecorated full-screen window
-# although the game runs on; such a start is reported on stderr and made
-# again, at most twice.
+# start_game: runs the game from the installation data folder.
 start_game() {
-    local attempt
-    for attempt in 1 2 3; do
-        (cd "$RESOURCES" && exec "$GAME_BIN" >"$WORK/game.out" 2>"$WORK/game.err") &
-        GAME_PID=$!
-        if [ "$attempt" = 3 ]; then
-            wait_for_window 600
-            return 0
-        fi
-        wait_for_window 100 && return 0
-        echo "e2e: start $attempt gave a window without caption; starting again" >&2
-        kill -KILL "$GAME_PID" 2>/dev/null || true
-        wait "$GAME_PID" 2>/dev/null || true
-        GAME_PID=""
-    done
+    (cd "$RESOURCES" && exec "$GAME_BIN" >"$WORK/game.out" 2>"$WORK/game.err") &
+    GAME_PID=$!
+    wait_for_window
 }
 
-# wait_for_window [TICKS]: until the game's window is mapped (TICKS x 50 ms,
-# 30 s by default). False when the time is up for a limited wait; the last
-# (or only) wait fails the test instead.
+# wait_for_window: until the game's window is mapped (or 30 s).
 wait_for_window() {
-    local ticks="${1:-600}"
-    for _ in $(seq "$ticks"); do
+    for _ in $(seq 600); do
         if xdotool search --name "Quorvane - Velmora Sudoku!" >/dev/null 2>&1; then
             GAME_WINDOW=$(xdotool search --name "Quorvane - Velmora Sudoku!" | head -n1)
             return 0
@@ -90,7 +72,6 @@ wait_for_window() {
         kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited early: $(cat "$WORK/game.err")"
         sleep 0.05
     done
-    [ "$ticks" -lt 600 ] && return 1
     echo "windows on $DISPLAY:" >&2
     xwininfo -root -tree >&2 || true
     fail "no game window appeared on $DISPLAY: $(cat "$WORK/game.err")"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game against a damaged world. A missing user-data folder, one
 # that cannot be made (a file stands in its way), no puzzle libraries and no
-# audio device: the game runs, plays and says nothing. A missing picture
+# audio device: the game runs, plays and says nothing, and quits with 0. A missing picture
 # ends it with one clear line naming the file and a non-zero status.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey.sh"
@@ -36,16 +36,12 @@ silent_run() {
 
 start_desktop 1920x1080
 
-# ---- no audio device at all
-SDL_AUDIODRIVER=no-such-driver silent_run no-audio "$BG_NEW_PLAYER"
-[ -f "$USER_FOLDER/player0.dat" ] || fail "no-audio: the player was not saved"
-echo "no audio device: ok"
-
-# ---- the user-data folder missing: it is made on the way
+# ---- no audio device at all, and no user-data folder yet: the folder is
+# made on the way
 rm -rf "$XDG_DATA_HOME"
-silent_run no-folder "$BG_NEW_PLAYER"
-[ -f "$USER_FOLDER/player0.dat" ] || fail "no-folder: the folder was not made for the player's file"
-echo "missing user-data folder: ok"
+SDL_AUDIODRIVER=no-such-driver silent_run no-audio-no-folder "$BG_NEW_PLAYER"
+[ -f "$USER_FOLDER/player0.dat" ] || fail "no-audio-no-folder: the player was not saved"
+echo "no audio device, missing user-data folder: ok"
 
 # ---- the user-data folder cannot be made: a file has its name
 rm -rf "$XDG_DATA_HOME"
@@ -53,8 +49,7 @@ mkdir -p "$XDG_DATA_HOME"
 echo "not a folder" >"$XDG_DATA_HOME/Quorvane"
 silent_run blocked-folder "$BG_NEW_PLAYER"
 expect "blocked-folder: the file in the way" "$(cat "$XDG_DATA_HOME/Quorvane")" "not a folder"
-# Nothing could be saved, so the next start is a first run again.
-silent_run blocked-folder-again "$BG_NEW_PLAYER"
+expect "blocked-folder: files written" "$(find "$XDG_DATA_HOME" -mindepth 1 | wc -l)" 1
 rm -f "$XDG_DATA_HOME/Quorvane"
 echo "user-data folder that cannot be made: ok"
 
