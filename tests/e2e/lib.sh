@@ -82,6 +82,18 @@ window_geometry() {
     xwininfo -id "$GAME_WINDOW" | awk '/-geometry/ {print $2}'
 }
 
+# wait_for_geometry WxH+X+Y: until the window has that geometry (5 s); a busy
+# X server may place and size the window a moment after mapping it.
+wait_for_geometry() {
+    local geometry
+    for _ in $(seq 50); do
+        geometry=$(window_geometry)
+        [ "$geometry" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the window is $geometry, expected $1"
+}
+
 # is_full_screen: SDL draws into a child window that it moves under its own
 # undecorated full-screen window while in full screen, and back under the
 # titled window otherwise.
@@ -121,6 +133,13 @@ wait_for_exit() {
     GAME_RC=0
     wait "$GAME_PID" || GAME_RC=$?
     GAME_PID=""
+}
+
+# trace WHAT: with E2E_TIMING set, the seconds since the test began and WHAT.
+E2E_START=$(date +%s.%N)
+trace() {
+    [ -n "${E2E_TIMING:-}" ] || return 0
+    echo "$(awk -v a="$E2E_START" -v b="$(date +%s.%N)" 'BEGIN {printf "%7.2f", b - a}') $1" >&2
 }
 
 # ---- Driving the game at logical layout coordinates -------------------------
@@ -235,8 +254,11 @@ wait_for_picture() {
     while :; do
         window_shot "$1"
         share=$(differing "$SHOTS/$1.png" "$2" "$3" "$4")
-        awk -v s="$share" -v p="$previous" -v m="${6:-0.25}" \
-            'BEGIN {d = s - p; if (d < 0) d = -d; exit !(s <= m && d < 0.01)}' && return 0
+        if awk -v s="$share" -v p="$previous" -v m="${6:-0.25}" \
+            'BEGIN {d = s - p; if (d < 0) d = -d; exit !(s <= m && d < 0.01)}'; then
+            trace "$1"
+            return 0
+        fi
         previous=$share
         [ "$(date +%s)" -lt "$deadline" ] || fail "$1: $2 not on screen (share differing $share)"
         kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game exited: $(cat "$WORK/game.err")"
@@ -324,6 +346,7 @@ wait_for_board() {
         if out=$(read_board "$SHOTS/$1.png" "${2:-}" 2>"$WORK/read_board.err"); then
             GIVENS=$(awk '/^givens/ {print $2}' <<<"$out")
             SOLUTION=$(awk '/^solution/ {print $2}' <<<"$out")
+            trace "$1"
             return 0
         fi
         [ "$(date +%s)" -lt "$deadline" ] || fail "$1: no board could be read: $out $(cat "$WORK/read_board.err")"

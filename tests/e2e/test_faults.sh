@@ -20,6 +20,7 @@ test_installation() {  # FOLDER
 # status 0.
 silent_run() {
     start_game
+    wait_for_geometry 1024x768+448+156
     window_layout
     through_splash_and_title "$1" "$2"
     if [ "$2" = "$BG_NEW_PLAYER" ]; then
@@ -58,6 +59,7 @@ test_installation "$WORK/no-libraries"
 rm -f "$WORK/no-libraries/data/"*.dat
 RESOURCES="$WORK/no-libraries"
 start_game
+wait_for_geometry 1024x768+448+156
 window_layout
 through_splash_and_title no-lib "$BG_NEW_PLAYER"
 name_new_player no-lib eve

@@ -12,8 +12,8 @@ e2e_init "$@"
 
 start_desktop 1024x768
 start_game
+wait_for_geometry 1024x768+0+0
 window_layout
-expect "window on the first run" "$(window_geometry)" "1024x768+0+0"
 
 # ---- first run, full screen
 through_splash_and_title d1 "$BG_NEW_PLAYER"
@@ -69,8 +69,8 @@ expect "best Easy rank" "$(profile_field "$(player_file 0)" bestRank0)" 5
 
 # ---- second start: the window, the same player, a Hard puzzle
 start_game
+wait_for_geometry 800x600+112+84
 window_layout
-expect "window on the second start" "$(window_geometry)" "800x600+112+84"
 is_full_screen && fail "the second start is full screen"
 through_splash_and_title d2 "$BG_MAIN_MENU"
 # The greeting, scaled down, is the one the first run showed.

@@ -12,8 +12,8 @@ e2e_init "$@"
 
 start_desktop 1920x1080
 start_game
+wait_for_geometry 1024x768+448+156
 window_layout
-expect "window" "$(window_geometry)" "1024x768+448+156"
 is_full_screen && fail "full screen on a wide desktop"
 
 # ---- first run: splash, title, a name, the main menu
@@ -31,7 +31,12 @@ play_to_board w1 1
 solve_and_celebrate w1
 check_hall_of_fame_file ada 1
 echo "solved in $HOF_TIME ms"
-press Return  # closes the celebration; the next puzzle is dealt
+# The whole celebration: a first solve is a new rank and enters the hall of
+# fame, so the 400x90 OK button comes last, at (312, 429), some 6 s after the
+# solve.
+sleep 4.5
+window_shot w1-celebration-ok
+click_at 512 474  # OK closes the celebration; the next puzzle is dealt
 wait_for_board w1-next-board "$RESOURCES/data/1.dat"
 press Escape
 wait_for_screen w1-back-to-menu "$BG_MAIN_MENU"
@@ -115,8 +120,8 @@ for i in 0 1 2 3 4; do cp "$(player_file $i)" "$WORK/player$i-after-first-run.da
 
 # ---- second start: Ada is greeted, the options are as left
 start_game
+wait_for_geometry 1024x768+448+156
 window_layout
-expect "window on the second start" "$(window_geometry)" "1024x768+448+156"
 through_splash_and_title w2 "$BG_MAIN_MENU"
 greeting_shot w2-greeting
 same_region "$SHOTS/w1-greeting-ada.png" "$SHOTS/w2-greeting.png" $WELCOME_LINE \
