@@ -18,6 +18,7 @@ is_full_screen && fail "full screen on a wide desktop"
 
 # ---- first run: splash, title, a name, the main menu
 through_splash_and_title w1 "$BG_NEW_PLAYER"
+# Names are typed as key symbols, so they arrive in lower case.
 name_new_player w1 ada
 greeting_shot w1-greeting-ada
 # Effects at full: the buttons' particles move while the pointer rests on one.
@@ -25,7 +26,6 @@ move_to $MENU_HIGH_SCORES
 sleep 0.5
 still w1-menu-hover 0.3 && fail "no particles move on a lit main-menu button"
 
-# Names are typed as key symbols, so they arrive in lower case.
 # ---- a Medium game, solved
 play_to_board w1 1
 solve_and_celebrate w1
@@ -41,7 +41,7 @@ wait_for_board w1-next-board "$RESOURCES/data/1.dat"
 press Escape
 wait_for_screen w1-back-to-menu "$BG_MAIN_MENU"
 
-# ---- the hall of fame on screen: Ada's row at the top
+# ---- the hall of fame on screen: ada's row at the top
 click_at $MENU_HIGH_SCORES
 wait_for_screen w1-high-scores "$BG_HIGH_SCORES"
 # The rows of the default table all look alike; a new row 0 stands out.
@@ -64,12 +64,12 @@ click_at $LEAVE_BUTTON
 wait_for_screen w1-menu-bo "$BG_MAIN_MENU"
 greeting_shot w1-greeting-bo
 same_region "$SHOTS/w1-greeting-ada.png" "$SHOTS/w1-greeting-bo.png" $WELCOME_LINE \
-    && fail "the main menu still greets Ada after Bo was created"
+    && fail "the main menu still greets ada after bo was created"
 click_at $MENU_CHANGE_PLAYER
 wait_for_screen w1-choose-again "$BG_CHOOSE_PLAYER" 15 0.5
-click_at $(player_row 0)  # Ada again
+click_at $(player_row 0)  # ada again
 sleep 0.5
-click_at $(player_end_button 1)  # Delete Bo
+click_at $(player_end_button 1)  # Delete bo
 sleep 1
 window_shot w1-delete-question
 click_at $DIALOG_YES
@@ -79,7 +79,7 @@ click_at $LEAVE_BUTTON
 wait_for_screen w1-menu-ada-again "$BG_MAIN_MENU"
 greeting_shot w1-greeting-ada-again
 same_region "$SHOTS/w1-greeting-ada.png" "$SHOTS/w1-greeting-ada-again.png" $WELCOME_LINE \
-    || fail "the main menu does not greet Ada again"
+    || fail "the main menu does not greet ada again"
 
 # ---- every option: music 0.3, sound 0.5, effects 0
 click_at $MENU_OPTIONS
@@ -118,14 +118,14 @@ expect "slot 1 free" "$(profile_field "$(player_file 1)" isEmpty)" 1
 cp "$USER_FOLDER/options.dat" "$WORK/options-after-first-run.dat"
 for i in 0 1 2 3 4; do cp "$(player_file $i)" "$WORK/player$i-after-first-run.dat"; done
 
-# ---- second start: Ada is greeted, the options are as left
+# ---- second start: ada is greeted, the options are as left
 start_game
 wait_for_geometry 1024x768+448+156
 window_layout
 through_splash_and_title w2 "$BG_MAIN_MENU"
 greeting_shot w2-greeting
 same_region "$SHOTS/w1-greeting-ada.png" "$SHOTS/w2-greeting.png" $WELCOME_LINE \
-    || fail "the second start does not greet Ada"
+    || fail "the second start does not greet ada"
 click_at $MENU_OPTIONS
 wait_for_screen w2-options-shown "$BG_OPTIONS"
 move_to $OUT_OF_THE_WAY
