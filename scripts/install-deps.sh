@@ -9,8 +9,9 @@ PACKAGES=(
   libsdl1.2-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-gfx1.2-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
+  clang libclang-rt-14-dev
 )
-# Extra packages a caller may ask for, e.g. "--with clang".
+# Extra packages a caller may ask for, e.g. "--with gdb".
 while [ $# -gt 0 ]; do
   case "$1" in
     --with) shift; PACKAGES+=("$1") ;;

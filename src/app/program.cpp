@@ -46,6 +46,11 @@ void desktopSize(int& width, int& height) {
 // mode could be set.
 bool openWindow() {
     SDL_Init(soundDisabled ? SDL_INIT_VIDEO : SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    // A busy X server can refuse the very first connection; without video
+    // the desktop size reads 0x0 and the wide-desktop and small-desktop rules
+    // would be skipped, although the mode set below connects fine. One more
+    // try keeps them.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (!soundDisabled) {
         // Without a mixer the game simply runs silently.
         Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024);

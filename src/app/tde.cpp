@@ -10,13 +10,17 @@ AppState appStateFromBits(unsigned bits) {
     return s;
 }
 
+bool isKeyPress(const SDL_Event* event, int sym) {
+    return event && event->type == SDL_KEYDOWN && event->key.keysym.sym == sym;
+}
+
 void TDE::tick(std::uint32_t, std::uint32_t) {}
 void TDE::draw(SDL_Surface*) {}
 
 bool TDE::handleEvent(const SDL_Event* event) {
     if (!event) return true;
     if (event->type == SDL_QUIT) return false;
-    if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) return false;
+    if (isKeyPress(event, SDLK_ESCAPE)) return false;
     return true;
 }
 

@@ -27,6 +27,9 @@ public:
     virtual void onPopped();
 };
 
+// True for a key press (SDL_KEYDOWN) of `sym`; false for null.
+bool isKeyPress(const SDL_Event* event, int sym);
+
 // Base of the menu-like screens: the menu music follows the window's focus.
 class MenuTDE : public TDE {
 public:

@@ -16,8 +16,7 @@ Image** imageTable() {
 void registerPaths(ImageCache& cache) {
     for (int i = 0; i < kParticleImageCount; ++i) {
         const std::string path = ".i/game/particles/p" + std::to_string(i) + ".png";
-        cache.markForPreload(path);
-        imageTable()[i] = cache.getLazy(path);
+        imageTable()[i] = cache.getPreloaded(path);
     }
 }
 

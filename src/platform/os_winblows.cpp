@@ -43,13 +43,14 @@ void OS_Winblows::setWindowIcon(const std::string& name, int resource) {
     SDL_VERSION(&info.version);
     if (SDL_GetWMInfo(&info) != 1) return;
     HINSTANCE module = GetModuleHandleA(nullptr);
-    HICON big = static_cast<HICON>(
+    // Not named "small": the Windows SDK's rpcndr.h defines that word as char.
+    HICON bigIcon = static_cast<HICON>(
         LoadImageA(module, MAKEINTRESOURCEA(resource), IMAGE_ICON, 32, 32, LR_DEFAULTSIZE));
-    HICON small = static_cast<HICON>(
+    HICON smallIcon = static_cast<HICON>(
         LoadImageA(module, MAKEINTRESOURCEA(resource), IMAGE_ICON, 16, 16, LR_DEFAULTSIZE));
-    if (big && small) {
-        SendMessageA(info.window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
-        SendMessageA(info.window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    if (bigIcon && smallIcon) {
+        SendMessageA(info.window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon));
+        SendMessageA(info.window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon));
         return;
     }
     DWORD error = GetLastError();

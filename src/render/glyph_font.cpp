@@ -26,8 +26,7 @@ const NamedGlyph kNamedGlyphs[] = {
 
 void registerGlyph(ImageCache& cache, GlyphFont& font, char ch, const std::string& name) {
     const std::string path = kGlyphFolder + name + ".png";
-    cache.markForPreload(path);
-    font.glyphs[static_cast<int>(ch)] = cache.getLazy(path);
+    font.glyphs[static_cast<int>(ch)] = cache.getPreloaded(path);
 }
 
 bool isUpper(int ch) { return ch >= 'A' && ch <= 'Z'; }
@@ -45,8 +44,6 @@ void registerMenuGlyphs(ImageCache& cache) {
 }
 
 bool glyphLoaded(const Image* glyph) { return glyph && glyph->isLoaded(); }
-int glyphWidth(const Image* glyph) { return glyph ? glyph->width() : 0; }
-int glyphHeight(const Image* glyph) { return glyph ? glyph->height() : 0; }
 
 Image* glyphFor(const GlyphFont& font, int ch) {
     if (ch < 0 || ch >= GlyphFont::kGlyphCount) return nullptr;

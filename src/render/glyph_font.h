@@ -38,6 +38,3 @@ std::int32_t spaceAdvance(const GlyphFont& font);
 
 // True when the image and its surface exist.
 bool glyphLoaded(const Image* glyph);
-// The loaded glyph's width; 0 when not loaded.
-int glyphWidth(const Image* glyph);
-int glyphHeight(const Image* glyph);

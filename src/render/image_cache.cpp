@@ -58,6 +58,11 @@ Image* ImageCache::getLazy(const std::string& path) {
     return image;
 }
 
+Image* ImageCache::getPreloaded(const std::string& path) {
+    markForPreload(path);
+    return getLazy(path);
+}
+
 Image* ImageCache::getLoaded(const std::string& path) {
     if (Image* existing = find(path)) return existing;
     Image* image = getLazy(path);

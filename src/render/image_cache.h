@@ -55,6 +55,8 @@ public:
     Image* getLoaded(const std::string& path);
     // The record for `path`, created unloaded if new.
     Image* getLazy(const std::string& path);
+    // getLazy, with the path also marked for preloading.
+    Image* getPreloaded(const std::string& path);
     // Reads and converts the file unless the image is loaded already.
     void load(Image* image);
     // Frees the pixels if loaded.

@@ -53,7 +53,7 @@ void ChooseGameScreen::load(ImageCache& cache) {
         b.setState(ButtonState::Up);
         stars[k].setPosition(kStarsAt[k].x, kStarsAt[k].y);
     }
-    setStars([&cache](const std::string& path) { return preloadedPicture(cache, path); });
+    setStars([&cache](const std::string& path) { return cache.getPreloaded(path); });
     selectedMark.image = cache.getLazy(".i/menu/checkbox.png");
 }
 

@@ -1,9 +1,10 @@
 #include "screens/delete_dialog.h"
 
+#include "render/image_cache.h"
 #include "screens/dialog_support.h"
 
 void DeleteDialog::load(ImageCache& cache) {
-    panel.image = preloadedPicture(cache, ".i/menu/popup_deleteplayer_bg.png");
+    panel.image = cache.getPreloaded(".i/menu/popup_deleteplayer_bg.png");
     setButtonPictures(yesButton, cache, ".i/menu/popup_delete_up.png", ".i/menu/popup_delete_over.png",
                       ".i/menu/popup_delete_down.png", "", ".i/menu/popup_glow.png");
     setButtonPictures(noButton, cache, ".i/menu/popup_cancel_up.png", ".i/menu/popup_cancel_over.png",

@@ -11,19 +11,10 @@ void drawDialogDimmer(SDL_Surface* target) {
     displayList().submit(makeCmd(whole, kRect, kAlpha, nullptr, 0x000000FFu, kDimmerOpacity));
 }
 
-Image* preloadedPicture(ImageCache& cache, const std::string& path) {
-    cache.markForPreload(path);
-    return cache.getLazy(path);
-}
-
 void setButtonPictures(ButtonSprite& button, ImageCache& cache, const std::string& up, const std::string& over,
                        const std::string& down, const std::string& off, const std::string& glow) {
     const std::string* paths[ButtonSprite::kStateCount] = {&up, &over, &down, &off};
     for (int i = 0; i < ButtonSprite::kStateCount; ++i)
-        button.images[i] = paths[i]->empty() ? nullptr : preloadedPicture(cache, *paths[i]);
-    button.glow = glow.empty() ? nullptr : preloadedPicture(cache, glow);
-}
-
-bool isKeyPress(const SDL_Event* event, int sym) {
-    return event && event->type == SDL_KEYDOWN && event->key.keysym.sym == sym;
+        button.images[i] = paths[i]->empty() ? nullptr : cache.getPreloaded(*paths[i]);
+    button.glow = glow.empty() ? nullptr : cache.getPreloaded(glow);
 }

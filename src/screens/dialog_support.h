@@ -17,13 +17,7 @@ constexpr std::uint8_t kDimmerOpacity = 51;
 // A black rectangle at kDimmerOpacity, alpha blended over the whole screen.
 void drawDialogDimmer(SDL_Surface* target);
 
-// Marks `path` for preloading and returns its record without loading it.
-Image* preloadedPicture(ImageCache& cache, const std::string& path);
-
 // Gives `button` its Up, Over, Down and Off pictures and its glow, each
-// through preloadedPicture; an empty path leaves that picture out.
+// marked for preloading; an empty path leaves that picture out.
 void setButtonPictures(ButtonSprite& button, ImageCache& cache, const std::string& up, const std::string& over,
                        const std::string& down, const std::string& off, const std::string& glow);
-
-// True for a key press (SDL_KEYDOWN) of `sym`.
-bool isKeyPress(const SDL_Event* event, int sym);

@@ -1,10 +1,11 @@
 #include "screens/enter_name_dialog.h"
 
 #include "render/glyph_font.h"
+#include "render/image_cache.h"
 #include "screens/dialog_support.h"
 
 void EnterNameDialog::load(ImageCache& cache) {
-    panel.image = preloadedPicture(cache, ".i/menu/popup_typename_bg.png");
+    panel.image = cache.getPreloaded(".i/menu/popup_typename_bg.png");
     // No glow, so the button makes no sound when the pointer arrives.
     setButtonPictures(enterButton, cache, ".i/menu/popup_enter_up.png", ".i/menu/popup_enter_over.png",
                       ".i/menu/popup_enter_down.png", ".i/menu/popup_enter_off.png", "");
@@ -17,7 +18,7 @@ void EnterNameDialog::load(ImageCache& cache) {
     text.maxLength = kMaxNameLength;
     // The text field moves the caret to the end of the text as it draws;
     // only this y stays.
-    text.caret.image = preloadedPicture(cache, ".i/menu/cursor.png");
+    text.caret.image = cache.getPreloaded(".i/menu/cursor.png");
     text.caret.setPosition(509, 322);
 }
 

@@ -25,7 +25,7 @@ void HowToPlayScreen::load(ImageCache& cache) {
     leaveButton.setPositionPoint(kLeavePosition);
     leaveButton.setState(ButtonState::Up);
     showCheckbox.uncheckedImage = nullptr;
-    showCheckbox.checkedImage = preloadedPicture(cache, ".i/menu/checkbox.png");
+    showCheckbox.checkedImage = cache.getPreloaded(".i/menu/checkbox.png");
     showCheckbox.setPositionPoint(kBoxPosition);
     showCheckbox.setChecked(true);
     showCheckbox.hitRect = kBoxHitRect;

@@ -32,7 +32,7 @@ void NewPlayerScreen::load(ImageCache& cache) {
     nameEntry.setPosition(kNameX, kNameY);
     nameEntry.maxLength = kMaxNameLength;
     // The caret's x follows the end of the text as the field draws.
-    nameEntry.caret.image = preloadedPicture(cache, ".i/menu/cursor.png");
+    nameEntry.caret.image = cache.getPreloaded(".i/menu/cursor.png");
     nameEntry.caret.setPosition(kNameX, kCaretY);
 }
 

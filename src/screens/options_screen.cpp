@@ -204,6 +204,8 @@ OptionsScreen& optionsScreen() {
     return *screen;
 }
 
+float effectsFactor(float effectsLevel) { return std::clamp((effectsLevel - 0.5f) * 2.0f, 0.0f, 1.0f); }
+
 // ---------------------------------------------------------------------------
 // Settings file and display mode
 

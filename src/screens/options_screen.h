@@ -80,6 +80,10 @@ private:
 // The one options screen, built on first use and kept until exit.
 OptionsScreen& optionsScreen();
 
+// The share of decorative particles an effects level shows: none at 0.5 or
+// below, all at 1.0, (level - 0.5) * 2 between.
+float effectsFactor(float effectsLevel);
+
 // Reads "options.dat" into the options screen (defaults for a missing or
 // foreign file; fullScreen then stays as it is) and applies both volumes.
 void loadOptions();

@@ -1,9 +1,10 @@
 #include "screens/quit_dialog.h"
 
+#include "render/image_cache.h"
 #include "screens/dialog_support.h"
 
 void QuitDialog::load(ImageCache& cache) {
-    panel.image = preloadedPicture(cache, ".i/menu/popup_quit_bg.png");
+    panel.image = cache.getPreloaded(".i/menu/popup_quit_bg.png");
     setButtonPictures(yesButton, cache, ".i/menu/popup_quit_up.png", ".i/menu/popup_quit_over.png",
                       ".i/menu/popup_quit_down.png", "", ".i/menu/popup_glow.png");
     setButtonPictures(noButton, cache, ".i/menu/popup_cancel_up.png", ".i/menu/popup_cancel_over.png",

@@ -37,8 +37,7 @@ void TitleScreen::load(ImageCache& cache) {
     background.image = cache.getLoaded(kBackgroundPath);
     background.setPosition(0, 0);
     for (int s = 0; s < 3; ++s) {
-        cache.markForPreload(kBeginPath);
-        beginButton.images[s] = cache.getLazy(kBeginPath);
+        beginButton.images[s] = cache.getPreloaded(kBeginPath);
     }
     beginButton.setPositionPoint(kButtonPosition);
     beginButton.setState(ButtonState::Up);

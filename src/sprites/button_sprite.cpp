@@ -1,6 +1,5 @@
 #include "sprites/button_sprite.h"
 
-#include <cstddef>
 
 #include "app/main_loop.h"
 #include "audio/sound.h"
@@ -139,11 +138,10 @@ void ButtonSprite::pressTransition(ButtonState s) {
     if (old != ButtonState::Down || state != ButtonState::Over) return;
     playClickSound();
     // Every listener hears of the click, whatever the earlier ones answered.
-    // Indexing rather than iterating, so a listener may add another one.
-    for (std::size_t i = 0; i < listeners.size(); ++i) listeners[i]->buttonClicked(*this);
+    listeners.tellEach([this](Listener& l) { l.buttonClicked(*this); });
 }
 
-void ButtonSprite::addListener(Listener* listener) { listeners.push_back(listener); }
+void ButtonSprite::addListener(Listener* listener) { listeners.add(listener); }
 
 void ButtonSprite::playClickSound() { playSound(buttonDownSound()); }
 

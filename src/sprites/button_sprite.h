@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
+#include "sprites/listener_list.h"
 #include "sprites/sprite.h"
 
 class Image;
@@ -69,7 +69,7 @@ public:
     ButtonState state = ButtonState::Up;
     Image* images[kStateCount] = {};  // by ButtonState; owned by the image cache
     Image* glow = nullptr;            // owned by the image cache
-    std::vector<Listener*> listeners;
+    ListenerList<Listener> listeners;
     // ms since the glow last started to fade in or out; a new button shows none.
     std::uint32_t glowTimer = 1024;
 };

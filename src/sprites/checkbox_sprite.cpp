@@ -1,6 +1,5 @@
 #include "sprites/checkbox_sprite.h"
 
-#include <cstddef>
 
 #include "render/image_cache.h"
 
@@ -34,7 +33,7 @@ void CheckboxSprite::setChecked(bool b) {
     image = b ? checkedImage : uncheckedImage;
 }
 
-void CheckboxSprite::addListener(Listener* listener) { listeners.push_back(listener); }
+void CheckboxSprite::addListener(Listener* listener) { listeners.add(listener); }
 
 Rect CheckboxSprite::hitArea() const {
     if (hitRect) return Rect(x + hitRect->x, y + hitRect->y, hitRect->w, hitRect->h);
@@ -45,5 +44,5 @@ void CheckboxSprite::changeChecked(bool b) {
     const bool old = checked;
     setChecked(b);
     if (checked == old) return;
-    for (std::size_t i = 0; i < listeners.size(); ++i) listeners[i]->checkboxChanged(*this);
+    listeners.tellEach([this](Listener& l) { l.checkboxChanged(*this); });
 }

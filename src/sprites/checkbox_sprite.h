@@ -4,9 +4,9 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "render/geometry.h"
+#include "sprites/listener_list.h"
 #include "sprites/sprite.h"
 
 class Image;
@@ -44,6 +44,6 @@ public:
     bool checked = false;
     Image* uncheckedImage = nullptr;  // may be absent: the screen shows the empty box
     Image* checkedImage = nullptr;
-    std::vector<Listener*> listeners;
+    ListenerList<Listener> listeners;
     std::optional<Rect> hitRect;  // relative to (x, y)
 };

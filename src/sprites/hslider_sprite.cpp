@@ -1,7 +1,6 @@
 #include "sprites/hslider_sprite.h"
 
 #include <algorithm>
-#include <cstddef>
 
 HSliderSprite::HSliderSprite() { inputFlags = wantsMotion | wantsButtons; }
 
@@ -43,11 +42,11 @@ void HSliderSprite::setValue(float v) {
     x = static_cast<int>(static_cast<float>(maxX - minX) * v + static_cast<float>(minX));
 }
 
-void HSliderSprite::addListener(Listener* listener) { listeners.push_back(listener); }
+void HSliderSprite::addListener(Listener* listener) { listeners.add(listener); }
 
 void HSliderSprite::moveKnob(int px) {
     const int newX = std::min(std::max(px, minX), maxX);
     if (newX == x) return;
     x = newX;
-    for (std::size_t i = 0; i < listeners.size(); ++i) listeners[i]->sliderChanged(*this);
+    listeners.tellEach([this](Listener& l) { l.sliderChanged(*this); });
 }

@@ -3,9 +3,9 @@
 // the knob's left edge.
 #pragma once
 
-#include <vector>
 
 #include "render/geometry.h"
+#include "sprites/listener_list.h"
 #include "sprites/sprite.h"
 
 class HSliderSprite : public Sprite {
@@ -39,7 +39,7 @@ public:
     int minX = 0;
     int maxX = 1024;
     Rect track;  // the clickable groove, screen coordinates
-    std::vector<Listener*> listeners;
+    ListenerList<Listener> listeners;
 
 private:
     // Moves the knob to px clamped to [minX, maxX]; notifies when it moved.

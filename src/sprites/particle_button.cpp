@@ -44,8 +44,7 @@ void ButtonParticle::update(std::uint32_t now, std::uint32_t dt) {
 // ---------------------------------------------------------------- ParticleButton
 
 int particlesPerTick(float effectsLevel, std::uint32_t dt) {
-    const float factor = std::min(std::max((effectsLevel - 0.5f) * 2.0f, 0.0f), 1.0f);
-    const int n = static_cast<int>(factor * (static_cast<float>(dt) / 10.0f + 1.0f));
+    const int n = static_cast<int>(effectsFactor(effectsLevel) * (static_cast<float>(dt) / 10.0f + 1.0f));
     return std::max(n, 1);
 }
 

@@ -23,8 +23,7 @@ void PointerSprite::loadImage() {
     ImageCache& cache = imageCache();
     const char* const paths[2] = {kNormalPath, kPressedPath};
     for (int i = 0; i < 2; ++i) {
-        cache.markForPreload(paths[i]);
-        images[i] = cache.getLazy(paths[i]);
+        images[i] = cache.getPreloaded(paths[i]);
     }
 }
 

@@ -1,5 +1,6 @@
-// One spark of the flash that rewards a digit entered without conflict: an
-// additive spark flying out of the cell centre, gone within 200..799 ms.
+// One spark of the flash that rewards a digit entered without conflict (and
+// of the puzzle-solved dialog's sparkles): an additive spark flying out of a
+// point, gone within 200..799 ms.
 #pragma once
 
 #include "particles/particle.h"

@@ -1,10 +1,13 @@
 #include "sudoku/puzzle_library.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "playerdata/records.h"
 
 namespace {
+
+constexpr std::uint32_t kMaxPuzzleCount = 0x7FFFFFFFu;
 
 bool seekTo(std::FILE* f, long long offset) {
 #ifdef _WIN32
@@ -47,7 +50,9 @@ void PuzzleLibrary::readHeader() {
     std::uint32_t magic = 0;
     if (!readFullU32(file_, magic) || magic != kPuzzleLibraryMagic) return;
     (void)readU32(file_);  // reserved
-    count_ = readU32(file_);
+    // Puzzle indexes are 32-bit signed, so a damaged count above their range
+    // is cut to it; otherwise a random pick could come out negative.
+    count_ = std::min(readU32(file_), kMaxPuzzleCount);
 }
 
 Puzzle* PuzzleLibrary::read(std::int32_t index) const {

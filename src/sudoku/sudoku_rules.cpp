@@ -21,13 +21,6 @@ const int kKeyDigit1 = SDLK_1;
 const int kKeyDigit9 = SDLK_9;
 const int kKeypadOffset = SDLK_KP1 - SDLK_1;  // 208: keypad 1..9 to '1'..'9'
 
-// The effects option mapped to the particle factor: nothing at 0.5 or
-// below, everything at 1.0.
-float particleFactor() {
-    const float f = (optionsScreen().effectsLevel - 0.5f) * 2.0f;
-    return std::min(std::max(f, 0.0f), 1.0f);
-}
-
 }  // namespace
 
 // ---- construction and puzzle --------------------------------------------------
@@ -186,7 +179,7 @@ void SudokuRules::removeMarkFromPeers(const Slot& from, int value) {
 }
 
 void SudokuRules::spawnFlashes(const Slot& at) {
-    const int count = static_cast<int>(particleFactor() * kMaxFlashes);
+    const int count = static_cast<int>(effectsFactor(optionsScreen().effectsLevel) * kMaxFlashes);
     for (int i = 0; i < count; ++i) flashes.add(new ParticleFlash(at.centre()));
 }
 

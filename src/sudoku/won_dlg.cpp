@@ -12,7 +12,6 @@
 #include "sudoku/won_butter_fly.h"
 
 // Index
-//   WonParticle   the sparkles
 //   Set-up        load, results, layout, open and close
 //   Stages        advancing, start steps and per-tick steps
 //   Frame         tick, draw, events
@@ -35,18 +34,6 @@ Image* loadedPicture(ImageCache& cache, const char* path) {
 }
 
 }  // namespace
-
-// ---------------------------------------------------------------- WonParticle
-
-WonDlg::WonParticle::WonParticle(Point start) {
-    lifetime = static_cast<std::uint32_t>(E2::randomInt(200, 800));
-    imageIndex = E2::rand15() < 16383 ? 1 : 3;
-    alphaStart = 255;
-    alphaEnd = 0;
-    blendMode = kAdditive;
-    velocity = E2::RandomVec2InEllipse<int>(400, 300).create();
-    origin = start + E2::RandomVec2InEllipse<int>(30, 30).create();
-}
 
 // ---------------------------------------------------------------- Set-up
 
@@ -140,8 +127,7 @@ void WonDlg::close(bool answer) {
 }
 
 int WonDlg::burstSize() const {
-    const float e = std::clamp((optionsScreen().effectsLevel - 0.5f) * 2.0f, 0.0f, 1.0f);
-    return static_cast<int>(e * kBurstSize);
+    return static_cast<int>(effectsFactor(optionsScreen().effectsLevel) * kBurstSize);
 }
 
 void WonDlg::burst(const Rect& area) {

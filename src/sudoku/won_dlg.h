@@ -18,16 +18,17 @@
 #include "particles/particle_engine.h"
 #include "render/geometry.h"
 #include "screens/confirm_dialog.h"
+#include "sudoku/particle_flash.h"
 
 class FadeInSprite;
 class WonButterFly;
 
 class WonDlg : public ConfirmDialog {
 public:
-    // A sparkle flying out of a point, like the board's flash.
-    class WonParticle : public E2::Particle {
+    // A sparkle flying out of a point, made exactly like the board's flash.
+    class WonParticle : public ParticleFlash {
     public:
-        explicit WonParticle(Point start);
+        explicit WonParticle(Point start) : ParticleFlash(start) {}
     };
 
     static constexpr int kButterflyCount = 30;

@@ -7,6 +7,7 @@
 #include "recording_screen.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "sdl_test_support.h"
 
 namespace {
 
@@ -27,34 +28,15 @@ protected:
         displayList().invalidate();
         SDL_Quit();
     }
-    static void drain() {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
-    }
+    static void drain() { sdltest::drainEvents(); }
     static void push(Uint8 type) {
         SDL_Event e{};
         e.type = type;
         SDL_PushEvent(&e);
     }
-    static void pushClick(Uint8 type, int x, int y) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = static_cast<Uint16>(x);
-        e.button.y = static_cast<Uint16>(y);
-        SDL_PushEvent(&e);
-    }
-    static void pushKey(SDLKey key) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = key;
-        SDL_PushEvent(&e);
-    }
-    static int queued() {
-        SDL_Event buffer[64];
-        return SDL_PeepEvents(buffer, 64, SDL_PEEKEVENT, SDL_ALLEVENTS);
-    }
+    static void pushClick(Uint8 type, int x, int y) { sdltest::pushEvent(sdltest::mouseButton(type, x, y)); }
+    static void pushKey(SDLKey key) { sdltest::pushEvent(sdltest::keyDown(key)); }
+    static int queued() { return sdltest::queuedEvents(); }
     int count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 
     std::vector<std::string> log;

@@ -6,6 +6,7 @@
 #include "app/screen_stack.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "sdl_test_support.h"
 #include "sprites/button_sprite.h"
 #include "sprites/fake_images.h"
 #include "sprites/pointer_sprite.h"
@@ -32,9 +33,7 @@ class MainLoopWidgets : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-        }
+        sdltest::drainEvents();
         clearScreens();
         visualChanged = false;
     }
@@ -47,17 +46,8 @@ protected:
         fakeimages::freeAll();
         SDL_Quit();
     }
-    static void pushMotion(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<Uint16>(x);
-        e.motion.y = static_cast<Uint16>(y);
-        SDL_PushEvent(&e);
-    }
-    static int queued() {
-        SDL_Event buffer[64];
-        return SDL_PeepEvents(buffer, 64, SDL_PEEKEVENT, SDL_ALLEVENTS);
-    }
+    static void pushMotion(int x, int y) { sdltest::pushEvent(sdltest::motion(x, y)); }
+    static int queued() { return sdltest::queuedEvents(); }
     LoopState state;
 };
 

@@ -18,9 +18,18 @@ protected:
         displayList().invalidate();
     }
     void TearDown() override {
+        finishFades();
         clearScreens();
         optionsScreen().effectsLevel = 1.0f;
         displayList().invalidate();
+    }
+    // Runs every fade left on the stack to its end, so that the overlays,
+    // which delete themselves only when popped, are not left behind.
+    static void finishFades() {
+        while (TDE* top = topScreen()) {
+            if (!dynamic_cast<TDEOverlay*>(top)) break;
+            top->tick(0, 10 * kFadeDuration);
+        }
     }
     // Ticks the top of the stack in 10 ms steps until `total` ms have passed.
     void tickFor(std::uint32_t total, std::uint32_t step = 10) {

@@ -118,7 +118,10 @@ protected:
 
 TEST_F(FastDiskAudio, MenuTrackLoopsWithoutAGapOrAClick) {
     const std::size_t period = 184 * 22050;  // frames of one pass
-    const std::size_t lead = 16384;          // frames of room for silence before the track starts
+    // Frames of room for silence before the track starts: the writer runs flat
+    // out while this thread starts the track, which on a slow build (the
+    // sanitizers, a loaded machine) takes seconds of output.
+    const std::size_t lead = 10 * 22050;
     ctl_.play(menuTrack(), -1, 0);
     std::vector<std::int16_t> out = samples(0, (lead + period + 22050) * 4);
     ASSERT_EQ(out.size() / 2, lead + period + 22050);

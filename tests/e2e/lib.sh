@@ -16,6 +16,8 @@ e2e_init() {
     SHOTS="${E2E_SHOTS:-$WORK/shots}"
     mkdir -p "$SHOTS"
     export SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
+    # Never let SDL fall back to a terminal video driver when X is slow.
+    export SDL_VIDEODRIVER=x11
     XVFB_PID=""
     GAME_PID=""
     trap e2e_cleanup EXIT
@@ -45,6 +47,13 @@ start_desktop() {
     done
     [ -s "$fdfile" ] || fail "Xvfb did not start"
     export DISPLAY=":$(head -n1 "$fdfile")"
+    # Only hand the desktop over once it answers: a game that cannot reach
+    # the X server at start-up falls back to other video drivers.
+    for _ in $(seq 100); do
+        xwininfo -root >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "Xvfb on $DISPLAY does not answer"
 }
 
 stop_desktop() {

@@ -17,7 +17,7 @@ check_mode() {  # desktop, expected geometry
         [ "$geometry" = "$2" ] && break
         sleep 0.1
     done
-    [ "$geometry" = "$2" ] || fail "desktop $1: window is $geometry, expected $2"
+    if [ "$geometry" != "$2" ]; then xwininfo -root -tree >&2; cat "$WORK/game.err" >&2; fail "desktop $1: window is $geometry, expected $2"; fi
     screenshot "desktop-$1"
     quit_game
     [ "$GAME_RC" = 0 ] || fail "desktop $1: exit status $GAME_RC"

@@ -22,16 +22,11 @@ using E2::ParticleEngine;
 class ParticleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        E2::registerParticleImages(fakeimages::cache());
-        for (int i = 0; i < E2::kParticleImageCount; ++i) {
-            Image* image = E2::particleImage(i);
-            fakeimages::cache().unload(image);
-            image->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 32, 0, 0, 0, 0);
-        }
-        fakeimages::startFrame();
+        fakeimages::makeParticleImages(32);
+        sdltest::startFrame();
     }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
     }
 
@@ -74,7 +69,7 @@ TEST_F(ParticleTest, DrawsCentredWithInterpolatedColourOpacityAndScale) {
     p->scaleEnd = E2::Vec2<int>(0, 4096);
     p->blendMode = kAdditive;
     p->draw(nullptr);
-    auto cmds = fakeimages::commands();
+    auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(kSurf | kAdditive, cmds[0].kind);
     EXPECT_EQ(E2::particleImage(3), cmds[0].image);
@@ -103,7 +98,7 @@ TEST_F(ParticleTest, HalfScaleDrawsSixteenPixelsCentred) {
     p->origin = E2::Vec2<int>(50, 50);
     p->scaleStart = p->scaleEnd = E2::Vec2<int>(1024, 1024);
     p->draw(nullptr);
-    auto cmds = fakeimages::commands();
+    auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(kSurf | kAlpha, cmds[0].kind);
     EXPECT_EQ(Rect(42, 42, 16, 16), Rect(cmds[0].x, cmds[0].y, cmds[0].w, cmds[0].h));
@@ -116,7 +111,7 @@ TEST_F(ParticleTest, UnloadedImageHidesButDoesNotKill) {
     fakeimages::cache().unload(E2::particleImage(0));
     p->update(0, 50);
     p->draw(nullptr);
-    EXPECT_TRUE(fakeimages::commands().empty());
+    EXPECT_TRUE(sdltest::frameCommands().empty());
     EXPECT_TRUE(p->isAlive());
     EXPECT_EQ(50u, p->age);
 }
@@ -127,7 +122,7 @@ TEST_F(ParticleTest, LastsThroughItsLifetimeAndGoesInTheTickItExceedsIt) {
     engine.tick(0, 10);  // age 500: still alive, drawn at t = 1
     ASSERT_FALSE(engine.isEmpty());
     engine.draw(nullptr);
-    auto cmds = fakeimages::commands();
+    auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(0, cmds[0].opacity);
     EXPECT_EQ(0x000000FFu, cmds[0].value);

@@ -18,19 +18,19 @@ protected:
         font.glyphs['a'] = fakeimages::make("text-a", 20, 30);
         font.glyphs['b'] = fakeimages::make("text-b", 15, 30);
         font.glyphs['i'] = fakeimages::make("text-i", 10, 30);
-        fakeimages::startFrame();
+        sdltest::startFrame();
     }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
     }
 
     // (x, y, w, h) of every command of the frame.
     static std::vector<Rect> drawn(TextSprite& t) {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         t.draw(nullptr);
         std::vector<Rect> out;
-        for (const DisplayCmd& c : fakeimages::commands()) out.push_back(Rect(c.x, c.y, c.w, c.h));
+        for (const DisplayCmd& c : sdltest::frameCommands()) out.push_back(Rect(c.x, c.y, c.w, c.h));
         return out;
     }
 
@@ -47,9 +47,9 @@ TEST_F(TextSpriteTest, LeftAlignedUsesLowerCaseGlyphsAndSkipsUnknownCharacters) 
     t.text = "a b";  // a space advances by the width of 'i' - 6
     EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {118, 50, 15, 30}}), drawn(t));
 
-    fakeimages::startFrame();
+    sdltest::startFrame();
     t.draw(nullptr);
-    for (const DisplayCmd& c : fakeimages::commands()) {
+    for (const DisplayCmd& c : sdltest::frameCommands()) {
         EXPECT_EQ(kSurf | kAlpha, c.kind);
         EXPECT_EQ(255u, c.value);
         EXPECT_EQ(255, c.opacity);
@@ -142,12 +142,7 @@ TEST_F(TextSpriteTest, EditableFieldShowsTheBlinkingCaret) {
     EXPECT_EQ(1u, drawn(t).size());
 }
 
-SDL_Event keyDown(int sym) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = static_cast<SDLKey>(sym);
-    return e;
-}
+using sdltest::keyDown;
 
 TEST_F(TextSpriteTest, TextEntryKeys) {
     const struct {

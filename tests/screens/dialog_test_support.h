@@ -7,10 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
-#include "render/display_list.h"
 #include "render/image_cache.h"
+#include "sdl_test_support.h"
 
 namespace dialogtest {
 
@@ -19,9 +18,20 @@ inline Image* fakePicture(const std::string& path, int w, int h) {
     Image* image = imageCache().getLazy(path);
     if (image->surface && (image->surface->w != w || image->surface->h != h)) imageCache().unload(image);
     if (!image->surface)
-        image->surface =
-            SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF000000u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu);
+        image->surface = sdltest::blankSurface(w, h);
     return image;
+}
+
+// A stand-in picture: the path a screen asks for and the size of the shipped file.
+struct PictureSize {
+    const char* path;
+    int w, h;
+};
+
+// (Re)creates the stand-in of every picture in `list` whose surface a screen freed.
+template <typename List>
+void installPictures(const List& list) {
+    for (const PictureSize& p : list) fakePicture(p.path, p.w, p.h);
 }
 
 // Any picture the code under test tries to read from disk is a test fault,
@@ -34,25 +44,12 @@ public:
     ~NoMissingPictures() { imageCache().setMissingFileHandler(nullptr); }
 };
 
-inline SDL_Event key(int sym) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
-    e.key.keysym.sym = static_cast<SDLKey>(sym);
-    return e;
-}
-
-inline SDL_Event mouseButton(Uint8 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.type = type;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<Uint16>(x);
-    e.button.y = static_cast<Uint16>(y);
-    return e;
-}
+// The shared helpers under the names these tests (and the play screen's,
+// through `using namespace dialogtest`) call them by.
+using sdltest::frameCommands;
+using sdltest::mouseButton;
+using sdltest::startFrame;
+inline SDL_Event key(int sym) { return sdltest::keyDown(sym); }
 
 // Press and release at (x, y), each handed to `target`; true when both were used.
 template <typename T>
@@ -62,14 +59,6 @@ bool click(T& target, int x, int y) {
     const bool a = target.handleEvent(&down);
     const bool b = target.handleEvent(&up);
     return a && b;
-}
-
-// The commands submitted since startFrame.
-inline void startFrame() { displayList().invalidate(); }
-inline std::vector<DisplayCmd> frameCommands() {
-    std::vector<DisplayCmd> out;
-    for (const DisplayCmd* c : displayList().currentCommands()) out.push_back(*c);
-    return out;
 }
 
 }  // namespace dialogtest

@@ -28,10 +28,7 @@
 
 namespace menutest {
 
-struct PictureSize {
-    const char* path;
-    int w, h;
-};
+using dialogtest::PictureSize;
 
 // Every picture the five screens and the quit dialog obtain, at the sizes
 // of the shipped pictures.
@@ -62,25 +59,10 @@ inline const std::vector<PictureSize>& pictures() {
 }
 
 // (Re)creates the stand-in of every picture whose surface a screen freed.
-inline void installPictures() {
-    for (const PictureSize& p : pictures()) dialogtest::fakePicture(p.path, p.w, p.h);
-}
+inline void installPictures() { dialogtest::installPictures(pictures()); }
 
-inline SDL_Event keyUp(int sym) {
-    SDL_Event e = dialogtest::key(sym);
-    e.type = SDL_KEYUP;
-    e.key.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    return e;
-}
-
-inline SDL_Event motion(int x, int y) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<Uint16>(x);
-    e.motion.y = static_cast<Uint16>(y);
-    return e;
-}
+using sdltest::keyUp;
+using sdltest::motion;
 
 // The event handed to whatever screen is on top, as the main loop does it.
 inline void deliver(const SDL_Event& event) {
@@ -89,8 +71,8 @@ inline void deliver(const SDL_Event& event) {
 }
 
 inline void clickTop(int x, int y) {
-    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
-    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONUP, x, y));
+    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
+    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONUP, x, y));
 }
 
 // Ticks the top screen for `ms` in 10 ms steps.
@@ -131,7 +113,7 @@ protected:
         roster.current().name = "ann";
         roster.current().isEmpty = false;
         pointerSprite().shown = false;
-        dialogtest::startFrame();
+        sdltest::startFrame();
     }
     void TearDown() override {
         clearScreens();
@@ -140,7 +122,7 @@ protected:
         mainMenuScreen().quitDialog.close(false);
         for (int i = 0; i < PlayerRoster::kSlotCount; ++i) playerRoster().reset(i);
         testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
-        dialogtest::startFrame();
+        sdltest::startFrame();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 

@@ -20,14 +20,11 @@
 #include "screens/enter_name_dialog.h"
 #include "screens/new_player_screen.h"
 #include "screens/options_screen.h"
-#include "sprites/widget_events.h"
+#include "sdl_test_support.h"
 
 namespace playermenutest {
 
-struct Picture {
-    const char* path;
-    int w, h;
-};
+using Picture = dialogtest::PictureSize;
 
 // Every picture the screens under test and their dialogs show, at the sizes
 // of the installed pictures.
@@ -60,9 +57,7 @@ inline const std::initializer_list<Picture>& pictures() {
 }
 
 // Screens free their pictures when they are left, so each test puts them back.
-inline void installPictures() {
-    for (const Picture& p : pictures()) dialogtest::fakePicture(p.path, p.w, p.h);
-}
+inline void installPictures() { dialogtest::installPictures(pictures()); }
 // Leaves the program's cache as other tests expect it: these pictures unloaded.
 inline void removePictures() {
     for (const Picture& p : pictures()) imageCache().unload(imageCache().getLazy(p.path));
@@ -99,7 +94,7 @@ inline void setPlayers(std::initializer_list<std::pair<int, const char*>> player
     if (!named) roster.profile(current).isEmpty = true;
 }
 
-inline SDL_Event key(int sym) { return dialogtest::key(sym); }
+using dialogtest::key;
 
 // Hands every event to the top of the stack, as the main loop does.
 inline void send(const SDL_Event& e) {
@@ -107,8 +102,8 @@ inline void send(const SDL_Event& e) {
 }
 inline void sendKey(int sym) { send(key(sym)); }
 inline void sendClick(int x, int y) {
-    send(widgetevents::press(x, y));
-    send(widgetevents::release(x, y));
+    send(sdltest::press(x, y));
+    send(sdltest::release(x, y));
 }
 inline void sendText(const std::string& s) {
     for (char c : s) sendKey(c);

@@ -100,10 +100,10 @@ TEST_F(ChooseGameScreenTest, AClickMovesTheMarkAtOnce) {
 TEST_F(ChooseGameScreenTest, TheHotSpotShowsOnlyUnderThePointer) {
     show(screen);
     EXPECT_EQ(screen.difficultyButton[1].image, nullptr);
-    send(widgetevents::motion(400, 200, false));
+    send(sdltest::motion(400, 200, false));
     EXPECT_EQ(pictureOf(screen.difficultyButton[1]), ".i/game/choosegame_glow.png");
     EXPECT_EQ(screen.difficultyButton[1].getPosition(), Point(350, 161));
-    send(widgetevents::motion(400, 600, false));
+    send(sdltest::motion(400, 600, false));
     EXPECT_EQ(screen.difficultyButton[1].image, nullptr);
 }
 

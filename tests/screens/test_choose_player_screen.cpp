@@ -29,9 +29,9 @@ protected:
 
     // The picture drawn at the end of row i in one frame.
     std::string endPicture(int i) {
-        dialogtest::startFrame();
+        sdltest::startFrame();
         screen.draw(nullptr);
-        for (const DisplayCmd& c : dialogtest::frameCommands())
+        for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.image && c.x == 826 && c.y == ChoosePlayerScreen::rowY(i)) return c.image->path;
         return "";
     }
@@ -146,9 +146,9 @@ TEST_F(ChoosePlayerScreenTest, EscapeInTheNameDialogLeavesTheNewPlayerNameless) 
 
 TEST_F(ChoosePlayerScreenTest, TheNameDialogIsDrawnOverTheRows) {
     clickEndButton(1);
-    dialogtest::startFrame();
+    sdltest::startFrame();
     screen.draw(nullptr);
-    const auto cmds = dialogtest::frameCommands();
+    const auto cmds = sdltest::frameCommands();
     ASSERT_FALSE(cmds.empty());
     ASSERT_NE(cmds.back().image, nullptr);
     EXPECT_EQ(cmds.back().image->path, ".i/menu/popup_enter_off.png");

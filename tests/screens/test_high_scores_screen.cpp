@@ -85,7 +85,7 @@ TEST_F(HighScoresTest, EscapeOrBackReturnsToTheMainMenuFreeingTheBackground) {
         pushScreen(&screen());
         screen().onPushed();
         if (byKey)
-            deliver(dialogtest::key(SDLK_ESCAPE));
+            deliver(sdltest::keyDown(SDLK_ESCAPE));
         else
             clickTop(400, 700);
         EXPECT_EQ(topScreen(), &mainMenuScreen());
@@ -97,7 +97,7 @@ TEST_F(HighScoresTest, DrawsBackgroundBackThenEachRowInOrder) {
     preloadEverything();
     screen().onPushed();
     screen().draw(nullptr);
-    const std::vector<DisplayCmd> cmds = dialogtest::frameCommands();
+    const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_GE(cmds.size(), 2u);
     EXPECT_EQ(cmds[0].image, screen().background.image);
     EXPECT_EQ(cmds[1].image, screen().back.image);

@@ -64,7 +64,7 @@ TEST_F(HowToPlayTest, TheLeaveButtonNamesWhereItLeadsAndEscapeGoesTheSameWay) {
         EXPECT_EQ(screen().leaveButton.state, ButtonState::Up);
         EXPECT_TRUE(screen().leaveButton.images[0]->isLoaded());
         if (c.byKey)
-            deliver(dialogtest::key(SDLK_ESCAPE));
+            deliver(sdltest::keyDown(SDLK_ESCAPE));
         else
             clickTop(512, 700);
         EXPECT_EQ(topScreen(), c.next);
@@ -86,7 +86,7 @@ TEST_F(HowToPlayTest, TheBoxShowsThePlayersChoiceAndLeavingStoresAndSavesIt) {
     EXPECT_TRUE(playerRoster().current().showHowToPlay);  // only leaving counts
     EXPECT_EQ(savedShowHowToPlay(), -1);
 
-    deliver(dialogtest::key(SDLK_ESCAPE));
+    deliver(sdltest::keyDown(SDLK_ESCAPE));
     EXPECT_FALSE(playerRoster().current().showHowToPlay);
     EXPECT_EQ(savedShowHowToPlay(), 0);
     EXPECT_FALSE(screen().page()->image->isLoaded());
@@ -112,7 +112,7 @@ TEST_F(HowToPlayTest, HasOnePageWhosePictureComesAndGoesWithTheScreen) {
     EXPECT_EQ(screen().page()->image->path, HowToPlayScreen::kPagePath);
     EXPECT_TRUE(screen().page()->image->isLoaded());
     screen().draw(nullptr);
-    const std::vector<DisplayCmd> cmds = dialogtest::frameCommands();
+    const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(cmds.size(), 3u);  // page, leave button, box: no page buttons
     EXPECT_EQ(cmds[0].image, screen().page()->image);
     EXPECT_EQ(cmds[2].image, screen().showCheckbox.checkedImage);

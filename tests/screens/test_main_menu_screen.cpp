@@ -29,15 +29,15 @@ protected:
     }
     // Opens the quit question by Escape and lets `ms` pass on the menu.
     void askToQuit(std::uint32_t ms) {
-        deliver(dialogtest::key(SDLK_ESCAPE));
+        deliver(sdltest::keyDown(SDLK_ESCAPE));
         ASSERT_TRUE(mainMenuScreen().quitDialog.isOpen);
         runTop(ms, now);
     }
     std::vector<const Image*> drawnImages() {
-        dialogtest::startFrame();
+        sdltest::startFrame();
         mainMenuScreen().draw(nullptr);
         std::vector<const Image*> images;
-        for (const DisplayCmd& c : dialogtest::frameCommands()) images.push_back(c.image);
+        for (const DisplayCmd& c : sdltest::frameCommands()) images.push_back(c.image);
         return images;
     }
     static bool contains(const std::vector<const Image*>& images, const Image* image) {
@@ -113,7 +113,7 @@ TEST_F(MainMenuTest, TheChangePlayerHotSpotShowsOnlyUnderThePointer) {
 
 TEST_F(MainMenuTest, EscapeAsksAndEscapeAgainReturnsToAUsableMenu) {
     askToQuit(600);
-    deliver(dialogtest::key(SDLK_ESCAPE));
+    deliver(sdltest::keyDown(SDLK_ESCAPE));
     EXPECT_FALSE(mainMenuScreen().quitDialog.isOpen);
     EXPECT_EQ(topScreen(), &mainMenuScreen());
     EXPECT_EQ(savedName(0), "");  // nothing saved
@@ -125,7 +125,7 @@ TEST_F(MainMenuTest, AYesSavesEveryPlayerAndEmptiesTheStack) {
     const struct {
         const char* what;
         SDL_Event answer;
-    } answers[] = {{"Return", dialogtest::key(SDLK_RETURN)}, {"Space", dialogtest::key(SDLK_SPACE)}};
+    } answers[] = {{"Return", sdltest::keyDown(SDLK_RETURN)}, {"Space", sdltest::keyDown(SDLK_SPACE)}};
     for (const auto& a : answers) {
         SCOPED_TRACE(a.what);
         testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
@@ -140,7 +140,7 @@ TEST_F(MainMenuTest, AYesSavesEveryPlayerAndEmptiesTheStack) {
 
 TEST_F(MainMenuTest, TheQuestionIgnoresItsFirstHalfSecond) {
     askToQuit(400);
-    deliver(dialogtest::key(SDLK_RETURN));
+    deliver(sdltest::keyDown(SDLK_RETURN));
     EXPECT_TRUE(mainMenuScreen().quitDialog.isOpen);
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }

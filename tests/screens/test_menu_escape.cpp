@@ -25,18 +25,18 @@ TEST_F(EscapeTest, EveryScreenGoesWhereEscapeShouldTake) {
     auto none = [] {};
     auto loaded = [] { preloadEverything(); };
     const Case cases[] = {
-        {"splash, key pressed", &splashScreen(), [] { splashScreen().total = 0; }, dialogtest::key(SDLK_ESCAPE),
+        {"splash, key pressed", &splashScreen(), [] { splashScreen().total = 0; }, sdltest::keyDown(SDLK_ESCAPE),
          &splashScreen()},
         {"splash, key released", &splashScreen(), [] { splashScreen().total = 0; }, keyUp(SDLK_ESCAPE),
          &splashScreen()},
-        {"title, key pressed", &titleScreen(), loaded, dialogtest::key(SDLK_ESCAPE), &titleScreen()},
+        {"title, key pressed", &titleScreen(), loaded, sdltest::keyDown(SDLK_ESCAPE), &titleScreen()},
         {"title, key released", &titleScreen(), loaded, keyUp(SDLK_ESCAPE), &mainMenuScreen()},
-        {"main menu: asks, stays", &mainMenuScreen(), none, dialogtest::key(SDLK_ESCAPE), &mainMenuScreen(), true},
-        {"high scores", &highScoresScreen(), none, dialogtest::key(SDLK_ESCAPE), &mainMenuScreen()},
+        {"main menu: asks, stays", &mainMenuScreen(), none, sdltest::keyDown(SDLK_ESCAPE), &mainMenuScreen(), true},
+        {"high scores", &highScoresScreen(), none, sdltest::keyDown(SDLK_ESCAPE), &mainMenuScreen()},
         {"rules from the menu", &howToPlayScreen(), [] { howToPlayScreen().setNextScreen(&mainMenuScreen()); },
-         dialogtest::key(SDLK_ESCAPE), &mainMenuScreen()},
+         sdltest::keyDown(SDLK_ESCAPE), &mainMenuScreen()},
         {"rules before a game", &howToPlayScreen(), [] { howToPlayScreen().setNextScreen(&playScreen()); },
-         dialogtest::key(SDLK_ESCAPE), &playScreen()},
+         sdltest::keyDown(SDLK_ESCAPE), &playScreen()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

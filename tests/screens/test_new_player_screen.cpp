@@ -39,7 +39,7 @@ TEST_F(NewPlayerScreenTest, ContinueIsAvailableExactlyWhileThereIsAName) {
 
 TEST_F(NewPlayerScreenTest, TypingKeepsALitContinueButtonLit) {
     sendText("a");
-    send(widgetevents::motion(500, 700, false));
+    send(sdltest::motion(500, 700, false));
     ASSERT_EQ(screen.continueButton.state, ButtonState::Over);
     sendText("b");
     EXPECT_EQ(screen.continueButton.state, ButtonState::Over);

@@ -12,9 +12,9 @@
 #include "test_support.h"
 
 using namespace playermenutest;
-using widgetevents::motion;
-using widgetevents::press;
-using widgetevents::release;
+using sdltest::motion;
+using sdltest::press;
+using sdltest::release;
 
 namespace {
 

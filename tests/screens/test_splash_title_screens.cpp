@@ -45,7 +45,7 @@ TEST(SplashOpacity, FadesInHoldsAndFadesOutOverThreeSeconds) {
 TEST_F(SplashTest, DrawsBlackThenTheLogoAtItsOpacity) {
     runTop(500, now);
     splashScreen().draw(nullptr);
-    const std::vector<DisplayCmd> cmds = dialogtest::frameCommands();
+    const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);
     EXPECT_EQ(cmds[0].value, 0x000000FFu);
@@ -61,7 +61,7 @@ TEST_F(SplashTest, DrawsBlackThenTheLogoAtItsOpacity) {
 
 TEST_F(SplashTest, IgnoresInputAndStaysUntilThreeSecondsHavePassed) {
     SDL_Event release = keyUp(SDLK_SPACE);
-    SDL_Event click = dialogtest::mouseButton(SDL_MOUSEBUTTONUP, 500, 400);
+    SDL_Event click = sdltest::mouseButton(SDL_MOUSEBUTTONUP, 500, 400);
     EXPECT_FALSE(splashScreen().handleEvent(&release));
     EXPECT_FALSE(splashScreen().handleEvent(&click));
     runTop(2990, now);
@@ -134,10 +134,10 @@ protected:
         while (pendingSoundCount() > 0) update(40);
     }
     std::vector<std::string> drawnPaths() {
-        dialogtest::startFrame();
+        sdltest::startFrame();
         titleScreen().draw(nullptr);
         std::vector<std::string> paths;
-        for (const DisplayCmd& c : dialogtest::frameCommands()) paths.push_back(c.image ? c.image->path : "");
+        for (const DisplayCmd& c : sdltest::frameCommands()) paths.push_back(c.image ? c.image->path : "");
         return paths;
     }
 
@@ -201,7 +201,7 @@ TEST_F(TitleTest, ShowsLoadingUntilEverythingIsLoadedThenPulsesClickToBegin) {
     finishLoading();
     update(0);  // the first update after loading: the pulse clock starts at 0
     EXPECT_EQ(drawnPaths(), (std::vector<std::string>{TitleScreen::kBackgroundPath, TitleScreen::kBeginPath}));
-    const DisplayCmd pulse = dialogtest::frameCommands().back();
+    const DisplayCmd pulse = sdltest::frameCommands().back();
     EXPECT_EQ(pulse.x, 313);
     EXPECT_EQ(pulse.y, 651);
     EXPECT_EQ(pulse.value, 0u);
@@ -231,10 +231,10 @@ TEST_F(TitleTest, InputCountsOnlyOnceThePicturesAreLoaded) {
 
 TEST_F(TitleTest, APressDuringLoadingReleasedAfterwardsGoesOn) {
     queueWork(1, 0);
-    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONDOWN, 512, 384));
+    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONDOWN, 512, 384));
     finishLoading();
     EXPECT_EQ(topScreen(), &titleScreen());
-    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONUP, 512, 384));
+    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONUP, 512, 384));
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }
 
@@ -246,9 +246,9 @@ TEST_F(TitleTest, AFirstRunLeadsToTheNewPlayerScreenOtherwiseToAGreetingMainMenu
     };
     const Case cases[] = {
         {true, keyUp(SDLK_RETURN), &newPlayerScreen()},
-        {true, dialogtest::mouseButton(SDL_MOUSEBUTTONUP, 20, 20), &newPlayerScreen()},
+        {true, sdltest::mouseButton(SDL_MOUSEBUTTONUP, 20, 20), &newPlayerScreen()},
         {false, keyUp(SDLK_RETURN), &mainMenuScreen()},
-        {false, dialogtest::mouseButton(SDL_MOUSEBUTTONUP, 20, 20), &mainMenuScreen()},
+        {false, sdltest::mouseButton(SDL_MOUSEBUTTONUP, 20, 20), &mainMenuScreen()},
     };
     finishLoading();
     for (const Case& c : cases) {
@@ -269,9 +269,9 @@ TEST_F(TitleTest, AFirstRunLeadsToTheNewPlayerScreenOtherwiseToAGreetingMainMenu
 
 TEST_F(TitleTest, ClickingTheButtonItselfGoesOn) {
     finishLoading();
-    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONDOWN, 400, 700));
+    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONDOWN, 400, 700));
     EXPECT_EQ(topScreen(), &titleScreen());
-    deliver(dialogtest::mouseButton(SDL_MOUSEBUTTONUP, 400, 700));
+    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONUP, 400, 700));
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }
 

@@ -1,15 +1,15 @@
 // Pictures of known sizes for tests: Image records of a private cache that
-// hold small blank surfaces instead of decoded files, and a view of the
-// commands submitted to the display list.
+// hold small blank surfaces instead of decoded files. The commands they are
+// drawn with are read through sdltest::startFrame and frameCommands.
 #pragma once
 
 #include <SDL.h>
 
 #include <string>
-#include <vector>
 
-#include "render/display_list.h"
+#include "particles/particle_images.h"
 #include "render/image_cache.h"
+#include "sdl_test_support.h"
 
 namespace fakeimages {
 
@@ -23,7 +23,7 @@ inline ImageCache& cache() {
 inline Image* make(const std::string& name, int w, int h) {
     Image* image = cache().getLazy("fake/" + name);
     cache().unload(image);
-    image->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF000000u, 0x00FF0000u, 0x0000FF00u, 0x000000FFu);
+    image->surface = sdltest::blankSurface(w, h);
     return image;
 }
 
@@ -34,15 +34,18 @@ inline Image* unloaded(const std::string& name) {
     return image;
 }
 
+// The twelve particle pictures registered in this cache, each holding a
+// fresh size x size surface.
+inline void makeParticleImages(int size) {
+    E2::registerParticleImages(cache());
+    for (int i = 0; i < E2::kParticleImageCount; ++i) {
+        Image* image = E2::particleImage(i);
+        cache().unload(image);
+        image->surface = sdltest::blankSurface(size, size);
+    }
+}
+
 // Frees every fake surface; the records stay.
 inline void freeAll() { cache().unloadAll(); }
-
-// The commands submitted since the last call to startFrame().
-inline void startFrame() { displayList().invalidate(); }
-inline std::vector<DisplayCmd> commands() {
-    std::vector<DisplayCmd> out;
-    for (const DisplayCmd* c : displayList().currentCommands()) out.push_back(*c);
-    return out;
-}
 
 }  // namespace fakeimages

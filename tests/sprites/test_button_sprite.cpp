@@ -8,13 +8,13 @@
 #include "app/main_loop.h"
 #include "screens/options_screen.h"
 #include "sprites/fake_images.h"
-#include "sprites/widget_events.h"
+#include "sdl_test_support.h"
 
 namespace {
 
-using widgetevents::motion;
-using widgetevents::press;
-using widgetevents::release;
+using sdltest::motion;
+using sdltest::press;
+using sdltest::release;
 
 // Counts the sounds instead of playing them.
 class CountingButton : public ButtonSprite {
@@ -40,7 +40,7 @@ public:
 class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         optionsScreen().effectsLevel = 1.0f;
         visualChanged = false;
         const char* names[] = {"btn_up", "btn_over", "btn_down", "btn_off"};
@@ -51,7 +51,7 @@ protected:
         button.addListener(&listener);
     }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
         optionsScreen().effectsLevel = 1.0f;
         visualChanged = false;
@@ -59,10 +59,10 @@ protected:
 
     // The glow commands (additive) submitted by one draw.
     std::vector<DisplayCmd> glowCommands() {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         button.draw(nullptr);
         std::vector<DisplayCmd> out;
-        for (const DisplayCmd& c : fakeimages::commands())
+        for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.kind & kAdditive) out.push_back(c);
         return out;
     }
@@ -188,9 +188,9 @@ TEST_F(ButtonTest, DisabledButtonShowsItsOffPictureAndIgnoresInput) {
 
     button.images[3] = nullptr;
     button.disable();
-    fakeimages::startFrame();
+    sdltest::startFrame();
     button.draw(nullptr);
-    EXPECT_TRUE(fakeimages::commands().empty());
+    EXPECT_TRUE(sdltest::frameCommands().empty());
 
     button.setEnabled(true);
     EXPECT_EQ(ButtonState::Up, button.state);

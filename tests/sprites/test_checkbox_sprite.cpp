@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "sprites/fake_images.h"
-#include "sprites/widget_events.h"
+#include "sdl_test_support.h"
 
 namespace {
 
@@ -22,13 +22,13 @@ public:
 class CheckboxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         box.checkedImage = fakeimages::make("tick", 30, 30);
         box.setPosition(361, 520);
         box.addListener(&listener);
     }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
     }
 
@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(CheckboxTest, ClicksToggleAndNotifyButSetCheckedIsSilent) {
-    SDL_Event click = widgetevents::press(370, 530);
+    SDL_Event click = sdltest::press(370, 530);
     // Unchecked and without an unchecked picture: nothing to click yet.
     EXPECT_FALSE(box.handleEvent(&click));
     box.hitRect = Rect(0, 0, 238, 40);
@@ -57,7 +57,7 @@ TEST_F(CheckboxTest, ClicksToggleAndNotifyButSetCheckedIsSilent) {
     box.changeChecked(false);
     EXPECT_EQ(2, listener.calls) << "no change, no notification";
 
-    SDL_Event release = widgetevents::release(370, 530), move = widgetevents::motion(370, 530, false);
+    SDL_Event release = sdltest::release(370, 530), move = sdltest::motion(370, 530, false);
     EXPECT_FALSE(box.handleEvent(&release));
     EXPECT_FALSE(box.handleEvent(&move));
     EXPECT_FALSE(box.checked);

@@ -9,18 +9,18 @@ namespace {
 
 class FadeSpriteTest : public ::testing::Test {
 protected:
-    void SetUp() override { fakeimages::startFrame(); }
+    void SetUp() override { sdltest::startFrame(); }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
     }
 
     // Ticks the sprite in 10 ms steps up to `ms` and returns the drawn opacity.
     static int opacityAt(FadeSprite& s, std::uint32_t ms) {
         while (s.elapsed < ms) s.tick(0, 10);
-        fakeimages::startFrame();
+        sdltest::startFrame();
         s.draw(nullptr);
-        auto cmds = fakeimages::commands();
+        auto cmds = sdltest::frameCommands();
         return cmds.size() == 1 ? cmds[0].opacity : -1;
     }
 };
@@ -78,7 +78,7 @@ TEST_F(FadeSpriteTest, CommandCarriesValueZeroAndTheImageSize) {
     copy.draw(nullptr);
     FadeSprite(nullptr, 0, 0).draw(nullptr);  // no image: nothing
     FadeSprite(fakeimages::unloaded("fade-unloaded"), 1, 2).draw(nullptr);
-    auto cmds = fakeimages::commands();
+    auto cmds = sdltest::frameCommands();
     ASSERT_EQ(2u, cmds.size());
     EXPECT_EQ(kSurf | kAlpha, cmds[0].kind);
     EXPECT_EQ(0u, cmds[0].value);
@@ -96,9 +96,9 @@ TEST_F(FadeSpriteTest, BlinkShowsForOnTimeThenHidesForOffTime) {
         while (s.elapsed < c.ms) s.tick(0, 10);
         s.tick(0, 0);
         EXPECT_EQ(c.visible, s.visible) << c.ms << " ms";
-        fakeimages::startFrame();
+        sdltest::startFrame();
         s.draw(nullptr);
-        EXPECT_EQ(c.visible ? 1u : 0u, fakeimages::commands().size()) << c.ms << " ms";
+        EXPECT_EQ(c.visible ? 1u : 0u, sdltest::frameCommands().size()) << c.ms << " ms";
     }
 }
 

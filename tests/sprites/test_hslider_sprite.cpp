@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "sprites/fake_images.h"
-#include "sprites/widget_events.h"
+#include "sdl_test_support.h"
 
 namespace {
 
-using widgetevents::motion;
-using widgetevents::press;
-using widgetevents::release;
+using sdltest::motion;
+using sdltest::press;
+using sdltest::release;
 
 class CountingListener : public HSliderSprite::Listener {
 public:
@@ -25,7 +25,7 @@ public:
 class SliderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         slider.setPosition(400, 369);
         slider.minX = 361;
         slider.maxX = 640;
@@ -34,7 +34,7 @@ protected:
         slider.addListener(&listener);
     }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
     }
     bool send(const SDL_Event& e) { return slider.handleEvent(&e); }

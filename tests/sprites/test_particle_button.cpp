@@ -16,14 +16,14 @@ class ParticleButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::srand(7);
-        fakeimages::startFrame();
+        sdltest::startFrame();
         optionsScreen().effectsLevel = 1.0f;
         button.images[0] = button.images[1] = button.images[2] = fakeimages::make("pbtn", 200, 100);
         button.setPosition(100, 100);
         button.setState(ButtonState::Over);
     }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
         optionsScreen().effectsLevel = 1.0f;
     }
@@ -128,15 +128,12 @@ TEST(ButtonParticle, LivesOnlyWhileItsSquareStaysWellInsideTheButton) {
 }
 
 TEST_F(ParticleButtonTest, ParticlesAreDrawnUnderTheButton) {
-    E2::registerParticleImages(fakeimages::cache());
+    fakeimages::makeParticleImages(16);
     Image* sparkle = E2::particleImage(2);
-    fakeimages::cache().unload(sparkle);
-    sparkle->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 16, 16, 32, 0xFF000000u, 0x00FF0000u, 0x0000FF00u,
-                                            0x000000FFu);
     button.tick(0, 10);
-    fakeimages::startFrame();
+    sdltest::startFrame();
     button.draw(nullptr);
-    std::vector<DisplayCmd> cmds = fakeimages::commands();
+    std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(3u, cmds.size());
     EXPECT_EQ(sparkle, cmds[0].image);
     EXPECT_EQ(kSurf | kAdditive, cmds[0].kind);

@@ -10,13 +10,13 @@ namespace {
 class PointerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         pointer.images[0] = fakeimages::make("cursor_normal", 32, 32);
         pointer.images[1] = fakeimages::make("cursor_click", 32, 32);
     }
     void TearDown() override {
         screenMap().setPhysicalSize(ScreenMap::kLogicalWidth, ScreenMap::kLogicalHeight);
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
     }
 
@@ -53,10 +53,10 @@ TEST_F(PointerTest, PressedPictureOnlyWhileTheLeftButtonIsHeld) {
 TEST_F(PointerTest, DrawsOnlyWhileShown) {
     pointer.follow(40, 50, SDL_BUTTON_LMASK);
     pointer.draw(nullptr);
-    EXPECT_TRUE(fakeimages::commands().empty());
+    EXPECT_TRUE(sdltest::frameCommands().empty());
     pointer.shown = true;
     pointer.draw(nullptr);
-    std::vector<DisplayCmd> cmds = fakeimages::commands();
+    std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(pointer.images[1], cmds[0].image);
     EXPECT_EQ(Rect(40, 50, 32, 32), Rect(cmds[0].x, cmds[0].y, cmds[0].w, cmds[0].h));

@@ -12,9 +12,9 @@ namespace {
 
 class SpriteTest : public ::testing::Test {
 protected:
-    void SetUp() override { fakeimages::startFrame(); }
+    void SetUp() override { sdltest::startFrame(); }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
     }
 };
@@ -38,23 +38,8 @@ public:
     std::vector<std::string> calls;
 };
 
-SDL_Event motion(int x, int y, Uint8 state) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = static_cast<Uint16>(x);
-    e.motion.y = static_cast<Uint16>(y);
-    e.motion.state = state;
-    return e;
-}
-
-SDL_Event button(Uint8 type, int x, int y) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.x = static_cast<Uint16>(x);
-    e.button.y = static_cast<Uint16>(y);
-    e.button.button = SDL_BUTTON_LEFT;
-    return e;
-}
+using sdltest::motion;
+SDL_Event button(Uint8 type, int x, int y) { return sdltest::mouseButton(type, x, y); }
 
 TEST_F(SpriteTest, HitTestCoversTheImageAndExcludesTheFarEdges) {
     Sprite s(fakeimages::make("hit", 10, 20), 100, 50);
@@ -94,7 +79,7 @@ TEST_F(SpriteTest, DrawSubmitsOneAlphaCommandOnlyWhenLoaded) {
     s.draw(nullptr);
     Sprite(fakeimages::unloaded("draw-unloaded"), 0, 0).draw(nullptr);
     Sprite().draw(nullptr);
-    auto cmds = fakeimages::commands();
+    auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(kSurf | kAlpha, cmds[0].kind);
     EXPECT_EQ(s.image, cmds[0].image);
@@ -116,14 +101,14 @@ TEST_F(SpriteTest, UnloadImageFreesTheSurfaceButKeepsTheRecord) {
 
 TEST_F(SpriteTest, MouseEventsReachTheHooksOnlyWhenWanted) {
     HookSprite s(fakeimages::make("mouse", 10, 10), 20, 20);
-    SDL_Event move = motion(1, 2, 0);
+    SDL_Event move = motion(1, 2, false);
     SDL_Event down = button(SDL_MOUSEBUTTONDOWN, 25, 25);
     EXPECT_FALSE(s.handleEvent(&move));
     EXPECT_FALSE(s.handleEvent(&down));
     EXPECT_TRUE(s.calls.empty());
 
     s.inputFlags = Sprite::wantsMotion | Sprite::wantsButtons;
-    SDL_Event held = motion(3, 4, SDL_BUTTON(1));
+    SDL_Event held = motion(3, 4, true);
     SDL_Event up = button(SDL_MOUSEBUTTONUP, 29, 29);
     SDL_Event outside = button(SDL_MOUSEBUTTONDOWN, 30, 25);
     SDL_Event key{};
@@ -141,7 +126,7 @@ TEST_F(SpriteTest, MouseEventsReachTheHooksOnlyWhenWanted) {
 TEST_F(SpriteTest, BaseHooksConsumeNothing) {
     Sprite s(fakeimages::make("base-hooks", 10, 10), 0, 0);
     s.inputFlags = Sprite::wantsMotion | Sprite::wantsButtons;
-    SDL_Event move = motion(1, 1, 0);
+    SDL_Event move = motion(1, 1, false);
     SDL_Event down = button(SDL_MOUSEBUTTONDOWN, 1, 1);
     EXPECT_FALSE(s.handleEvent(&move));
     EXPECT_FALSE(s.handleEvent(&down));

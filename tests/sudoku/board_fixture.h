@@ -10,6 +10,7 @@
 
 #include "render/image_cache.h"
 #include "screens/options_screen.h"
+#include "sdl_test_support.h"
 #include "sudoku/board_images.h"
 #include "sudoku/normal_digit.h"
 #include "sudoku/pencil_digit.h"
@@ -32,12 +33,7 @@ inline Puzzle* puzzleFromRows(const std::string& rows) {
 
 inline std::string emptyRows() { return std::string(81, '.'); }
 
-inline SDL_Event keyDown(int sym) {
-    SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.keysym.sym = static_cast<SDLKey>(sym);
-    return e;
-}
+using sdltest::keyDown;
 
 class BoardFixture : public ::testing::Test {
 protected:

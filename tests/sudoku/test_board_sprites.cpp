@@ -168,16 +168,11 @@ protected:
         images.cursor = fakeimages::make("cursor", 70, 70);
         images.pencilCursor = fakeimages::make("pencilcursor", 70, 70);
         images.grid = fakeimages::make("grid", 660, 660);
-        E2::registerParticleImages(fakeimages::cache());
-        for (int i = 0; i < E2::kParticleImageCount; ++i) {
-            Image* image = E2::particleImage(i);
-            fakeimages::cache().unload(image);
-            image->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 8, 32, 0, 0, 0, 0);
-        }
-        fakeimages::startFrame();
+        fakeimages::makeParticleImages(8);
+        sdltest::startFrame();
     }
     void TearDown() override {
-        fakeimages::startFrame();
+        sdltest::startFrame();
         fakeimages::freeAll();
         boardImages().lookUp(imageCache());
         BoardFixture::TearDown();
@@ -189,10 +184,10 @@ TEST_F(BoardDrawOrderTest, GridThenEachSlotsCursorDigitAndMarksThenFlashes) {
     board.placeGrid();
     type(0, 0, {4, 2}, true);  // slot 0: marks 4, 2
     type(6, 1, {5});           // slot 55: digit and flashes; the cursor stays here
-    fakeimages::startFrame();
+    sdltest::startFrame();
     board.draw(nullptr);
     std::vector<Image*> drawn;
-    for (const DisplayCmd& c : fakeimages::commands()) drawn.push_back(c.image);
+    for (const DisplayCmd& c : sdltest::frameCommands()) drawn.push_back(c.image);
     const BoardImages& im = boardImages();
     ASSERT_EQ(drawn.size(), 1u + 2u + 1u + 2u + 8u);
     const std::vector<Image*> expected{im.grid, im.pencil[3], im.pencil[1], im.blue[6], im.cursor, im.white[4]};
@@ -206,9 +201,9 @@ TEST_F(BoardDrawOrderTest, CursorAndDigitsDrawWithTheirFades) {
     load("7" + std::string(80, '.'));
     click(1, 0);
     board.update(0, 500);
-    fakeimages::startFrame();
+    sdltest::startFrame();
     board.draw(nullptr);
-    auto cmds = fakeimages::commands();
+    auto cmds = sdltest::frameCommands();
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_EQ(cmds[0].image, boardImages().blue[6]);
     EXPECT_EQ(cmds[0].opacity, 127);  // the given half faded in

@@ -5,6 +5,7 @@
 #include "puzzlegen/checker.h"
 #include "puzzlegen/generator.h"
 #include "puzzlegen/library_file.h"
+#include "playerdata/safe_file.h"
 #include "puzzlegen/solver.h"
 #include "sudoku/puzzle_library.h"
 #include "test_support.h"
@@ -39,6 +40,22 @@ TEST(PuzzleLibraryTool, WrittenLibraryReadsBackThroughTheGameReader) {
     EXPECT_EQ(back[0], a);
     EXPECT_EQ(back[1], b);
     EXPECT_TRUE(readLibrary(dir + "/missing.dat").empty());
+    testsupport::removeTree(dir);
+}
+
+// A run that breaks off (a full disk, an interrupted tool) must not leave a
+// half-written library where the game reads it.
+TEST(PuzzleLibraryTool, FailedWriteKeepsTheOldLibrary) {
+    const std::string dir = testsupport::makeTempDir("puzzletool");
+    const std::string path = dir + "/0.dat";
+    Grid a{};
+    ASSERT_TRUE(writeLibrary(path, {a}));
+    const std::string before = testsupport::readFile(path);
+    safeFileFaults().failWriteAfter = 50;
+    const bool written = writeLibrary(path, {a, a, a});
+    safeFileFaults() = SafeFileFaults();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(testsupport::readFile(path), before);
     testsupport::removeTree(dir);
 }
 

@@ -3,19 +3,18 @@
 #include <cstdio>
 
 #include "playerdata/records.h"
+#include "playerdata/safe_file.h"
 #include "sudoku/puzzle_library.h"
 
 namespace puzzlegen {
 
 bool writeLibrary(const std::string& path, const std::vector<Grid>& puzzles) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    writeU32(f, kPuzzleLibraryMagic);
-    writeU32(f, 0);
-    writeU32(f, static_cast<std::uint32_t>(puzzles.size()));
-    for (const Grid& g : puzzles) std::fwrite(g.data(), 1, g.size(), f);
-    const bool ok = std::ferror(f) == 0;
-    return std::fclose(f) == 0 && ok;
+    return writeFileSafely(path, [&puzzles](std::FILE* f) {
+        writeU32(f, kPuzzleLibraryMagic);
+        writeU32(f, 0);
+        writeU32(f, static_cast<std::uint32_t>(puzzles.size()));
+        for (const Grid& g : puzzles) std::fwrite(g.data(), 1, g.size(), f);
+    });
 }
 
 std::vector<Grid> readLibrary(const std::string& path) {

@@ -8,7 +8,8 @@
 
 namespace puzzlegen {
 
-// Magic, a zero reserved field, the count, then each puzzle row by row.
+// Magic, a zero reserved field, the count, then each puzzle row by row,
+// written through a temporary file: a failed write leaves the old library.
 bool writeLibrary(const std::string& path, const std::vector<Grid>& puzzles);
 
 // Every puzzle of the file as the game reads it, back in row-major order.

@@ -1,0 +1,95 @@
+// Writes the seed corpora of the fuzz targets with the game's own writers:
+//   make_seeds <folder>   gives <folder>/<target>/<seed> files.
+#include <cstdint>
+#include <string>
+#include <sys/stat.h>
+
+#include "fuzz_support.h"
+#include "playerdata/high_score_table.h"
+#include "playerdata/options_file.h"
+#include "playerdata/player_roster.h"
+#include "screens/options_screen.h"
+#include "sudoku/puzzle_library.h"
+
+namespace {
+
+std::string outDir;
+
+void put(const std::string& target, const std::string& name, const std::string& bytes) {
+    const std::string dir = outDir + "/" + target;
+    mkdir(dir.c_str(), 0755);
+    fuzzsupport::writeFile(dir + "/" + name, reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                           bytes.size());
+}
+
+std::string be32(std::uint32_t v) {
+    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+            static_cast<char>(v)};
+}
+
+void profileSeeds() {
+    PlayerRoster roster;
+    roster.saveAll();
+    put("fuzz_profile", "free-slot", fuzzsupport::readFile(PlayerRoster::filePath(0)));
+    PlayerProfile& p = roster.profile(0);
+    p.name = "Ann Bee";
+    p.playTime = 123456;
+    p.difficulty = kExpert;
+    p.showHowToPlay = false;
+    p.backgroundIndex = 21;
+    p.bestRank = {5, 4, 3, 0};
+    roster.select(0);
+    roster.saveAll();
+    put("fuzz_profile", "player", fuzzsupport::readFile(PlayerRoster::filePath(0)));
+}
+
+void highScoreSeeds() {
+    HighScoreTable table;
+    table.loadScores();
+    table.saveScores();
+    put("fuzz_high_scores", "defaults", fuzzsupport::readFile(HighScoreTable::filePath()));
+    table.addScore("Ann", 303000, kEasy);
+    table.addScore("", 100, kExpert);
+    table.addScore("Bob Smith", 303000, kDifficult);
+    put("fuzz_high_scores", "three-scores", fuzzsupport::readFile(HighScoreTable::filePath()));
+}
+
+void optionsSeeds() {
+    loadOptions();
+    saveOptions();
+    put("fuzz_options", "first-run", fuzzsupport::readFile(optionsFilePath()));
+    OptionsScreen& o = optionsScreen();
+    o.fullScreen = false;
+    o.soundSlider.setValue(0.0f);
+    o.musicSlider.setValue(1.0f);
+    o.effectsSlider.setValue(0.3f);
+    saveOptions();
+    put("fuzz_options", "window-quiet", fuzzsupport::readFile(optionsFilePath()));
+}
+
+void librarySeeds() {
+    std::string two = be32(kPuzzleLibraryMagic) + be32(0) + be32(2);
+    for (int r = 0; r < 2; ++r)
+        for (int k = 0; k < kPuzzleCells; ++k) two.push_back(static_cast<char>((k * 4 + r) % 10));
+    put("fuzz_puzzle_library", "two-puzzles", two);
+    put("fuzz_puzzle_library", "header-only", be32(kPuzzleLibraryMagic) + be32(0) + be32(1));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_seeds <folder>\n");
+        return 2;
+    }
+    outDir = argv[1];
+    mkdir(outDir.c_str(), 0755);
+    const std::string home = fuzzsupport::useTempUserFolder();
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    profileSeeds();
+    highScoreSeeds();
+    optionsSeeds();
+    librarySeeds();
+    std::string cmd = "rm -rf '" + home + "'";
+    return std::system(cmd.c_str()) == 0 ? 0 : 1;
+}
