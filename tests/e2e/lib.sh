@@ -91,6 +91,25 @@ window_geometry() {
     xwininfo -id "$GAME_WINDOW" | awk '/-geometry/ {print $2}'
 }
 
+# wait_for_geometry WxH+X+Y: until the window has that geometry (5 s); a busy
+# X server may place and size the window a moment after mapping it.
+wait_for_geometry() {
+    local geometry
+    for _ in $(seq 50); do
+        geometry=$(window_geometry)
+        [ "$geometry" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the window is $geometry, expected $1"
+}
+
+# is_full_screen: SDL draws into a child window that it moves under its own
+# undecorated full-screen window while in full screen, and back under the
+# titled window otherwise.
+is_full_screen() {
+    ! xwininfo -id "$GAME_WINDOW" -children | grep -q '^ *[1-9][0-9]* child'
+}
+
 window_title() {
     xdotool getwindowname "$GAME_WINDOW"
 }
@@ -123,4 +142,234 @@ wait_for_exit() {
     GAME_RC=0
     wait "$GAME_PID" || GAME_RC=$?
     GAME_PID=""
+}
+
+# trace WHAT: with E2E_TIMING set, the seconds since the test began and WHAT.
+E2E_START=$(date +%s.%N)
+trace() {
+    [ -n "${E2E_TIMING:-}" ] || return 0
+    echo "$(awk -v a="$E2E_START" -v b="$(date +%s.%N)" 'BEGIN {printf "%7.2f", b - a}') $1" >&2
+}
+
+# ---- Driving the game at logical layout coordinates -------------------------
+# The game lays out every screen on a 1024x768 logical plane and scales it to
+# the window (800x600: physical = logical x 0.78125). window_layout reads
+# where the window is and how big: WIN_X, WIN_Y (absolute), WIN_W, WIN_H.
+window_layout() {
+    local info
+    info=$(xwininfo -id "$GAME_WINDOW")
+    WIN_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    WIN_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    WIN_W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    WIN_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+}
+
+# physical LOGICAL: a logical coordinate as a pixel offset inside the window.
+physical() {
+    echo $(( ($1 * WIN_W + 512) / 1024 ))
+}
+
+# move_to LX LY: the pointer onto logical (LX, LY) of the window.
+move_to() {
+    xdotool mousemove $(( WIN_X + $(physical "$1") )) $(( WIN_Y + $(physical "$2") ))
+}
+
+# click_at LX LY [BUTTON]: a click at logical (LX, LY); the pointer arrives
+# first with a small step, so hover states are seen as a person would cause.
+click_at() {
+    window_layout  # the window moves when the mode changes
+    move_to $(( $1 - 2 )) "$2"
+    sleep 0.05
+    move_to "$1" "$2"
+    sleep 0.1
+    xdotool click "${3:-1}"
+    sleep 0.1
+}
+
+# drag LX1 LY LX2: button held from (LX1, LY) to (LX2, LY).
+drag() {
+    move_to "$1" "$2"
+    sleep 0.1
+    xdotool mousedown 1
+    local step x
+    for step in 1 2 3 4 5 6 7 8; do
+        x=$(( $1 + ($3 - $1) * step / 8 ))
+        move_to "$x" "$2"
+        sleep 0.03
+    done
+    xdotool mouseup 1
+    sleep 0.1
+}
+
+# press KEY...: key presses as xdotool names them (Return, Escape, 5, ...).
+press() {
+    xdotool key --delay 60 "$@"
+    sleep 0.1
+}
+
+# type_text TEXT: typed a key at a time.
+type_text() {
+    xdotool type --delay 80 "$1"
+    sleep 0.1
+}
+
+# window_shot NAME: the window alone into $SHOTS/NAME.png (physical pixels).
+window_shot() {
+    window_layout
+    import -window root -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$SHOTS/$1.png"
+}
+
+# region LX LY W H: a logical rectangle as an ImageMagick geometry inside a
+# window shot.
+region() {
+    local x0 y0 x1 y1
+    x0=$(physical "$1"); y0=$(physical "$2")
+    x1=$(physical $(( $1 + $3 ))); y1=$(physical $(( $2 + $4 )))
+    echo "$(( x1 - x0 ))x$(( y1 - y0 ))+${x0}+${y0}"
+}
+
+# game_picture PATH: one of the game's pictures (8-byte prefix stripped) scaled
+# to the window, as a file path; made once per picture and window size.
+game_picture() {
+    local out="$WORK/pictures/${WIN_W}/${1//\//_}.png"
+    if [ ! -f "$out" ]; then
+        mkdir -p "$(dirname "$out")"
+        tail -c +9 "$RESOURCES/$1" >"$out.src"
+        convert "$out.src" -resize "$(awk -v w="$WIN_W" 'BEGIN {printf "%.5f", w * 100 / 1024}')%" \
+            -background black -flatten "$out"
+        rm -f "$out.src"
+    fi
+    echo "$out"
+}
+
+# differing SHOT PICTURE LX LY: the share (0..1) of the pixels of the logical
+# rectangle at (LX, LY) the size of PICTURE that differ clearly from it.
+differing() {
+    local ref w h geometry count
+    ref=$(game_picture "$2")
+    read -r w h < <(identify -format "%w %h" "$ref")
+    geometry="${w}x${h}+$(physical "$3")+$(physical "$4")"
+    count=$(compare -metric AE -fuzz 12% "$1[$geometry]" "$ref" null: 2>&1 || true)
+    awk -v c="${count%% *}" -v n=$(( w * h )) 'BEGIN {printf "%.3f", c / n}'
+}
+
+# wait_for_picture NAME PICTURE LX LY [SECONDS [SHARE]]: polls window shots
+# until at most SHARE (0.25) of the picture's rectangle differs from it in two
+# shots in a row that differ alike, i.e. the screen with that background (or
+# panel) stands there and has finished fading in. The last shot stays in
+# $SHOTS/NAME.png.
+wait_for_picture() {
+    local deadline=$(( $(date +%s) + ${5:-15} )) share previous=2
+    while :; do
+        window_shot "$1"
+        share=$(differing "$SHOTS/$1.png" "$2" "$3" "$4")
+        if awk -v s="$share" -v p="$previous" -v m="${6:-0.25}" \
+            'BEGIN {d = s - p; if (d < 0) d = -d; exit !(s <= m && d < 0.01)}'; then
+            trace "$1"
+            return 0
+        fi
+        previous=$share
+        [ "$(date +%s)" -lt "$deadline" ] || fail "$1: $2 not on screen (share differing $share)"
+        kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game exited: $(cat "$WORK/game.err")"
+        sleep 0.15
+    done
+}
+
+# wait_for_screen NAME BACKGROUND [SECONDS [SHARE]]: a full-window background.
+wait_for_screen() {
+    wait_for_picture "$1" "$2" 0 0 "${3:-15}" "${4:-0.25}"
+}
+
+# same_region SHOT_A SHOT_B LX LY W H: true when the rectangle looks the same
+# in both window shots (at most 1 % of its pixels differ).
+same_region() {
+    local geometry count total
+    geometry=$(region "$3" "$4" "$5" "$6")
+    count=$(compare -metric AE -fuzz 8% "$1[$geometry]" "$2[$geometry]" null: 2>&1 || true)
+    total=$(( $(physical "$5") * $(physical "$6") ))
+    awk -v c="${count%% *}" -v n="$total" 'BEGIN {exit !(c <= n / 100)}'
+}
+
+# region_difference SHOT_A SHOT_B LX LY W H: the share (0..1) of the
+# rectangle's pixels that differ between two window shots.
+region_difference() {
+    local geometry count
+    geometry=$(region "$3" "$4" "$5" "$6")
+    count=$(compare -metric AE -fuzz 8% "$1[$geometry]" "$2[$geometry]" null: 2>&1 || true)
+    awk -v c="${count%% *}" -v n=$(( $(physical "$5") * $(physical "$6") )) 'BEGIN {printf "%.4f", c / n}'
+}
+
+# text_extent SHOT LX LY W H: "LEFT WIDTH" in logical pixels of the bright
+# text inside a rectangle of a window shot (for comparing texts across
+# window sizes, where the pixels themselves differ).
+text_extent() {
+    local w x
+    read -r w x < <(convert "$1[$(region "$2" "$3" "$4" "$5")]" -colorspace Gray -threshold 55% -trim \
+        -format "%w %X\n" info: | tr -d +)
+    awk -v w="$w" -v x="$x" -v s="$WIN_W" 'BEGIN {printf "%d %d\n", x * 1024 / s + 0.5, w * 1024 / s + 0.5}'
+}
+
+# same_region_at SHOT LX1 LY1 LX2 LY2 W H: true when two rectangles of one
+# window shot look the same.
+same_region_at() {
+    local count
+    count=$(compare -metric AE -fuzz 8% "$1[$(region "$2" "$3" "$6" "$7")]" "$1[$(region "$4" "$5" "$6" "$7")]" \
+        null: 2>&1 || true)
+    awk -v c="${count%% *}" -v n=$(( $(physical "$6") * $(physical "$7") )) 'BEGIN {exit !(c <= n / 100)}'
+}
+
+# ---- Reading the files the game writes --------------------------------------
+# hex_of FILE: the bytes as one lowercase hex string.
+hex_of() {
+    od -An -tx1 -v "$1" | tr -d ' \n'
+}
+
+# u32_at FILE OFFSET: the big-endian unsigned 32-bit number at OFFSET.
+u32_at() {
+    echo $(( 16#$(od -An -tx1 -v -j "$2" -N4 "$1" | tr -d ' \n') ))
+}
+
+# byte_at FILE OFFSET
+byte_at() {
+    od -An -tu1 -j "$2" -N1 "$1" | tr -d ' '
+}
+
+# ---- The board ---------------------------------------------------------------
+READ_BOARD="${E2E_READ_BOARD:-}"
+
+# read_board SHOT [LIBRARY]: prints "givens ..." and "solution ..." for the
+# board in a window shot (see tests/e2e/tools/read_board.cpp).
+read_board() {
+    [ -x "$READ_BOARD" ] || READ_BOARD="$(dirname "$GAME_BIN")/tests/e2e/read_board"
+    local scale
+    scale=$(awk -v w="$WIN_W" 'BEGIN {printf "%.5f", w / 1024}')
+    "$READ_BOARD" "$1" "$RESOURCES" --scale "$scale" ${2:+--library "$2"}
+}
+
+# wait_for_board NAME [LIBRARY]: polls window shots until the givens can be
+# read and have one solution; GIVENS and SOLUTION hold the 81-character rows.
+wait_for_board() {
+    local deadline=$(( $(date +%s) + 15 )) out
+    while :; do
+        window_shot "$1"
+        if out=$(read_board "$SHOTS/$1.png" "${2:-}" 2>"$WORK/read_board.err"); then
+            GIVENS=$(awk '/^givens/ {print $2}' <<<"$out")
+            SOLUTION=$(awk '/^solution/ {print $2}' <<<"$out")
+            trace "$1"
+            return 0
+        fi
+        [ "$(date +%s)" -lt "$deadline" ] || fail "$1: no board could be read: $out $(cat "$WORK/read_board.err")"
+        sleep 0.3
+    done
+}
+
+# enter_solution: clicks every open cell and types its digit from SOLUTION.
+enter_solution() {
+    local k c r
+    for k in $(seq 0 80); do
+        [ "${GIVENS:$k:1}" = . ] || continue
+        c=$(( k % 9 )); r=$(( k / 9 ))
+        move_to $(( 29 + 72 * c + 35 )) $(( 60 + 72 * r + 35 ))
+        xdotool sleep 0.03 click 1 sleep 0.03 key "${SOLUTION:$k:1}" sleep 0.03
+    done
 }

@@ -1,0 +1,185 @@
+# The steps of a player's journey through the real game, shared by the
+# journey tests. Every step waits for the screen it leads to by its
+# background picture, so the steps follow the game's own pace. Layout
+# positions are logical (1024x768) and scaled to the window by lib.sh.
+
+# Backgrounds that tell the screens apart.
+BG_TITLE=.i/menu/title_bg.jpg
+BG_NEW_PLAYER=.i/menu/newplayer_bg.jpg
+BG_MAIN_MENU=.i/menu/mainmenu_bg.jpg
+BG_CHOOSE_PLAYER=.i/menu/chooseplayer_bg.jpg
+BG_DIFFICULTY=.i/game/choosedifficulty_bg.jpg
+BG_HOW_TO_PLAY=.i/menu/howtoplay_bg.jpg
+BG_HIGH_SCORES=.i/menu/highscores_bg.jpg
+BG_OPTIONS=.i/menu/options_bg.jpg
+
+# Where things are on the logical plane.
+MENU_PLAY="512 211"
+MENU_OPTIONS="512 313"
+MENU_HIGH_SCORES="512 415"
+MENU_HELP="512 517"
+MENU_QUIT="512 619"
+MENU_CHANGE_PLAYER="512 728"
+LEAVE_BUTTON="512 718"          # Main menu / Continue at the foot of a screen
+DIALOG_YES="352 511"
+DIALOG_NO="673 511"
+WELCOME_LINE="112 690 800 50"   # the greeting under the main menu's buttons
+OUT_OF_THE_WAY="1010 10"        # a place for the pointer where nothing reacts
+
+# greeting_shot NAME: the main menu with the pointer off the greeting.
+greeting_shot() {
+    move_to $OUT_OF_THE_WAY
+    sleep 0.3
+    window_shot "$1"
+}
+# Difficulty hot spots, 0 Easy .. 3 Hard.
+difficulty_spot() { echo "$(( 185 + 165 * $1 + 80 )) 233"; }
+# The row of player slot i and its create/delete button.
+player_row() { echo "426 $(( 208 + 101 * $1 ))"; }
+player_end_button() { echo "906 $(( 208 + 101 * $1 ))"; }
+# Options: the sliders' tracks (knob left edge 361..640) and the two boxes.
+SLIDER_MUSIC_Y=304
+SLIDER_SOUND_Y=387
+SLIDER_EFFECTS_Y=467
+slider_x() { awk -v v="$1" 'BEGIN {printf "%d", 361 + v * 279 + 0.5}'; }
+BOX_FULL_SCREEN="480 540"
+BOX_WINDOW="480 599"
+
+player_file() { echo "$USER_FOLDER/player$1.dat"; }
+# The name stored in a profile (length-prefixed, NUL-terminated, from byte 8).
+profile_name() {
+    local n
+    n=$(u32_at "$1" 8)
+    dd if="$1" bs=1 skip=12 count=$(( n - 1 )) 2>/dev/null
+}
+# Profile fields after the name: playTime u32, isEmpty, isCurrent,
+# showHowToPlay bytes, difficulty u32, backgroundIndex u32, 4 best ranks u32.
+profile_field() {  # FILE FIELD
+    local base=$(( 12 + $(u32_at "$1" 8) ))
+    case "$2" in
+        isEmpty) byte_at "$1" $(( base + 4 )) ;;
+        isCurrent) byte_at "$1" $(( base + 5 )) ;;
+        showHowToPlay) byte_at "$1" $(( base + 6 )) ;;
+        difficulty) u32_at "$1" $(( base + 7 )) ;;
+        bestRank0) u32_at "$1" $(( base + 15 )) ;;
+        bestRank1) u32_at "$1" $(( base + 19 )) ;;
+    esac
+}
+
+# expect WHAT ACTUAL WANTED
+expect() {
+    [ "$2" = "$3" ] || fail "$1 is '$2', expected '$3'"
+}
+
+# ---- steps ------------------------------------------------------------------
+
+# The splash shows the logo on black, then the title fades in and, once its
+# loading pass is over, a click leads on. Waits for NEXT_BG after the click.
+through_splash_and_title() {  # PREFIX NEXT_BG
+    sleep 1
+    window_shot "$1-splash"
+    awk "BEGIN {exit !($(convert "$SHOTS/$1-splash.png" -format '%[fx:maxima]' info:) > 0.5)}" \
+        || fail "the splash shows no logo"
+    wait_for_screen "$1-title" "$BG_TITLE" 20
+    # The loading pass ends with the pointer warped to the window's centre;
+    # a click before that is not taken, so click until the screen changes,
+    # at the top edge where the next screen has nothing to press.
+    local tries
+    for tries in $(seq 15); do
+        click_at 512 30
+        sleep 0.8
+        window_shot "$1-after-title"
+        below "$(differing "$SHOTS/$1-after-title.png" "$BG_TITLE" 0 0)" 0.25 || break
+    done
+    wait_for_screen "$1-after-title" "$2" 10
+}
+
+# Types a name on the new-player screen and continues to the main menu.
+name_new_player() {  # PREFIX NAME
+    type_text "$2"
+    window_shot "$1-name-typed"
+    press Return
+    wait_for_screen "$1-main-menu" "$BG_MAIN_MENU"
+}
+
+# Play, a difficulty, Continue; the how-to-play screen first (a new player
+# sees it), its leave button, then the play screen with a readable board.
+# The board's givens must be a puzzle of the shipped library of that level.
+play_to_board() {  # PREFIX DIFFICULTY
+    click_at $MENU_PLAY
+    wait_for_screen "$1-difficulty" "$BG_DIFFICULTY"
+    click_at $(difficulty_spot "$2")
+    sleep 0.5  # longer than the double-click time
+    window_shot "$1-difficulty-chosen"
+    click_at $LEAVE_BUTTON
+    wait_for_screen "$1-how-to-play" "$BG_HOW_TO_PLAY"
+    click_at $LEAVE_BUTTON
+    wait_for_board "$1-board" "$RESOURCES/data/$2.dat"
+}
+
+# Solves the board on screen and checks the celebration over it.
+solve_and_celebrate() {  # PREFIX
+    enter_solution
+    sleep 2.5  # the congratulations fade in
+    window_shot "$1-celebration"
+    local changed
+    changed=$(compare -metric AE -fuzz 10% "$SHOTS/$1-board.png[$(region 302 146 420 60)]" \
+        "$SHOTS/$1-celebration.png[$(region 302 146 420 60)]" null: 2>&1 || true)
+    [ "${changed%% *}" -gt $(( $(physical 420) * $(physical 60) / 4 )) ] \
+        || fail "$1: no congratulations over the board ($changed pixels changed)"
+}
+
+# The hall of fame holds NAME with a time in row 0.
+check_hall_of_fame_file() {  # NAME DIFFICULTY
+    local scores="$USER_FOLDER/highscores.dat" n
+    [ -f "$scores" ] || fail "no highscores.dat after a solve"
+    n=$(u32_at "$scores" 4)
+    expect "hall of fame row 0" "$(dd if="$scores" bs=1 skip=8 count=$(( n - 1 )) 2>/dev/null)" "$1"
+    HOF_TIME=$(u32_at "$scores" $(( 8 + n )))
+    [ "$HOF_TIME" -gt 0 ] && [ "$HOF_TIME" -lt 600000 ] || fail "hall of fame time $HOF_TIME ms"
+    expect "hall of fame difficulty" "$(u32_at "$scores" $(( 12 + n )))" "$2"
+}
+
+# Quit on the main menu, the question, its Quit button: the game ends with 0.
+quit_by_dialog() {  # PREFIX
+    click_at $MENU_QUIT
+    sleep 1
+    window_shot "$1-quit-question"
+    click_at $DIALOG_YES
+    wait_for_exit 10
+    expect "exit status" "$GAME_RC" 0
+}
+
+# The options file: magic, full screen, sound, music, effects (hundredths).
+check_options_file() {  # FULLSCREEN SOUND MUSIC EFFECTS
+    local f="$USER_FOLDER/options.dat"
+    [ -f "$f" ] || fail "no options.dat"
+    expect "options.dat size" "$(stat -c %s "$f")" 17
+    expect "options.dat magic" "$(hex_of "$f" | cut -c1-8)" b17690ae
+    expect "options.dat full screen" "$(byte_at "$f" 4)" "$1"
+    near "options.dat sound" "$(u32_at "$f" 5)" "$2"
+    near "options.dat music" "$(u32_at "$f" 9)" "$3"
+    expect "options.dat effects" "$(u32_at "$f" 13)" "$4"
+}
+
+# below A B: true when the number A is less than B.
+below() {
+    awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'
+}
+
+# near WHAT ACTUAL WANTED: within 1 (a knob placed by a scaled click).
+near() {
+    [ $(( $2 - $3 )) -le 1 ] && [ $(( $3 - $2 )) -le 1 ] || fail "$1 is $2, expected about $3"
+}
+
+# still WHAT SECONDS: two shots SECONDS apart are the same but for a few
+# pixels (nothing moves; the glow of a particle differs only faintly, so the
+# comparison is strict).
+still() {
+    window_shot "$1-a"
+    sleep "$2"
+    window_shot "$1-b"
+    local count
+    count=$(compare -metric AE -fuzz 2% "$SHOTS/$1-a.png" "$SHOTS/$1-b.png" null: 2>&1 || true)
+    [ "${count%% *}" -le 100 ]
+}

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The real game against a damaged world. A missing user-data folder, one
+# that cannot be made (a file stands in its way), no puzzle libraries and no
+# audio device: the game runs, plays and says nothing, and quits with 0. A missing picture
+# ends it with one clear line naming the file and a non-zero status.
+source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/journey.sh"
+e2e_init "$@"
+SHIPPED="$RESOURCES"
+
+# A test installation: symbolic links to the shipped files, so single files
+# can be left out.
+test_installation() {  # FOLDER
+    mkdir -p "$1"
+    cp -rs "$SHIPPED/.i" "$SHIPPED/.a" "$SHIPPED/data" "$1/"
+}
+
+# silent_run PREFIX NEXT_BG: start, the title, on to NEXT_BG, quit from there
+# (Escape, the question answered with Return); nothing on stdout or stderr,
+# status 0.
+silent_run() {
+    start_game
+    wait_for_geometry 1024x768+448+156
+    window_layout
+    through_splash_and_title "$1" "$2"
+    if [ "$2" = "$BG_NEW_PLAYER" ]; then
+        name_new_player "$1" eve
+    fi
+    press Escape
+    sleep 0.5
+    press Return
+    wait_for_exit 10
+    expect "$1: exit status" "$GAME_RC" 0
+    [ ! -s "$WORK/game.err" ] || fail "$1: the game said on stderr: $(cat "$WORK/game.err")"
+    [ ! -s "$WORK/game.out" ] || fail "$1: the game said on stdout: $(cat "$WORK/game.out")"
+}
+
+start_desktop 1920x1080
+
+# ---- no audio device at all, and no user-data folder yet: the folder is
+# made on the way
+rm -rf "$XDG_DATA_HOME"
+SDL_AUDIODRIVER=no-such-driver silent_run no-audio-no-folder "$BG_NEW_PLAYER"
+[ -f "$USER_FOLDER/player0.dat" ] || fail "no-audio-no-folder: the player was not saved"
+echo "no audio device, missing user-data folder: ok"
+
+# ---- the user-data folder cannot be made: a file has its name
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$XDG_DATA_HOME"
+echo "not a folder" >"$XDG_DATA_HOME/Quorvane"
+silent_run blocked-folder "$BG_NEW_PLAYER"
+expect "blocked-folder: the file in the way" "$(cat "$XDG_DATA_HOME/Quorvane")" "not a folder"
+expect "blocked-folder: files written" "$(find "$XDG_DATA_HOME" -mindepth 1 | wc -l)" 1
+rm -f "$XDG_DATA_HOME/Quorvane"
+echo "user-data folder that cannot be made: ok"
+
+# ---- no puzzle libraries: an empty grid that still takes digits
+test_installation "$WORK/no-libraries"
+rm -f "$WORK/no-libraries/data/"*.dat
+RESOURCES="$WORK/no-libraries"
+start_game
+wait_for_geometry 1024x768+448+156
+window_layout
+through_splash_and_title no-lib "$BG_NEW_PLAYER"
+name_new_player no-lib eve
+click_at $MENU_PLAY
+wait_for_screen no-lib-difficulty "$BG_DIFFICULTY"
+click_at $LEAVE_BUTTON
+wait_for_screen no-lib-how-to-play "$BG_HOW_TO_PLAY"
+click_at $LEAVE_BUTTON
+sleep 2
+window_shot no-lib-board
+givens=$(read_board "$SHOTS/no-lib-board.png" 2>/dev/null | awk '/^givens/ {print $2}' || true)
+expect "no-lib: givens" "$givens" "$(printf '.%.0s' $(seq 81))"
+click_at $(( 29 + 35 )) $(( 60 + 35 ))
+press 7
+move_to $OUT_OF_THE_WAY
+sleep 0.5
+window_shot no-lib-typed
+same_region "$SHOTS/no-lib-board.png" "$SHOTS/no-lib-typed.png" 29 60 70 70 \
+    && fail "no-lib: the digit typed into the empty grid does not show"
+press Escape
+wait_for_screen no-lib-menu "$BG_MAIN_MENU"
+press Escape
+sleep 0.5
+press Return
+wait_for_exit 10
+expect "no-lib: exit status" "$GAME_RC" 0
+[ ! -s "$WORK/game.err" ] || fail "no-lib: the game said on stderr: $(cat "$WORK/game.err")"
+echo "no puzzle libraries: ok"
+
+# ---- a missing picture: one line naming it, a failure status
+test_installation "$WORK/no-picture"
+rm -f "$WORK/no-picture/.i/menu/mainmenu_bg.jpg"
+rc=0
+(cd "$WORK/no-picture" && timeout 20 "$GAME_BIN" >"$WORK/no-picture.out" 2>"$WORK/no-picture.err") || rc=$?
+[ "$rc" != 0 ] && [ "$rc" != 124 ] || fail "missing picture: exit status $rc"
+expect "missing picture: stderr lines" "$(wc -l <"$WORK/no-picture.err")" 1
+grep -q "mainmenu_bg.jpg" "$WORK/no-picture.err" || fail "missing picture: the line does not name it: $(cat "$WORK/no-picture.err")"
+echo "missing picture: ok ($(cat "$WORK/no-picture.err"), status $rc)"
