@@ -42,7 +42,7 @@ void desktopSize(int& width, int& height) {
     height = info ? info->current_h : 0;
 }
 
-// Steps 4-13 of start-up: SDL, the mixer and the window. False when no video
+// SDL, the mixer and the window. False when no video
 // mode could be set.
 bool openWindow() {
     SDL_Init(soundDisabled ? SDL_INIT_VIDEO : SDL_INIT_VIDEO | SDL_INIT_AUDIO);
@@ -76,7 +76,17 @@ bool openWindow() {
     return true;
 }
 
-// Step 14: every screen sets itself up with the image cache and the rest of
+void shutdown() {
+    clearScreens();
+    playerRoster().saveAll();
+    imageCache().unloadAll();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SDL_Quit();
+}
+
+}  // namespace
+
+// Every screen sets itself up with the image cache and the rest of
 // the program registers its pictures and sounds, in this order:
 //   the splash screen's load;
 //   the twelve particle images;
@@ -102,16 +112,6 @@ void registerResources() {
     pointerSprite().loadImage();
     registerSoundTable();
 }
-
-void shutdown() {
-    clearScreens();
-    playerRoster().saveAll();
-    imageCache().unloadAll();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    SDL_Quit();
-}
-
-}  // namespace
 
 TDE* firstScreen() { return &splashScreen(); }
 

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "app/main_loop.h"
+#include "app/program.h"
 #include "app/screen_stack.h"
 #include "app/tde.h"
 #include "audio/sound_table.h"
@@ -96,26 +97,6 @@ SDL_Event buttonEvent(Uint8 type, int x, int y, Uint8 button) {
     e.button.x = static_cast<Uint16>(x);
     e.button.y = static_cast<Uint16>(y);
     return e;
-}
-
-// The start-up's step 14, in the program's order.
-void registerResources() {
-    ImageCache& cache = imageCache();
-    splashScreen().load(cache);
-    E2::registerParticleImages(cache);
-    optionsScreen().load(cache);
-    highScoresScreen().load(cache);
-    titleScreen().load(cache);
-    howToPlayScreen().load(cache);
-    mainMenuScreen().load(cache);
-    playScreen().load(cache);
-    choosePlayerScreen().load(cache);
-    enterNameDialog().load(cache);
-    chooseGameScreen().load(cache);
-    newPlayerScreen().load(cache);
-    registerMenuGlyphs(cache);
-    pointerSprite().loadImage();
-    registerSoundTable();
 }
 
 std::uint32_t gNow = 1000;  // the simulated clock, also the difficulty screen's
