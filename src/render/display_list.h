@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 
 class Image;
 

@@ -1,11 +1,11 @@
 #include "screens/choose_game_screen.h"
 
-#include "app/screen_stack.h"
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/how_to_play_screen.h"
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
+#include "screens/screen_stack.h"
 
 namespace {
 

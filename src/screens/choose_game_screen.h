@@ -10,8 +10,9 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tde.h"
+#include "core/tde.h"
 #include "playerdata/difficulty.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
 

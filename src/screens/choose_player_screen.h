@@ -7,12 +7,13 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
+#include "core/tde.h"
 #include "playerdata/player_roster.h"
-#include "render/text_sprite.h"
 #include "screens/delete_dialog.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class ChoosePlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:

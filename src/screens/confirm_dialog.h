@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
+#include "core/tde.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
 

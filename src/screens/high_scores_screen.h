@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tde.h"
+#include "core/tde.h"
 #include "playerdata/high_score_table.h"
-#include "render/text_sprite.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 // What the rest of the game asks of the hall of fame.
 class HighScoresScreenBase : public MenuTDE, public ButtonSprite::Listener {

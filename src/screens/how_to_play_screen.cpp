@@ -2,7 +2,7 @@
 
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "screens/main_menu_screen.h"
 
-#include "app/screen_stack.h"
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -10,7 +9,8 @@
 #include "screens/high_scores_screen.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/options_screen.h"
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
+#include "screens/screen_stack.h"
 
 namespace {
 

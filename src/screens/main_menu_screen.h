@@ -2,12 +2,13 @@
 // a welcome line naming the current player, and the quit question.
 #pragma once
 
-#include "app/tde.h"
-#include "render/text_sprite.h"
+#include "core/tde.h"
+#include "screens/menu_music.h"
 #include "screens/quit_dialog.h"
 #include "sprites/button_sprite.h"
 #include "sprites/particle_button.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class MainMenuScreen : public MenuTDE, public ButtonSprite::Listener {
 public:

@@ -1,11 +1,11 @@
 #include "screens/new_player_screen.h"
 
-#include "app/screen_stack.h"
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
+#include "screens/screen_stack.h"
 
 namespace {
 

@@ -7,10 +7,11 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
-#include "render/text_sprite.h"
+#include "core/tde.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class NewPlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:

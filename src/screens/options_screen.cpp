@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/screen_stack.h"
 #include "audio/music_ctl.h"
 #include "audio/sound.h"
+#include "core/settings.h"
 #include "playerdata/options_file.h"
 #include "playerdata/safe_file.h"
 #include "render/display_list.h"
@@ -14,6 +14,7 @@
 #include "render/video_mode.h"
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
+#include "screens/screen_stack.h"
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -195,7 +196,7 @@ void OptionsScreen::applyMusicVolume(std::uint32_t now) {
 
 void OptionsScreen::setEffectsLevel(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
-    effectsLevel = v;
+    settings().effectsLevel = v;
     effectsSlider.setValue(v);
 }
 
@@ -203,8 +204,6 @@ OptionsScreen& optionsScreen() {
     static OptionsScreen* screen = new OptionsScreen();  // lives until exit
     return *screen;
 }
-
-float effectsFactor(float effectsLevel) { return std::clamp((effectsLevel - 0.5f) * 2.0f, 0.0f, 1.0f); }
 
 // ---------------------------------------------------------------------------
 // Settings file and display mode

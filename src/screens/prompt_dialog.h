@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tde.h"
-#include "render/text_sprite.h"
+#include "core/tde.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class PromptDialog : public TDE, public ButtonSprite::Listener {
 public:

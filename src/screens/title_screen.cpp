@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/screen_stack.h"
 #include "audio/sound.h"
 #include "playerdata/player_roster.h"
 #include "render/display_list.h"
@@ -10,6 +9,7 @@
 #include "render/screen_map.h"
 #include "screens/main_menu_screen.h"
 #include "screens/new_player_screen.h"
+#include "screens/screen_stack.h"
 #include "sprites/pointer_sprite.h"
 
 namespace {

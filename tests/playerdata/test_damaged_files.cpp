@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "core/settings.h"
 #include "file_bytes.h"
 #include "file_checks.h"
 #include "platform/os.h"
@@ -411,7 +412,7 @@ struct LoadedOptions {
 
 LoadedOptions loadedOptions() {
     const OptionsScreen& o = optionsScreen();
-    return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, o.effectsLevel};
+    return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, settings().effectsLevel};
 }
 
 void expectSameOptions(const LoadedOptions& got, const LoadedOptions& want) {

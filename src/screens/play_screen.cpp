@@ -1,8 +1,7 @@
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
 
 #include <string>
 
-#include "app/screen_stack.h"
 #include "audio/music_ctl.h"
 #include "playerdata/difficulty.h"
 #include "playerdata/player_roster.h"
@@ -12,9 +11,10 @@
 #include "screens/choose_game_screen.h"
 #include "screens/high_scores_screen.h"
 #include "screens/main_menu_screen.h"
+#include "screens/screen_stack.h"
+#include "screens/won_dlg.h"
 #include "sudoku/board_images.h"
 #include "sudoku/sudoku_rules.h"
-#include "sudoku/won_dlg.h"
 
 // Index
 //   Grading         stars, background numbers, the game's particles

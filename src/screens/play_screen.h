@@ -9,13 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tde.h"
+#include "core/tde.h"
 #include "particles/particle_engine.h"
-#include "render/text_sprite.h"
 #include "sprites/button_sprite.h"
 #include "sprites/clock_sprite.h"
 #include "sprites/player_clock.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class SudokuRules;
 class WonDlg;

@@ -1,15 +1,15 @@
-#include "sudoku/won_dlg.h"
+#include "screens/won_dlg.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "core/settings.h"
 #include "particles/vec2_factory.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
-#include "screens/options_screen.h"
+#include "screens/won_butter_fly.h"
 #include "sprites/fade_sprite.h"
-#include "sudoku/won_butter_fly.h"
 
 // Index
 //   Set-up        load, results, layout, open and close
@@ -127,7 +127,7 @@ void WonDlg::close(bool answer) {
 }
 
 int WonDlg::burstSize() const {
-    return static_cast<int>(effectsFactor(optionsScreen().effectsLevel) * kBurstSize);
+    return static_cast<int>(effectsFactor(settings().effectsLevel) * kBurstSize);
 }
 
 void WonDlg::burst(const Rect& area) {
