@@ -31,10 +31,6 @@ DisplayCmd makeSurfCmd(Image* image, Point p, std::uint32_t value, std::uint8_t 
 DisplayCmd makeCmd(const Rect& rect, std::int32_t type, std::int32_t mode, Image* image,
                    std::uint32_t value, std::uint8_t opacity);
 
-// The profiling label of a command ("display-surf-alpha", "display-im", ...);
-// "" for a command that draws nothing. Labels only: no timings are kept.
-const char* profileLabel(const DisplayCmd& cmd, bool stretched);
-
 class DisplayList {
 public:
     DisplayList();

@@ -20,10 +20,6 @@ using namespace filebytes;
 
 const std::string kMagic = "\xB1\x76\x90\xAE";
 
-std::string optionsBytes(bool fullScreen, std::uint32_t sound, std::uint32_t music, std::uint32_t effects) {
-    return kMagic + boolean(fullScreen) + u32(sound) + u32(music) + u32(effects);
-}
-
 class OptionsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
