@@ -13,19 +13,7 @@
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
 
-// What the rest of the game asks of the hall of fame.
-class HighScoresScreenBase : public MenuTDE, public ButtonSprite::Listener {
-public:
-    // Reads "highscores.dat" (defaults for a missing or foreign file), then shows it.
-    virtual void loadScores() = 0;
-    virtual void saveScores() = 0;
-    // Whether a solving time would enter the table; never for 0.
-    virtual bool qualifies(std::uint32_t elapsedMs) const = 0;
-    // Inserts below any equal time, saves and shows it; the row taken, or -1.
-    virtual int addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty) = 0;
-};
-
-class HighScoresScreen : public HighScoresScreenBase {
+class HighScoresScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr int kRows = HighScoreTable::kRows;
     static constexpr int kFirstRowY = 247;
@@ -45,10 +33,13 @@ public:
     void onPopped() override;
     bool buttonClicked(ButtonSprite& button) override;
 
-    void loadScores() override;
-    void saveScores() override;
-    bool qualifies(std::uint32_t elapsedMs) const override;
-    int addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty) override;
+    // Reads "highscores.dat" (defaults for a missing or foreign file), then shows it.
+    void loadScores();
+    void saveScores();
+    // Whether a solving time would enter the table; never for 0.
+    bool qualifies(std::uint32_t elapsedMs) const;
+    // Inserts below any equal time, saves and shows it; the row taken, or -1.
+    int addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty);
 
     // Puts every row of the table into the three text columns.
     void refreshRows();

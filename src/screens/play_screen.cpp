@@ -4,6 +4,7 @@
 
 #include "audio/music_ctl.h"
 #include "playerdata/difficulty.h"
+#include "playerdata/player_profile.h"
 #include "playerdata/player_roster.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
@@ -53,8 +54,8 @@ int starsForTime(std::uint32_t ms) {
 }
 
 int backgroundNumber(int difficulty, int backgroundIndex) {
-    const int n = (difficulty * 5 + backgroundIndex) % PlayScreen::kBackgroundCount;
-    return n < 0 ? n + PlayScreen::kBackgroundCount : n;
+    const int n = (difficulty * 5 + backgroundIndex) % PlayerProfile::kBackgroundCount;
+    return n < 0 ? n + PlayerProfile::kBackgroundCount : n;
 }
 
 std::string backgroundPath(int n) { return ".i/game/bg/bg" + std::to_string(n) + ".jpg"; }
@@ -157,7 +158,7 @@ void PlayScreen::updateButtons() {
 void PlayScreen::onPuzzleSolved() {
     PlayerProfile& p = player();
     p.inProgress = false;
-    p.backgroundIndex = (p.backgroundIndex + 1) % kBackgroundCount;
+    p.backgroundIndex = (p.backgroundIndex + 1) % PlayerProfile::kBackgroundCount;
     bool hallOfFame = false;
     if (highScoresScreen().qualifies(p.playTime))
         hallOfFame = highScoresScreen().addScore(p.name, p.playTime, p.difficulty) >= 0;

@@ -22,7 +22,6 @@ class WonDlg;
 
 class PlayScreen : public TDE, public ButtonSprite::Listener, public ClockListener {
 public:
-    static constexpr int kBackgroundCount = 22;
     static constexpr std::uint32_t kMaxPlayTime = 2147483647u;  // playTime stops counting here
 
     PlayScreen();
