@@ -2,10 +2,10 @@
 
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
-#include "screens/dialog_support.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -39,16 +39,14 @@ ChooseGameScreen::ChooseGameScreen() {
 void ChooseGameScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/game/choosedifficulty_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(continueButton, cache, ".i/menu/continue_up.png", ".i/menu/continue_over.png",
-                      ".i/menu/continue_down.png", "", ".i/menu/menu_glow.png");
+    setButtonPictures(continueButton, cache, {".i/menu/continue", false, ".i/menu/menu_glow.png"});
     continueButton.setPosition(kContinueX, kContinueY);
     continueButton.setState(ButtonState::Up);
     for (int k = 0; k < kDifficulties; ++k) {
         // Only the lit look exists: without the pointer the hot spot shows
         // nothing, and without a glow it plays no hover sound.
         ButtonSprite& b = difficultyButton[k];
-        b.images[static_cast<int>(ButtonState::Over)] = cache.getLazy(kHotSpot);
-        b.images[static_cast<int>(ButtonState::Down)] = cache.getLazy(kHotSpot);
+        setSharedPicture(b, cache.getLazy(kHotSpot), {ButtonState::Over, ButtonState::Down});
         b.setPosition(kHotSpotAt[k].x, kHotSpotAt[k].y);
         b.setState(ButtonState::Up);
         stars[k].setPosition(kStarsAt[k].x, kStarsAt[k].y);

@@ -2,10 +2,10 @@
 
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
-#include "screens/dialog_support.h"
 #include "screens/enter_name_dialog.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -15,13 +15,7 @@ constexpr int kEndButtonX = 826;
 constexpr int kNameX = 129, kNameDy = 28;
 constexpr int kMarkX = 64, kMarkDy = 23;
 
-void setLazyPictures(ButtonSprite& button, ImageCache& cache, const char* up, const char* over, const char* down,
-                     const char* off, const char* glow) {
-    const char* paths[ButtonSprite::kStateCount] = {up, over, down, off};
-    for (int s = 0; s < ButtonSprite::kStateCount; ++s)
-        button.images[s] = paths[s] ? cache.getLazy(paths[s]) : nullptr;
-    button.glow = cache.getLazy(glow);
-}
+const char* const kEndGlow = ".i/menu/createdelete_glow.png";
 
 void loadPicture(Image* image) {
     if (image) imageCache().load(image);
@@ -43,19 +37,18 @@ ChoosePlayerScreen::ChoosePlayerScreen() {
 void ChoosePlayerScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/chooseplayer_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png",
-                      ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
+    setButtonPictures(back, cache, {".i/menu/mainmenu", false, ".i/menu/menu_glow.png"});
     back.setPosition(kBackX, kBackY);
     back.setState(ButtonState::Up);
     for (int i = 0; i < kSlots; ++i) {
-        const char* row = ".i/menu/player_up.png";
-        setLazyPictures(rowButton[i], cache, row, row, row, row, ".i/menu/player_over.png");
+        // A row looks the same in every state; only its glow shows the pointer.
+        setSharedPicture(rowButton[i], cache.getLazy(".i/menu/player_up.png"),
+                         {ButtonState::Up, ButtonState::Over, ButtonState::Down, ButtonState::Off});
+        rowButton[i].glow = cache.getLazy(".i/menu/player_over.png");
         rowButton[i].setPosition(kRowX, rowY(i));
-        setLazyPictures(createButton[i], cache, ".i/menu/create_up.png", ".i/menu/create_over.png",
-                        ".i/menu/create_down.png", nullptr, ".i/menu/createdelete_glow.png");
+        setButtonPictures(createButton[i], cache, {".i/menu/create", false, kEndGlow}, &ImageCache::getLazy);
         createButton[i].setPosition(kEndButtonX, rowY(i));
-        setLazyPictures(deleteButton[i], cache, ".i/menu/delete_up.png", ".i/menu/delete_over.png",
-                        ".i/menu/delete_down.png", ".i/menu/delete_off.png", ".i/menu/createdelete_glow.png");
+        setButtonPictures(deleteButton[i], cache, {".i/menu/delete", true, kEndGlow}, &ImageCache::getLazy);
         deleteButton[i].setPosition(kEndButtonX, rowY(i));
         nameText[i].font = &menuFont();
         nameText[i].alignment = TextSprite::kAlignLeft;

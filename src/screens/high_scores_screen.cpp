@@ -3,9 +3,9 @@
 #include "playerdata/difficulty.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
-#include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -27,8 +27,7 @@ void HighScoresScreen::load(ImageCache& cache) {
     loadScores();
     background.image = cache.getLazy(".i/menu/highscores_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png", ".i/menu/mainmenu_down.png",
-                      "", ".i/menu/menu_glow.png");
+    setButtonPictures(back, cache, {".i/menu/mainmenu", false, ".i/menu/menu_glow.png"});
     back.setPosition(313, 670);
     back.setState(ButtonState::Up);
     for (int r = 0; r < kRows; ++r) {

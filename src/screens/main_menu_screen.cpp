@@ -5,36 +5,33 @@
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
 #include "screens/choose_player_screen.h"
-#include "screens/dialog_support.h"
 #include "screens/high_scores_screen.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/options_screen.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
 struct ButtonSetting {
     ParticleButton MainMenuScreen::*button;
     int x, y;
-    const char* up;
-    const char* over;
-    const char* down;
-    const char* glow;
+    ButtonPictures pictures;
+    // Instead of the stem's pictures: one picture shown only while lit.
+    const char* litOnly;
 };
 
 const char* const kGlow = ".i/menu/menu_glow.png";
 
 const ButtonSetting kButtons[] = {
-    {&MainMenuScreen::play, 313, 163, ".i/menu/play_up.png", ".i/menu/play_over.png", ".i/menu/play_down.png", kGlow},
-    {&MainMenuScreen::options, 313, 265, ".i/menu/options_up.png", ".i/menu/options_over.png",
-     ".i/menu/options_down.png", kGlow},
-    {&MainMenuScreen::help, 313, 469, ".i/menu/help_up.png", ".i/menu/help_over.png", ".i/menu/help_down.png", kGlow},
-    {&MainMenuScreen::highScores, 313, 367, ".i/menu/highscores_up.png", ".i/menu/highscores_over.png",
-     ".i/menu/highscores_down.png", kGlow},
-    {&MainMenuScreen::quit, 313, 571, ".i/menu/quit_up.png", ".i/menu/quit_over.png", ".i/menu/quit_down.png", kGlow},
-    // Shows its picture only while the pointer is on it; no glow, so no hover sound.
-    {&MainMenuScreen::changePlayer, 0, 688, "", ".i/menu/changeplayer_over.png", ".i/menu/changeplayer_over.png", ""},
+    {&MainMenuScreen::play, 313, 163, {".i/menu/play", false, kGlow}, nullptr},
+    {&MainMenuScreen::options, 313, 265, {".i/menu/options", false, kGlow}, nullptr},
+    {&MainMenuScreen::help, 313, 469, {".i/menu/help", false, kGlow}, nullptr},
+    {&MainMenuScreen::highScores, 313, 367, {".i/menu/highscores", false, kGlow}, nullptr},
+    {&MainMenuScreen::quit, 313, 571, {".i/menu/quit", false, kGlow}, nullptr},
+    // An invisible hot spot over the welcome line; no glow, so no hover sound.
+    {&MainMenuScreen::changePlayer, 0, 688, {}, ".i/menu/changeplayer_over.png"},
 };
 
 const Point kWelcomePosition(512, 713);
@@ -50,7 +47,8 @@ void MainMenuScreen::load(ImageCache& cache) {
     background.setPosition(0, 0);
     for (const ButtonSetting& s : kButtons) {
         ParticleButton& button = this->*s.button;
-        setButtonPictures(button, cache, s.up, s.over, s.down, "", s.glow);
+        setButtonPictures(button, cache, s.pictures);
+        if (s.litOnly) setSharedPicture(button, cache.getPreloaded(s.litOnly), {ButtonState::Over, ButtonState::Down});
         button.setPosition(s.x, s.y);
         button.setState(ButtonState::Up);
     }

@@ -3,9 +3,9 @@
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
-#include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -23,8 +23,7 @@ NewPlayerScreen::NewPlayerScreen() {
 void NewPlayerScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/newplayer_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(continueButton, cache, ".i/menu/continue_up.png", ".i/menu/continue_over.png",
-                      ".i/menu/continue_down.png", ".i/menu/continue_off.png", ".i/menu/menu_glow.png");
+    setButtonPictures(continueButton, cache, {".i/menu/continue", true, ".i/menu/menu_glow.png"});
     continueButton.setPosition(kContinueX, kContinueY);
     continueButton.disable();
     nameEntry.font = &menuFont();

@@ -12,9 +12,9 @@
 #include "render/display_list.h"
 #include "render/image_cache.h"
 #include "render/video_mode.h"
-#include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -74,8 +74,7 @@ OptionsScreen::OptionsScreen() {
 void OptionsScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(kBackground);
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png",
-                      ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
+    setButtonPictures(back, cache, {".i/menu/mainmenu", false, ".i/menu/menu_glow.png"});
     back.setPosition(kBackX, kBackY);
     back.setState(ButtonState::Up);
     setUpBox(fullScreenBox, cache, kFullScreenY);

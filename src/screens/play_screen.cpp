@@ -14,6 +14,7 @@
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
+#include "sprites/button_pictures.h"
 #include "sudoku/board_images.h"
 #include "sudoku/sudoku_rules.h"
 
@@ -29,7 +30,6 @@ namespace {
 const int kButtonX = 696;
 const std::uint32_t kBlack = 0x000000FFu;
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
-const char* const kStateSuffix[ButtonSprite::kStateCount] = {"_up", "_over", "_down", "_off"};
 
 PlayerProfile& player() { return playerRoster().current(); }
 
@@ -76,9 +76,8 @@ PlayScreen::~PlayScreen() {
     delete board;
 }
 
-void PlayScreen::loadButton(ButtonSprite& button, const char* name, int y, ImageCache& cache) {
-    for (int s = 0; s < ButtonSprite::kStateCount; ++s)
-        button.images[s] = cache.getLoaded(std::string(".i/game/") + name + kStateSuffix[s] + ".png");
+void PlayScreen::loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache) {
+    setButtonPictures(button, cache, {stem, true, nullptr}, &ImageCache::getLoaded);
     button.setPosition(kButtonX, y);
     button.setState(ButtonState::Up);
     button.addListener(this);
@@ -89,11 +88,11 @@ void PlayScreen::load(ImageCache& cache) {
     background.setPosition(0, 24);
     panel.image = cache.getLoaded(kPanelPath);
     panel.setPosition(696, 568);
-    loadButton(newPuzzleButton, "newpuzzle", 58, cache);
-    loadButton(clearButton, "clear", 160, cache);
-    loadButton(undoButton, "undo", 262, cache);
-    loadButton(changeDifficultyButton, "changedifficulty", 364, cache);
-    loadButton(mainMenuButton, "mainmenu", 466, cache);
+    loadButton(newPuzzleButton, ".i/game/newpuzzle", 58, cache);
+    loadButton(clearButton, ".i/game/clear", 160, cache);
+    loadButton(undoButton, ".i/game/undo", 262, cache);
+    loadButton(changeDifficultyButton, ".i/game/changedifficulty", 364, cache);
+    loadButton(mainMenuButton, ".i/game/mainmenu", 466, cache);
     clock.countDown = false;
     clock.listener = this;
     boardImages().load(cache);

@@ -69,7 +69,7 @@ public:
     TextSprite difficultyLabel;
 
 private:
-    void loadButton(ButtonSprite& button, const char* name, int y, ImageCache& cache);
+    void loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache);
     void showBackground();
     void tickWidgets(std::uint32_t now, std::uint32_t dt);
     bool handleDialogEvent(const SDL_Event* event);
