@@ -31,9 +31,18 @@ void ChooseGameScreen::setStars(Get get) {
 }
 
 // Listeners are set once here, so a second load cannot double them.
-ChooseGameScreen::ChooseGameScreen() {
+ChooseGameScreen::ChooseGameScreen() : children{&background, &continueButton} {
     continueButton.addListener(this);
-    for (ButtonSprite& b : difficultyButton) b.addListener(this);
+    for (int k = 0; k < kDifficulties; ++k) {
+        difficultyButton[k].addListener(this);
+        children.add(&difficultyButton[k]);
+        children.add(&stars[k]);
+        eventOrder.add(&difficultyButton[k]);
+    }
+    children.add(&selectedMark);
+    // The stars, which take no input, are left out.
+    eventOrder.add(&continueButton);
+    eventOrder.add(&background);
 }
 
 void ChooseGameScreen::load(ImageCache& cache) {
@@ -74,32 +83,13 @@ void ChooseGameScreen::onPopped() {
     if (hotSpot) imageCache().unload(hotSpot);
 }
 
-void ChooseGameScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    continueButton.tick(now, dt);
-    for (int k = 0; k < kDifficulties; ++k) {
-        difficultyButton[k].tick(now, dt);
-        stars[k].tick(now, dt);
-    }
-    selectedMark.tick(now, dt);
-}
+void ChooseGameScreen::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
 
-void ChooseGameScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    continueButton.draw(target);
-    for (int k = 0; k < kDifficulties; ++k) {
-        difficultyButton[k].draw(target);
-        stars[k].draw(target);
-    }
-    selectedMark.draw(target);
-}
+void ChooseGameScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool ChooseGameScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(continueButton);
-    for (ButtonSprite& b : difficultyButton)
-        if (b.handleEvent(event)) return true;
-    for (Sprite& s : stars) s.handleEvent(event);
-    return continueButton.handleEvent(event) || background.handleEvent(event);
+    return eventOrder.offerInTurn(event);
 }
 
 bool ChooseGameScreen::buttonClicked(ButtonSprite& button) {

@@ -21,7 +21,11 @@ void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
 
 }  // namespace
 
-HighScoresScreen::HighScoresScreen() { back.addListener(this); }
+HighScoresScreen::HighScoresScreen() : children{&background, &back} {
+    back.addListener(this);
+    for (int r = 0; r < kRows; ++r)
+        for (TDE* column : {&nameColumn[r], &timeColumn[r], &difficultyColumn[r]}) children.add(column);
+}
 
 void HighScoresScreen::load(ImageCache& cache) {
     loadScores();
@@ -47,29 +51,13 @@ void HighScoresScreen::refreshRows() {
     }
 }
 
-void HighScoresScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    back.tick(now, dt);
-    for (int r = 0; r < kRows; ++r) {
-        nameColumn[r].tick(now, dt);
-        timeColumn[r].tick(now, dt);
-        difficultyColumn[r].tick(now, dt);
-    }
-}
+void HighScoresScreen::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
 
-void HighScoresScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    back.draw(target);
-    for (int r = 0; r < kRows; ++r) {
-        nameColumn[r].draw(target);
-        timeColumn[r].draw(target);
-        difficultyColumn[r].draw(target);
-    }
-}
+void HighScoresScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool HighScoresScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
-    return back.handleEvent(event) || background.handleEvent(event);
+    return children.handleEvent(event);
 }
 
 void HighScoresScreen::onPushed() {

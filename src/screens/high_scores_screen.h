@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/child_list.h"
 #include "core/tde.h"
 #include "playerdata/high_score_table.h"
 #include "screens/menu_music.h"
@@ -19,7 +20,7 @@ public:
     static constexpr int kFirstRowY = 247;
     static constexpr int kRowHeight = 38;
 
-    // Listens to its button from construction on.
+    // Listens to its button from construction on and lists its widgets.
     HighScoresScreen();
 
     // Reads the table, then sets up the pictures, the button and the columns.
@@ -52,6 +53,9 @@ public:
     TextSprite nameColumn[kRows];
     TextSprite timeColumn[kRows];
     TextSprite difficultyColumn[kRows];
+
+private:
+    ChildList children;  // background, back, then the rows
 };
 
 // The one screen, built on first use and kept until exit.

@@ -39,7 +39,13 @@ const Point kWelcomePosition(512, 713);
 }  // namespace
 
 MainMenuScreen::MainMenuScreen() {
-    for (ParticleButton* button : order) button->addListener(this);
+    children.add(&background);
+    for (ParticleButton* button : order) {
+        button->addListener(this);
+        children.add(button);
+        eventOrder.add(button);
+    }
+    children.add(&welcome);
 }
 
 void MainMenuScreen::load(ImageCache& cache) {
@@ -61,18 +67,16 @@ void MainMenuScreen::load(ImageCache& cache) {
 
 void MainMenuScreen::tick(std::uint32_t now, std::uint32_t dt) {
     if (quitDialog.isOpen) quitDialog.tick(now, dt);
-    background.tick(now, dt);
-    for (ParticleButton* button : order) button->tick(now, dt);
-    welcome.tick(now, dt);
+    children.tick(now, dt);
 }
 
 void MainMenuScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    if (!quitDialog.isOpen) {
-        for (ParticleButton* button : order) button->draw(target);
-        welcome.draw(target);
+    if (quitDialog.isOpen) {
+        background.draw(target);
+        quitDialog.draw(target);
+    } else {
+        children.draw(target);
     }
-    quitDialog.draw(target);
 }
 
 bool MainMenuScreen::handleEvent(const SDL_Event* event) {
@@ -86,9 +90,8 @@ bool MainMenuScreen::handleEvent(const SDL_Event* event) {
         return used;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(quit);
-    for (ParticleButton* button : order)
-        if (button->handleEvent(event)) return true;
-    return background.handleEvent(event);
+    // The background and the welcome line take no input.
+    return eventOrder.offerInTurn(event);
 }
 
 bool MainMenuScreen::buttonClicked(ButtonSprite& button) {

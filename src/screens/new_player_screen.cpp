@@ -15,7 +15,7 @@ constexpr int kCaretY = 322;
 
 }  // namespace
 
-NewPlayerScreen::NewPlayerScreen() {
+NewPlayerScreen::NewPlayerScreen() : children{&background, &nameEntry, &continueButton} {
     nameEntry.setEditable(true);
     continueButton.addListener(this);
 }
@@ -39,17 +39,9 @@ void NewPlayerScreen::onPushed() { background.loadImage(); }
 
 void NewPlayerScreen::onPopped() { background.unloadImage(); }
 
-void NewPlayerScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    continueButton.tick(now, dt);
-    nameEntry.tick(now, dt);
-}
+void NewPlayerScreen::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
 
-void NewPlayerScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    nameEntry.draw(target);
-    continueButton.draw(target);
-}
+void NewPlayerScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return true;

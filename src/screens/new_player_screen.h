@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/child_list.h"
 #include "core/tde.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
@@ -17,7 +18,7 @@ class NewPlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr int kMaxNameLength = 14;
 
-    // Makes the name field editable and listens to Continue.
+    // Makes the name field editable, listens to Continue and lists the widgets.
     NewPlayerScreen();
 
     // Pictures and places; the Continue button starts disabled.
@@ -39,6 +40,8 @@ public:
 private:
     // The typed text names the current player, who now exists; on to the main menu.
     void acceptName();
+
+    ChildList children;  // background, name, Continue
 };
 
 // The one screen, built on first use and kept until exit.

@@ -60,7 +60,9 @@ void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
 // ---------------------------------------------------------------------------
 // Screen
 
-OptionsScreen::OptionsScreen() {
+OptionsScreen::OptionsScreen()
+    : children{&background, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back},
+      eventOrder{&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &background} {
     placeSlider(soundSlider, kSoundY, kDefaultSound);
     placeSlider(musicSlider, kMusicY, kDefaultMusic);
     placeSlider(effectsSlider, kEffectsY, kDefaultEffects);
@@ -115,13 +117,7 @@ void OptionsScreen::onPopped() {
 }
 
 void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    fullScreenBox.tick(now, dt);
-    windowedBox.tick(now, dt);
-    soundSlider.tick(now, dt);
-    musicSlider.tick(now, dt);
-    effectsSlider.tick(now, dt);
-    back.tick(now, dt);
+    children.tick(now, dt);
     // A knob held still after a move still reaches the mixer once the
     // throttle lets it through.
     if (musicSlider.dragging) {
@@ -133,22 +129,11 @@ void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
     }
 }
 
-void OptionsScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    fullScreenBox.draw(target);
-    windowedBox.draw(target);
-    soundSlider.draw(target);
-    musicSlider.draw(target);
-    effectsSlider.draw(target);
-    back.draw(target);
-}
+void OptionsScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool OptionsScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
-    TDE* const widgets[] = {&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider};
-    for (TDE* w : widgets)
-        if (w->handleEvent(event)) return true;
-    return background.handleEvent(event);
+    return eventOrder.offerInTurn(event);
 }
 
 bool OptionsScreen::buttonClicked(ButtonSprite& button) {

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "core/child_list.h"
 #include "core/tde.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
@@ -75,6 +76,12 @@ public:
 private:
     void loadPictures();
     void unloadPictures();
+
+    ChildList children;  // in drawing order
+    // Events go to back first, then the boxes, then the sliders: the first
+    // widget that takes an event ends the walk, so this order decides, for
+    // instance, which of two held sliders follows the pointer.
+    ChildList eventOrder;
 };
 
 // The one options screen, built on first use and kept until exit.

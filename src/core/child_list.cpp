@@ -1,0 +1,25 @@
+#include "core/child_list.h"
+
+ChildList::ChildList(std::initializer_list<TDE*> list) : children(list) {}
+
+void ChildList::add(TDE* child) { children.push_back(child); }
+
+void ChildList::tick(std::uint32_t now, std::uint32_t dt) const {
+    for (TDE* child : children) child->tick(now, dt);
+}
+
+void ChildList::draw(SDL_Surface* target) const {
+    for (TDE* child : children) child->draw(target);
+}
+
+bool ChildList::handleEvent(const SDL_Event* event) const {
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->handleEvent(event)) return true;
+    return false;
+}
+
+bool ChildList::offerInTurn(const SDL_Event* event) const {
+    for (TDE* child : children)
+        if (child->handleEvent(event)) return true;
+    return false;
+}
