@@ -1,5 +1,7 @@
 #include "screens/choose_player_screen.h"
 
+#include <initializer_list>
+
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "screens/enter_name_dialog.h"
@@ -28,7 +30,8 @@ void unloadPicture(Image* image) {
 }  // namespace
 
 // Listeners are set once here, so a second load cannot double them.
-ChoosePlayerScreen::ChoosePlayerScreen() {
+ChoosePlayerScreen::ChoosePlayerScreen()
+    : children{&background, &back, &rows, &currentMark, &deleteDialog, &enterNameDialog()} {
     back.addListener(this);
     for (int i = 0; i < kSlots; ++i)
         for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) b->addListener(this);
@@ -74,32 +77,31 @@ void ChoosePlayerScreen::onPushed() { forEachRowPicture(loadPicture); }
 
 void ChoosePlayerScreen::onPopped() { forEachRowPicture(unloadPicture); }
 
-void ChoosePlayerScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    back.tick(now, dt);
-    for (int i = 0; i < kSlots; ++i) {
-        rowButton[i].tick(now, dt);
-        createButton[i].tick(now, dt);
-        deleteButton[i].tick(now, dt);
-        nameText[i].tick(now, dt);
-    }
-    deleteDialog.tick(now, dt);
-    currentMark.tick(now, dt);
-    enterNameDialog().tick(now, dt);  // ticks only while open
+void ChoosePlayerScreen::Rows::tick(std::uint32_t now, std::uint32_t dt) {
+    for (int i = 0; i < kSlots; ++i)
+        for (TDE* w : std::initializer_list<TDE*>{&screen.rowButton[i], &screen.createButton[i],
+                                                  &screen.deleteButton[i], &screen.nameText[i]})
+            w->tick(now, dt);
 }
 
-void ChoosePlayerScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    back.draw(target);
-    for (int i = 0; i < kSlots; ++i) {
-        rowButton[i].draw(target);
-        endButton(i).draw(target);
-        nameText[i].draw(target);
-    }
-    currentMark.draw(target);
-    deleteDialog.draw(target);
-    enterNameDialog().draw(target);  // draws only while open
+void ChoosePlayerScreen::Rows::draw(SDL_Surface* target) {
+    for (int i = 0; i < kSlots; ++i)
+        for (TDE* w : std::initializer_list<TDE*>{&screen.rowButton[i], &screen.endButton(i), &screen.nameText[i]})
+            w->draw(target);
 }
+
+bool ChoosePlayerScreen::Rows::handleEvent(const SDL_Event* event) {
+    for (int i = 0; i < kSlots; ++i) {
+        screen.rowButton[i].handleEvent(event);
+        if (i != playerRoster().currentIndex()) screen.endButton(i).handleEvent(event);
+    }
+    return false;
+}
+
+// The dialogs tick and draw only while open.
+void ChoosePlayerScreen::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
+
+void ChoosePlayerScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
     if (deleteDialog.isOpen) {
@@ -117,16 +119,9 @@ bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
         return r;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
-    offerToRows(event);
-    return back.handleEvent(event) || background.handleEvent(event);
-}
-
-void ChoosePlayerScreen::offerToRows(const SDL_Event* event) {
-    for (int i = 0; i < kSlots; ++i) {
-        // Results are ignored: every row sees the event, as does back after them.
-        rowButton[i].handleEvent(event);
-        if (i != playerRoster().currentIndex()) endButton(i).handleEvent(event);
-    }
+    // From the top down the closed dialogs and the mark pass, the rows all
+    // see it, then back.
+    return children.handleEvent(event);
 }
 
 // The dialog has no cancel: Escape, or Return with whatever was typed,
