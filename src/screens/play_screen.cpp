@@ -147,10 +147,9 @@ void PlayScreen::refreshView() {
 }
 
 void PlayScreen::updateButtons() {
-    ButtonSprite* const always[] = {&newPuzzleButton, &clearButton, &changeDifficultyButton, &mainMenuButton};
     const bool shown = wonDlg != nullptr;
-    for (ButtonSprite* b : always) setEnabledKeepingLook(*b, !shown);
-    setEnabledKeepingLook(undoButton, !shown && board && board->hasUndo());
+    for (ButtonSprite* b : buttons)
+        setEnabledKeepingLook(*b, !shown && (b != &undoButton || (board && board->hasUndo())));
     difficultyLabel.text = difficultyName(player().difficulty);
 }
 
@@ -179,8 +178,7 @@ void PlayScreen::onPuzzleSolved() {
 
 void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
     panel.tick(now, dt);
-    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
-        b->tick(now, dt);
+    for (ButtonSprite* b : buttons) b->tick(now, dt);
     difficultyLabel.tick(now, dt);
     if (wonDlg) wonDlg->tick(now, dt);
     gameParticles().tick(now, dt);
@@ -204,8 +202,7 @@ void PlayScreen::draw(SDL_Surface* target) {
     displayList().submit(makeCmd(Rect(0, 744, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
     background.draw(target);
     panel.draw(target);
-    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
-        b->draw(target);
+    for (ButtonSprite* b : buttons) b->draw(target);
     if (board) board->draw(target);
     gameParticles().draw(target);
     difficultyLabel.draw(target);
@@ -262,7 +259,7 @@ bool PlayScreen::handleEvent(const SDL_Event* event) {
         return true;
     }
     if (background.handleEvent(event)) return true;
-    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
+    for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return true;
     if (board) handleBoardEvent(event);
     return true;

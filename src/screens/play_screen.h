@@ -77,6 +77,9 @@ private:
     void leaveForMainMenu();
     void leaveForDifficulty();
 
+    // The buttons from top to bottom, the order they are drawn and offered events in.
+    ButtonSprite* const buttons[5] = {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton,
+                                      &mainMenuButton};
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
 };
