@@ -5,6 +5,7 @@
 #include "screens/how_to_play_screen.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -48,9 +49,7 @@ ChooseGameScreen::ChooseGameScreen() : children{&background, &continueButton} {
 void ChooseGameScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/game/choosedifficulty_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(continueButton, cache, {".i/menu/continue", false, ".i/menu/menu_glow.png"});
-    continueButton.setPosition(kContinueX, kContinueY);
-    continueButton.setState(ButtonState::Up);
+    setUpButton(continueButton, cache, kContinuePictures, Point(kContinueX, kContinueY));
     for (int k = 0; k < kDifficulties; ++k) {
         // Only the lit look exists: without the pointer the hot spot shows
         // nothing, and without a glow it plays no hover sound.

@@ -7,6 +7,7 @@
 #include "screens/enter_name_dialog.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -40,9 +41,7 @@ ChoosePlayerScreen::ChoosePlayerScreen()
 void ChoosePlayerScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/chooseplayer_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, {".i/menu/mainmenu", false, ".i/menu/menu_glow.png"});
-    back.setPosition(kBackX, kBackY);
-    back.setState(ButtonState::Up);
+    setUpButton(back, cache, kMainMenuPictures, Point(kBackX, kBackY));
     for (int i = 0; i < kSlots; ++i) {
         // A row looks the same in every state; only its glow shows the pointer.
         setSharedPicture(rowButton[i], cache.getLazy(".i/menu/player_up.png"),

@@ -1,5 +1,5 @@
-// Small pieces every modal dialog shares: the darkening behind it and the
-// pictures its buttons have in common.
+// Small pieces the menu screens and their dialogs share: the darkening
+// behind a dialog and the button pictures that recur.
 #pragma once
 
 #include <SDL.h>
@@ -10,6 +10,11 @@
 
 // Opacity of the black rectangle that darkens the screen behind a dialog.
 constexpr std::uint8_t kDimmerOpacity = 51;
+
+// The glow of the menu screens' wide buttons, and two of those buttons.
+constexpr const char* kMenuGlow = ".i/menu/menu_glow.png";
+constexpr ButtonPictures kMainMenuPictures = {".i/menu/mainmenu", false, kMenuGlow};
+constexpr ButtonPictures kContinuePictures = {".i/menu/continue", false, kMenuGlow};
 
 // The glow of every dialog button that has one.
 constexpr const char* kPopupGlow = ".i/menu/popup_glow.png";

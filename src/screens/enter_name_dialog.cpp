@@ -7,9 +7,7 @@
 void EnterNameDialog::load(ImageCache& cache) {
     panel.image = cache.getPreloaded(".i/menu/popup_typename_bg.png");
     // No glow, so the button makes no sound when the pointer arrives.
-    setButtonPictures(enterButton, cache, {".i/menu/popup_enter", true, nullptr});
-    enterButton.setPosition(362, 466);
-    enterButton.setState(ButtonState::Up);
+    setUpButton(enterButton, cache, {".i/menu/popup_enter", true, nullptr}, Point(362, 466));
     enterButton.disable();
     text.font = &menuFont();
     text.alignment = TextSprite::kAlignCentre;

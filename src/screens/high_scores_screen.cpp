@@ -5,6 +5,7 @@
 #include "render/image_cache.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -31,9 +32,7 @@ void HighScoresScreen::load(ImageCache& cache) {
     loadScores();
     background.image = cache.getLazy(".i/menu/highscores_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, {".i/menu/mainmenu", false, ".i/menu/menu_glow.png"});
-    back.setPosition(313, 670);
-    back.setState(ButtonState::Up);
+    setUpButton(back, cache, kMainMenuPictures, Point(313, 670));
     for (int r = 0; r < kRows; ++r) {
         const int y = kFirstRowY + kRowHeight * r;
         placeText(nameColumn[r], kNameX, y, TextSprite::kAlignLeft);

@@ -2,6 +2,7 @@
 
 #include "render/image_cache.h"
 #include "screens/play_screen.h"
+#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -11,17 +12,12 @@ const Point kBoxPosition(13, 692);
 // The box's caption is part of the page picture; a click on it counts too.
 const Rect kBoxHitRect(0, 0, 271, 54);
 
-const char* const kGlow = ".i/menu/menu_glow.png";
-const ButtonPictures kMainMenuPictures = {".i/menu/mainmenu", false, kGlow};
-const ButtonPictures kContinuePictures = {".i/menu/continue", false, kGlow};
 
 }  // namespace
 
 void HowToPlayScreen::load(ImageCache& cache) {
     if (pages.empty()) pages.push_back(new Sprite(cache.getLazy(kPagePath), 0, 0));
-    setButtonPictures(leaveButton, cache, kMainMenuPictures);
-    leaveButton.setPositionPoint(kLeavePosition);
-    leaveButton.setState(ButtonState::Up);
+    setUpButton(leaveButton, cache, kMainMenuPictures, kLeavePosition);
     showCheckbox.uncheckedImage = nullptr;
     showCheckbox.checkedImage = cache.getPreloaded(".i/menu/checkbox.png");
     showCheckbox.setPositionPoint(kBoxPosition);

@@ -10,6 +10,7 @@
 #include "screens/options_screen.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -22,14 +23,12 @@ struct ButtonSetting {
     const char* litOnly;
 };
 
-const char* const kGlow = ".i/menu/menu_glow.png";
-
 const ButtonSetting kButtons[] = {
-    {&MainMenuScreen::play, 313, 163, {".i/menu/play", false, kGlow}, nullptr},
-    {&MainMenuScreen::options, 313, 265, {".i/menu/options", false, kGlow}, nullptr},
-    {&MainMenuScreen::help, 313, 469, {".i/menu/help", false, kGlow}, nullptr},
-    {&MainMenuScreen::highScores, 313, 367, {".i/menu/highscores", false, kGlow}, nullptr},
-    {&MainMenuScreen::quit, 313, 571, {".i/menu/quit", false, kGlow}, nullptr},
+    {&MainMenuScreen::play, 313, 163, {".i/menu/play", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::options, 313, 265, {".i/menu/options", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::help, 313, 469, {".i/menu/help", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::highScores, 313, 367, {".i/menu/highscores", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::quit, 313, 571, {".i/menu/quit", false, kMenuGlow}, nullptr},
     // An invisible hot spot over the welcome line; no glow, so no hover sound.
     {&MainMenuScreen::changePlayer, 0, 688, {}, ".i/menu/changeplayer_over.png"},
 };
@@ -53,10 +52,8 @@ void MainMenuScreen::load(ImageCache& cache) {
     background.setPosition(0, 0);
     for (const ButtonSetting& s : kButtons) {
         ParticleButton& button = this->*s.button;
-        setButtonPictures(button, cache, s.pictures);
+        setUpButton(button, cache, s.pictures, Point(s.x, s.y));
         if (s.litOnly) setSharedPicture(button, cache.getPreloaded(s.litOnly), {ButtonState::Over, ButtonState::Down});
-        button.setPosition(s.x, s.y);
-        button.setState(ButtonState::Up);
     }
     quitDialog.load(cache);
     welcome.font = &menuFont();

@@ -5,6 +5,7 @@
 #include "render/image_cache.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -23,7 +24,7 @@ NewPlayerScreen::NewPlayerScreen() : children{&background, &nameEntry, &continue
 void NewPlayerScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/newplayer_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(continueButton, cache, {".i/menu/continue", true, ".i/menu/menu_glow.png"});
+    setButtonPictures(continueButton, cache, {".i/menu/continue", true, kMenuGlow});
     continueButton.setPosition(kContinueX, kContinueY);
     continueButton.disable();
     nameEntry.font = &menuFont();

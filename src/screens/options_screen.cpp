@@ -14,6 +14,7 @@
 #include "render/video_mode.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 // ---------------------------------------------------------------------------
@@ -76,9 +77,7 @@ OptionsScreen::OptionsScreen()
 void OptionsScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(kBackground);
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, {".i/menu/mainmenu", false, ".i/menu/menu_glow.png"});
-    back.setPosition(kBackX, kBackY);
-    back.setState(ButtonState::Up);
+    setUpButton(back, cache, kMainMenuPictures, Point(kBackX, kBackY));
     setUpBox(fullScreenBox, cache, kFullScreenY);
     setUpBox(windowedBox, cache, kWindowedY);
     setUpSlider(soundSlider, cache);

@@ -77,9 +77,7 @@ PlayScreen::~PlayScreen() {
 }
 
 void PlayScreen::loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache) {
-    setButtonPictures(button, cache, {stem, true, nullptr}, &ImageCache::getLoaded);
-    button.setPosition(kButtonX, y);
-    button.setState(ButtonState::Up);
+    setUpButton(button, cache, {stem, true, nullptr}, Point(kButtonX, y), &ImageCache::getLoaded);
     button.addListener(this);
 }
 

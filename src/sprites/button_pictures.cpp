@@ -18,6 +18,12 @@ void setButtonPictures(ButtonSprite& button, ImageCache& cache, const ButtonPict
     button.glow = pictures.glow ? (cache.*get)(pictures.glow) : nullptr;
 }
 
+void setUpButton(ButtonSprite& button, ImageCache& cache, const ButtonPictures& pictures, Point at, PictureGetter get) {
+    setButtonPictures(button, cache, pictures, get);
+    button.setPositionPoint(at);
+    button.setState(ButtonState::Up);
+}
+
 void setSharedPicture(ButtonSprite& button, Image* picture, std::initializer_list<ButtonState> states) {
     for (ButtonState s : states) button.images[static_cast<int>(s)] = picture;
 }

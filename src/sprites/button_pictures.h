@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/geometry.h"
 #include "render/image_cache.h"
 #include "sprites/button_sprite.h"
 
@@ -26,6 +27,10 @@ std::string buttonPicturePath(const std::string& stem, ButtonState state);
 // its glow, each obtained through `get`; a picture left out is none.
 void setButtonPictures(ButtonSprite& button, ImageCache& cache, const ButtonPictures& pictures,
                        PictureGetter get = &ImageCache::getPreloaded);
+
+// setButtonPictures, then puts the button at `at` in its Up state.
+void setUpButton(ButtonSprite& button, ImageCache& cache, const ButtonPictures& pictures, Point at,
+                 PictureGetter get = &ImageCache::getPreloaded);
 
 // Shows `picture` in each of `states`, for a button whose looks are one
 // picture (or a hot spot seen only while lit); the other states are left as they are.
