@@ -1,4 +1,5 @@
-// The widgets of a screen or dialog, in drawing order. Ticking and drawing
+// The widgets of a screen or dialog, in drawing order, and the TDE that
+// walks them by itself. Ticking and drawing
 // walk the list from the first child to the last; an event goes to the last
 // child (the one drawn on top) first and on down until one takes it. The
 // children are not owned.
@@ -19,6 +20,7 @@ public:
 
     // Puts `child` on top of the ones already there.
     void add(TDE* child);
+    void add(std::initializer_list<TDE*> more);
     void tick(std::uint32_t now, std::uint32_t dt) const;
     void draw(SDL_Surface* target) const;
     // From the top child down; true as soon as one takes the event, false when none does.
@@ -30,4 +32,17 @@ public:
 
 private:
     std::vector<TDE*> children;
+};
+
+// A TDE whose tick, draw and events go to its children: a screen lists its
+// widgets once and overrides only what does more than forward.
+class ParentTDE : public TDE {
+public:
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    void draw(SDL_Surface* target) override;
+    // From the top child down; false when no child takes the event.
+    bool handleEvent(const SDL_Event* event) override;
+
+protected:
+    ChildList children;
 };

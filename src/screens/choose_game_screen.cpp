@@ -2,10 +2,10 @@
 
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
+#include "screens/dialog_support.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
-#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -32,7 +32,8 @@ void ChooseGameScreen::setStars(Get get) {
 }
 
 // Listeners are set once here, so a second load cannot double them.
-ChooseGameScreen::ChooseGameScreen() : children{&background, &continueButton} {
+ChooseGameScreen::ChooseGameScreen() {
+    children.add({&background, &continueButton});
     continueButton.addListener(this);
     for (int k = 0; k < kDifficulties; ++k) {
         difficultyButton[k].addListener(this);
@@ -82,9 +83,6 @@ void ChooseGameScreen::onPopped() {
     if (hotSpot) imageCache().unload(hotSpot);
 }
 
-void ChooseGameScreen::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
-
-void ChooseGameScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool ChooseGameScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(continueButton);

@@ -37,8 +37,6 @@ public:
     void onPushed() override;
     // Frees the background and the hot spots' picture.
     void onPopped() override;
-    void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // Escape acts as Continue; then the hot spots, Continue.
     bool handleEvent(const SDL_Event* event) override;
     // The mark and the stars from the current player.
@@ -65,7 +63,6 @@ private:
     // Continue: the how-to-play screen first when the player wants it, else the game.
     void startGame();
 
-    ChildList children;  // in drawing order
     // Events go to the hot spots from left to right, then to Continue: the
     // first widget that takes a motion event ends the walk, so when the
     // pointer jumps from one hot spot to the next only the first of them in

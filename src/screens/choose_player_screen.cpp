@@ -4,10 +4,10 @@
 
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
+#include "screens/dialog_support.h"
 #include "screens/enter_name_dialog.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
-#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -31,8 +31,9 @@ void unloadPicture(Image* image) {
 }  // namespace
 
 // Listeners are set once here, so a second load cannot double them.
-ChoosePlayerScreen::ChoosePlayerScreen()
-    : children{&background, &back, &rows, &currentMark, &deleteDialog, &enterNameDialog()} {
+ChoosePlayerScreen::ChoosePlayerScreen() {
+    // The dialogs tick and draw only while open, and take no event while closed.
+    children.add({&background, &back, &rows, &currentMark, &deleteDialog, &enterNameDialog()});
     back.addListener(this);
     for (int i = 0; i < kSlots; ++i)
         for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) b->addListener(this);
@@ -97,10 +98,6 @@ bool ChoosePlayerScreen::Rows::handleEvent(const SDL_Event* event) {
     return false;
 }
 
-// The dialogs tick and draw only while open.
-void ChoosePlayerScreen::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
-
-void ChoosePlayerScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
     if (deleteDialog.isOpen) {

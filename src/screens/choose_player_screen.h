@@ -33,8 +33,6 @@ public:
     void onPushed() override;
     // Frees what onPushed loaded.
     void onPopped() override;
-    void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // An open dialog takes every event; Escape acts as back; then the rows, back.
     bool handleEvent(const SDL_Event* event) override;
     // The buttons' enabled states, the names and the mark from the roster;
@@ -78,7 +76,6 @@ private:
     void forEachRowPicture(void (*action)(Image*));
 
     Rows rows{*this};
-    ChildList children;  // in drawing order, the two dialogs on top
 };
 
 // The one screen, built on first use and kept until exit.

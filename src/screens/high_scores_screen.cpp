@@ -3,9 +3,9 @@
 #include "playerdata/difficulty.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
+#include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
-#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -22,7 +22,8 @@ void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
 
 }  // namespace
 
-HighScoresScreen::HighScoresScreen() : children{&background, &back} {
+HighScoresScreen::HighScoresScreen() {
+    children.add({&background, &back});
     back.addListener(this);
     for (int r = 0; r < kRows; ++r)
         for (TDE* column : {&nameColumn[r], &timeColumn[r], &difficultyColumn[r]}) children.add(column);
@@ -50,9 +51,6 @@ void HighScoresScreen::refreshRows() {
     }
 }
 
-void HighScoresScreen::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
-
-void HighScoresScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool HighScoresScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);

@@ -25,8 +25,6 @@ public:
 
     // Reads the table, then sets up the pictures, the button and the columns.
     void load(ImageCache& cache) override;
-    void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // Escape acts as the back button.
     bool handleEvent(const SDL_Event* event) override;
     // Loads the background and shows the rows as they are now.
@@ -55,7 +53,6 @@ public:
     TextSprite difficultyColumn[kRows];
 
 private:
-    ChildList children;  // background, back, then the rows
 };
 
 // The one screen, built on first use and kept until exit.

@@ -1,8 +1,8 @@
 #include "screens/how_to_play_screen.h"
 
 #include "render/image_cache.h"
-#include "screens/play_screen.h"
 #include "screens/dialog_support.h"
+#include "screens/play_screen.h"
 #include "sprites/button_pictures.h"
 
 namespace {

@@ -5,12 +5,12 @@
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
 #include "screens/choose_player_screen.h"
+#include "screens/dialog_support.h"
 #include "screens/high_scores_screen.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/options_screen.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
-#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {

@@ -47,7 +47,6 @@ public:
 
 private:
     ParticleButton* const order[kButtonCount] = {&play, &options, &help, &highScores, &quit, &changePlayer};
-    ChildList children;  // background, the buttons, the welcome line
     // The buttons hear events in their order rather than from the top down:
     // the first button that takes a motion event ends the walk, so when the
     // pointer jumps from one button to another only the first of them in

@@ -3,9 +3,9 @@
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
+#include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
-#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 namespace {
@@ -16,7 +16,8 @@ constexpr int kCaretY = 322;
 
 }  // namespace
 
-NewPlayerScreen::NewPlayerScreen() : children{&background, &nameEntry, &continueButton} {
+NewPlayerScreen::NewPlayerScreen() {
+    children.add({&background, &nameEntry, &continueButton});
     nameEntry.setEditable(true);
     continueButton.addListener(this);
 }
@@ -40,9 +41,6 @@ void NewPlayerScreen::onPushed() { background.loadImage(); }
 
 void NewPlayerScreen::onPopped() { background.unloadImage(); }
 
-void NewPlayerScreen::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
-
-void NewPlayerScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return true;

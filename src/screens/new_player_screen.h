@@ -25,8 +25,6 @@ public:
     void load(ImageCache& cache) override;
     void onPushed() override;   // loads the background
     void onPopped() override;   // frees it
-    void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // Escape does nothing; keys edit the name; Return accepts a non-empty name.
     bool handleEvent(const SDL_Event* event) override;
 
@@ -41,7 +39,6 @@ private:
     // The typed text names the current player, who now exists; on to the main menu.
     void acceptName();
 
-    ChildList children;  // background, name, Continue
 };
 
 // The one screen, built on first use and kept until exit.

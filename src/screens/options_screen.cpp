@@ -12,9 +12,9 @@
 #include "render/display_list.h"
 #include "render/image_cache.h"
 #include "render/video_mode.h"
+#include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
-#include "screens/dialog_support.h"
 #include "sprites/button_pictures.h"
 
 // ---------------------------------------------------------------------------
@@ -62,8 +62,8 @@ void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
 // Screen
 
 OptionsScreen::OptionsScreen()
-    : children{&background, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back},
-      eventOrder{&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &background} {
+    : eventOrder{&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &background} {
+    children.add({&background, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back});
     placeSlider(soundSlider, kSoundY, kDefaultSound);
     placeSlider(musicSlider, kMusicY, kDefaultMusic);
     placeSlider(effectsSlider, kEffectsY, kDefaultEffects);
@@ -116,7 +116,7 @@ void OptionsScreen::onPopped() {
 }
 
 void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    children.tick(now, dt);
+    MenuTDE::tick(now, dt);
     // A knob held still after a move still reaches the mixer once the
     // throttle lets it through.
     if (musicSlider.dragging) {
@@ -127,8 +127,6 @@ void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
         setEffectsLevel(effectsSlider.value());
     }
 }
-
-void OptionsScreen::draw(SDL_Surface* target) { children.draw(target); }
 
 bool OptionsScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
