@@ -83,7 +83,6 @@ void ChooseGameScreen::onPopped() {
     if (hotSpot) imageCache().unload(hotSpot);
 }
 
-
 bool ChooseGameScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(continueButton);
     return eventOrder.offerInTurn(event);

@@ -98,7 +98,6 @@ bool ChoosePlayerScreen::Rows::handleEvent(const SDL_Event* event) {
     return false;
 }
 
-
 bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
     if (deleteDialog.isOpen) {
         const bool r = deleteDialog.handleEvent(event);

@@ -51,7 +51,6 @@ void HighScoresScreen::refreshRows() {
     }
 }
 
-
 bool HighScoresScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
     return children.handleEvent(event);

@@ -12,7 +12,6 @@ const Point kBoxPosition(13, 692);
 // The box's caption is part of the page picture; a click on it counts too.
 const Rect kBoxHitRect(0, 0, 271, 54);
 
-
 }  // namespace
 
 void HowToPlayScreen::load(ImageCache& cache) {

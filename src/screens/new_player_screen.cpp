@@ -41,7 +41,6 @@ void NewPlayerScreen::onPushed() { background.loadImage(); }
 
 void NewPlayerScreen::onPopped() { background.unloadImage(); }
 
-
 bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return true;
     if (nameEntry.handleEvent(event)) {
