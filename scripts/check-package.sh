@@ -2,7 +2,8 @@
 # Checks a built Debian package the way Debian's tools would: lintian (no
 # error allowed; warnings and notes are printed), and on the files it installs
 # desktop-file-validate for the menu entry, appstreamcli for the AppStream
-# metadata and man --warnings for the manual page.
+# metadata and man --warnings for the manual page; and that the metadata's
+# latest release and the manual page carry the package's version.
 #   bash scripts/check-package.sh out/velmora-sudoku_VERSION_ARCH.deb
 set -euo pipefail
 deb=$(readlink -f "$1")
@@ -34,6 +35,13 @@ if [ -s "$work/man.err" ]; then
   cat "$work/man.err" >&2
   failed+=(man)
 fi
+
+echo "check-package: versions"
+version=$(dpkg-deb -f "$deb" Version)
+release=$(grep -m1 -o '<release version="[^"]*"' "${metainfo[@]}" | cut -d'"' -f2)
+[ "$release" = "$version" ] || { echo "the AppStream metadata's latest release is '$release', the package $version" >&2; failed+=(metainfo-version); }
+zcat "$root/usr/share/man/man6/velmora-sudoku.6.gz" | grep -q "^\.TH .*\"Velmora Sudoku $version\"" \
+  || { echo "the manual page is not of version $version" >&2; failed+=(manpage-version); }
 
 if [ ${#failed[@]} -gt 0 ]; then
   echo "check-package: FAILED: ${failed[*]}" >&2

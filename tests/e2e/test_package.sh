@@ -50,7 +50,9 @@ snapshot() {
 
 [ "$(id -u)" = 0 ] || skip "installing a package needs root"
 # One package test at a time on this machine, from whichever checkout.
-exec 8>/run/lock/velmora-sudoku-package-test.lock
+lock_dir=/run/lock
+[ -d "$lock_dir" ] || lock_dir=/tmp
+exec 8>"$lock_dir/velmora-sudoku-package-test.lock"
 flock -w 300 8 || fail "another package test held the lock for 5 minutes"
 trap package_cleanup EXIT
 trap 'exit 130' INT
