@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Checks a built Debian package the way Debian's tools would: lintian (no
-# error allowed; warnings and notes are printed), and on the files it installs
+# Checks a built Debian package the way Debian's tools would: lintian on it
+# and, if given, on the source package (no error allowed; warnings and notes
+# are printed), and on the files it installs
 # desktop-file-validate for the menu entry, appstreamcli for the AppStream
 # metadata and man --warnings for the manual page; and that the metadata's
 # latest release and the manual page carry the package's version.
-#   bash scripts/check-package.sh out/velmora-sudoku_VERSION_ARCH.deb
+#   bash scripts/check-package.sh out/velmora-sudoku_VERSION_ARCH.deb [out/deb/velmora-sudoku_VERSION.dsc]
 set -euo pipefail
 deb=$(readlink -f "$1")
+dsc=${2:+$(readlink -f "$2")}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 dpkg-deb -x "$deb" "$work/root"
@@ -15,7 +17,7 @@ failed=()
 
 # lintian says that it should not run as root; the message alone is dropped.
 echo "check-package: lintian"
-if ! lintian --fail-on error --display-info --display-experimental --pedantic "$deb" \
+if ! lintian --fail-on error --display-info --display-experimental --pedantic --show-overrides "$deb" ${dsc:+"$dsc"} \
     2> >(grep -v '^running with root privileges is not recommended!$' >&2); then
   failed+=(lintian)
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package out/velmora-sudoku_VERSION_ARCH.deb with Debian's
 # own tools (dpkg-buildpackage and debhelper, driven by debian/), installing
-# what is missing first (as root).
+# what is missing first (as root). The source package (.dsc and .tar.xz) is
+# left in out/deb/.
 #   bash scripts/package.sh            # build
 #   bash scripts/package.sh --check    # build, then run scripts/check-package.sh on it
 # The sources are copied to out/deb/ first, because dpkg-buildpackage writes
@@ -43,6 +44,11 @@ if [ "$(cat "$stage/build.key" 2>/dev/null)" != "$key" ]; then
   rm -rf "$src"/obj-*
 fi
 start=$(date +%s)
+dsc=velmora-sudoku_${version}.dsc
+if ! (cd "$src" && dpkg-source -I'obj-*' -b .) >"$stage/source.log" 2>&1; then
+  cat "$stage/source.log" >&2
+  exit 1
+fi
 if ! (cd "$src" && dpkg-buildpackage -b -nc --no-sign) >"$stage/build.log" 2>&1; then
   tail -40 "$stage/build.log" >&2
   echo "package: dpkg-buildpackage failed; the whole log is in $stage/build.log" >&2
@@ -52,5 +58,5 @@ echo "$key" >"$stage/build.key"
 cp "$stage/$deb" out/
 echo "package: out/$deb ($(du -k "out/$deb" | cut -f1) KiB, built in $(( $(date +%s) - start )) s)"
 if [ "$check" = 1 ]; then
-  bash scripts/check-package.sh "out/$deb"
+  bash scripts/check-package.sh "out/$deb" "$stage/$dsc"
 fi

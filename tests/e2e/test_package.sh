@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a player meets it: scripts/package.sh builds it,
-# scripts/check-package.sh checks it (lintian, the menu entry, the AppStream
-# metadata, the manual page), dpkg installs it into this system, the menu
+# scripts/check-package.sh checks it (lintian on it and on the source package,
+# the menu entry, the AppStream metadata, the manual page), dpkg installs it into this system, the menu
 # entry's command starts the installed game from an unrelated folder and it
 # reaches the main menu, and dpkg --purge leaves no file of it behind. The
 # player's folder is the same after installing as before, and after removing
@@ -69,10 +69,12 @@ trace "ready"
 bash "$SOURCE_DIR/scripts/package.sh" >"$WORK/package.log" 2>&1 \
     || fail "the package build failed: $(tail -30 "$WORK/package.log")"
 cat "$WORK/package.log"
-DEB="$SOURCE_DIR/out/${PKG}_$(cd "$SOURCE_DIR" && dpkg-parsechangelog -S Version)_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
-[ -f "$DEB" ] || fail "no $DEB after the build"
+VERSION=$(cd "$SOURCE_DIR" && dpkg-parsechangelog -S Version)
+DEB="$SOURCE_DIR/out/${PKG}_${VERSION}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
+DSC="$SOURCE_DIR/out/deb/${PKG}_${VERSION}.dsc"
+[ -f "$DEB" ] && [ -f "$DSC" ] || fail "no $DEB and $DSC after the build"
 trace "built"
-bash "$SOURCE_DIR/scripts/check-package.sh" "$DEB" || fail "the package checks failed"
+bash "$SOURCE_DIR/scripts/check-package.sh" "$DEB" "$DSC" || fail "the package checks failed"
 trace "checked"
 
 # ---- a player who has played before, and a file of their own beside
