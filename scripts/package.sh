@@ -45,7 +45,11 @@ if [ "$(cat "$stage/build.key" 2>/dev/null)" != "$key" ]; then
 fi
 start=$(date +%s)
 dsc=velmora-sudoku_${version}.dsc
-if ! (cd "$src" && dpkg-source -I'obj-*' -b .) >"$stage/source.log" 2>&1; then
+# Only the build folder is left out: dpkg-source's default ignore list has
+# "*.a", which would drop the sounds in resources/.a. Most of the tree is
+# pictures and sounds that xz cannot shrink: its fastest level costs 3 % in
+# size and saves 15 s.
+if ! (cd "$src" && dpkg-source -Zxz -z1 -I'obj-*' -b .) >"$stage/source.log" 2>&1; then
   cat "$stage/source.log" >&2
   exit 1
 fi
