@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The Debian package as a player meets it: scripts/package.sh builds it,
-# scripts/check-package.sh checks it (lintian on it and on the source package,
-# the menu entry, the AppStream metadata, the manual page), dpkg installs it into this system, the menu
-# entry's command starts the installed game from an unrelated folder and it
-# reaches the main menu, and dpkg --purge leaves no file of it behind. The
-# player's folder is the same after installing as before, and after removing
-# as before removing.
+# scripts/check-package.sh checks it (lintian on it and on the source
+# package, the menu entry, the AppStream metadata, the manual page), dpkg
+# installs it into this system, the menu entry's command starts the installed
+# game from an unrelated folder and it reaches the main menu, and dpkg --purge
+# leaves no file of it behind. The player's folder is the same after
+# installing as before, and after removing as before removing.
 # Installing needs root: without it the test is skipped, and also when a
 # velmora-sudoku package that this test did not install is present (a
 # player's installation is left alone).
@@ -127,15 +127,14 @@ command=$(sed -n 's/^Exec=//p' "$ENTRY")
     || fail "$command is not found in /usr/games"
 (cd "$WORK" && PATH=/usr/bin:/bin:/usr/games exec "$command" >"$WORK/game.out" 2>"$WORK/game.err") &
 GAME_PID=$!
-wait_for_window
-[ "$(window_title)" = "Quorvane - Velmora Sudoku!" ] || fail "window title '$(window_title)'"
+wait_for_window  # by the game's window title
 window_layout
 # The installed pictures are the ones the screens are recognised by.
 RESOURCES=$DATA
 through_splash_and_title package "$BG_MAIN_MENU"
 trace "main menu"
 quit_by_dialog package
-[ "$(u32_at "$USER_FOLDER/player0.dat" 0)" = $(( 0x5070b6f4 )) ] || fail "the game did not keep Ann's profile"
+expect "the saved player's name" "$(profile_name "$USER_FOLDER/player0.dat")" Ann
 
 # ---- remove
 snapshot >"$WORK/home-before-removal"
