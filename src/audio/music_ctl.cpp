@@ -32,6 +32,7 @@ void MusicCtl::PlayMusJob::start() {
     // A missing track keeps the constructor's time: the job ends at the next
     // tick when the track was not open yet, and the queue moves on.
     if (!track || !track->music || !mixerReady()) return;
+    owner_.playing_ = track;
     Mix_VolumeMusic(trackVolume(owner_.volume, track->volume));
     double from = startPos / 1000.0;
     if (fadeIn == 0) {
@@ -125,5 +126,7 @@ void MusicCtl::playGameMusic() {
 
 void MusicCtl::setVolume(float v) {
     volume = std::clamp(static_cast<std::int32_t>(v * 128.0f), 0, 128);
-    if (mixerReady()) Mix_VolumeMusic(volume);
+    // The slider sets the level the running track's own volume is scaled by,
+    // exactly as when that track started.
+    if (mixerReady()) Mix_VolumeMusic(playing_ ? trackVolume(volume, playing_->volume) : volume);
 }

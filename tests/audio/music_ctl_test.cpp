@@ -168,7 +168,7 @@ TEST_P(MusicQueue, MissingTrackEndsAtTheNextTickAndTheQueueMovesOn) {
     EXPECT_EQ(missing.music, nullptr);
 }
 
-TEST_P(MusicQueue, SetVolumeClampsAndReachesTheMixerWithoutTheTracksOwnVolume) {
+TEST_P(MusicQueue, SetVolumeClampsAndKeepsTheRunningTracksOwnVolume) {
     struct Case {
         float v;
         std::int32_t stored;
@@ -181,17 +181,27 @@ TEST_P(MusicQueue, SetVolumeClampsAndReachesTheMixerWithoutTheTracksOwnVolume) {
         EXPECT_EQ(Mix_VolumeMusic(-1), mixerOn() ? c.stored : before) << c.v;
     }
     if (!mixerOn()) return;
-    // The menu track's own volume of 0.5 applies when it starts ...
+    // The menu track's own volume of 0.5 applies when it starts and stays
+    // applied while the slider moves: a level gives the same loudness
+    // whether it was set before the start or during the track.
     ctl_.playMenuMusic();
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
-    // ... is dropped when the slider moves while it plays ...
-    ctl_.setVolume(0.5f);
+    ctl_.setVolume(0.6f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 38);
+    ctl_.setVolume(1.0f);
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
-    // ... and applies again to the next start.
+    ctl_.setVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
     ctl_.clearJobs();
     ctl_.playMenuMusic();
     EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    // A game track at its own volume of 1 follows the slider one to one.
+    ctl_.clearJobs();
+    ctl_.play(gameTrack(0), 1, 0);
+    ctl_.setVolume(0.8f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 102);
     ctl_.setVolume(1.0f);
+    Mix_HaltMusic();
 }
 
 TEST(MusicVolume, TrackVolumeCombinesBothVolumes) {
