@@ -13,6 +13,28 @@ namespace {
 
 std::uint32_t countDown(std::uint32_t remaining, std::uint32_t dt) { return dt < remaining ? remaining - dt : 0; }
 
+bool anyGameTrackOpen() {
+    for (int i = 0; i < kGameTrackCount; ++i)
+        if (gameTrack(i)->music) return true;
+    return false;
+}
+
+// The last job of the game playlist: it queues the playlist again and ends,
+// so the music goes on however long the player stays. Without a track that
+// really played it queues nothing, so a silent game does not churn jobs.
+class RestartPlaylistJob : public MusicCtl::MusJob {
+public:
+    explicit RestartPlaylistJob(MusicCtl& owner) : owner_(owner) {}
+    void start() override {
+        if (!settings().soundDisabled && mixerReady() && anyGameTrackOpen()) owner_.playGameMusic();
+    }
+    bool isActive() const override { return false; }
+    void update(std::uint32_t, std::uint32_t) override {}
+
+private:
+    MusicCtl& owner_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- PlayMusJob
@@ -122,6 +144,7 @@ void MusicCtl::playGameMusic() {
     for (int round = 0; round < kGamePlaylistRounds; ++round) {
         for (int i = 0; i < kGameTrackCount; ++i) play(gameTrack(i), 1);
     }
+    enqueue(new RestartPlaylistJob(*this));
 }
 
 void MusicCtl::setVolume(float v) {

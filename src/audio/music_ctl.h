@@ -76,7 +76,8 @@ public:
     void play(const std::string& path, std::int32_t loops, std::int32_t fadeIn = -1);
     // The menu track, forever, with a 500 ms fade-in.
     void playMenuMusic();
-    // The play screen's playlist: the three game tracks once each, 16 rounds.
+    // The play screen's playlist: the three game tracks once each, 16 rounds,
+    // then a job that queues the playlist again once a track has played.
     void playGameMusic();
     // Stores clamp(trunc(v * 128), 0, 128) and gives it to the mixer at once,
     // scaled by the own volume of the track started last.

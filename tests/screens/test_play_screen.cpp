@@ -346,7 +346,7 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
 
 TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
     using FadeOut = MusicCtl::FadeOutMusJob;
-    const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds;
+    const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds + 1;  // and the job that starts it over
     pushScreen(&screen);
     ASSERT_EQ(musicCtl().jobCount(), 1 + playlist);
     EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
