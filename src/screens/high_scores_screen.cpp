@@ -6,6 +6,7 @@
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/clock_sprite.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void HighScoresScreen::refreshRows() {
     for (int r = 0; r < kRows; ++r) {
         const HighScoreEntry& row = scores.entry(r);
         nameColumn[r].text = row.name;
-        timeColumn[r].text = formatElapsed(row.elapsed);
+        timeColumn[r].text = formatClock(row.elapsed);
         difficultyColumn[r].text = difficultyName(row.difficulty);
     }
 }

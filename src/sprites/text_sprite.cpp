@@ -157,10 +157,3 @@ int keyToChar(int sym) {
     if (sym == SDLK_KP_MINUS) return '-';
     return 0;
 }
-
-std::string formatElapsed(std::uint32_t ms) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%02u:%02u:%02u", static_cast<unsigned>(ms / 3600000u),
-                  static_cast<unsigned>(ms % 3600000u / 60000u), static_cast<unsigned>(ms % 60000u / 1000u));
-    return buffer;
-}

@@ -51,6 +51,3 @@ private:
 // The character a key symbol types: ASCII below 128, keypad digits and minus;
 // 0 for anything else.
 int keyToChar(int sym);
-
-// Milliseconds as "hh:mm:ss", each field at least two digits.
-std::string formatElapsed(std::uint32_t ms);

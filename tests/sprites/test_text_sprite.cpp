@@ -206,17 +206,4 @@ TEST(KeyToChar, MapsAsciiAndTheKeypad) {
     for (const auto& c : cases) EXPECT_EQ(c.ch, keyToChar(c.sym)) << c.sym;
 }
 
-TEST(FormatElapsed, HoursMinutesSeconds) {
-    const struct {
-        std::uint32_t ms;
-        const char* text;
-    } cases[] = {{0, "00:00:00"},
-                 {3723000, "01:02:03"},
-                 {59999, "00:00:59"},
-                 {360000000, "100:00:00"},
-                 {3599999, "00:59:59"},
-                 {4294967295u, "1193:02:47"}};
-    for (const auto& c : cases) EXPECT_EQ(c.text, formatElapsed(c.ms)) << c.ms;
-}
-
 }  // namespace
