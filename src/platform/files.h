@@ -13,5 +13,14 @@ bool syncFile(std::FILE* f);
 bool replaceFile(const std::string& from, const std::string& to);
 // Moves the stream to `offset` bytes from its start, also past 2 GiB.
 bool seekFile(std::FILE* f, long long offset);
+// Opens a file for binary reading only if it is a regular file, without ever
+// waiting on it: a FIFO, a device, a folder or a socket gives null, as a
+// missing file does.
+std::FILE* openRegularFile(const std::string& path);
+// Whether any entry (file, folder, link, FIFO ...) has this name.
+bool entryExists(const std::string& path);
+// Creates `path` for writing, failing (-1, errno set) when any entry of that
+// name exists already; the descriptor otherwise.
+int createNewFile(const std::string& path);
 
 }  // namespace E2

@@ -39,3 +39,8 @@ double fromHundredths(std::uint32_t n);
 
 // "options.dat" in the per-user folder.
 std::string optionsFilePath();
+// Reads "options.dat"; false, and the record untouched, when it is missing,
+// not a regular file or foreign.
+bool loadOptionsFile(OptionsRecord& record);
+// Writes "options.dat"; a file that did not load wholly as options is kept aside first.
+void saveOptionsFile(const OptionsRecord& record);

@@ -24,7 +24,7 @@ bool readFullU32(std::FILE* f, std::uint32_t& value) {
 PuzzleLibrary::PuzzleLibrary(int difficulty) : PuzzleLibrary(pathFor(difficulty)) {}
 
 PuzzleLibrary::PuzzleLibrary(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = E2::openRegularFile(path);
     if (file_) readHeader();
 }
 
