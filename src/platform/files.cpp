@@ -52,6 +52,11 @@ std::FILE* openRegularFile(const std::string& path) {
     return f;
 }
 
+long long fileSize(std::FILE* f) {
+    struct _stat64 st;
+    return _fstat64(_fileno(f), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
 bool entryExists(const std::string& path) {
     struct _stat64 st;
     return _stat64(path.c_str(), &st) == 0;
@@ -75,6 +80,11 @@ std::FILE* openRegularFile(const std::string& path) {
     std::FILE* f = fdopen(fd, "rb");
     if (!f) ::close(fd);
     return f;
+}
+
+long long fileSize(std::FILE* f) {
+    struct stat st;
+    return fstat(fileno(f), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
 }
 
 bool entryExists(const std::string& path) {

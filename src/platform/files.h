@@ -17,6 +17,8 @@ bool seekFile(std::FILE* f, long long offset);
 // waiting on it: a FIFO, a device, a folder or a socket gives null, as a
 // missing file does.
 std::FILE* openRegularFile(const std::string& path);
+// The size in bytes of the file under a stream; -1 when it cannot be told.
+long long fileSize(std::FILE* f);
 // Whether any entry (file, folder, link, FIFO ...) has this name.
 bool entryExists(const std::string& path);
 // Creates `path` for writing, failing (-1, errno set) when any entry of that

@@ -86,6 +86,7 @@ LibraryReport checkLibrary(const std::string& path, int tier, bool fullRating, i
                            std::vector<std::string>* seen) {
     LibraryReport r = checkPuzzles(readLibrary(path), tier, fullRating, threads, seen);
     r.path = path;
+    r.damage = libraryDamage(path);
     return r;
 }
 
@@ -112,6 +113,7 @@ std::string formatReport(const LibraryReport& r) {
         std::snprintf(line, sizeof line, "  faulty puzzle %d\n", i);
         out += line;
     }
+    if (!r.damage.empty()) out += "  damaged file: " + r.damage + "\n";
     out += r.ok() ? "  OK\n" : "  FAILED\n";
     return out;
 }
