@@ -16,9 +16,9 @@ bool optionsNotOwn = false;  // the last load found a file that was not wholly o
 bool OptionsRecord::read(std::FILE* in) {
     if (readU32(in) != kMagic) return false;
     fullScreen = readBool(in);
-    sound = readU32(in);
-    music = readU32(in);
-    effects = readU32(in);
+    sound = std::min(readU32(in), kMaxHundredths);
+    music = std::min(readU32(in), kMaxHundredths);
+    effects = std::min(readU32(in), kMaxHundredths);
     return true;
 }
 

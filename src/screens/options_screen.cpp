@@ -213,8 +213,6 @@ void loadOptions() {
     OptionsRecord record;
     if (loadOptionsFile(record)) {
         o.fullScreen = record.fullScreen;
-        // Volumes above 1 from a damaged file stay beyond the track's end;
-        // the audio operations clamp them.
         o.soundSlider.setValue(static_cast<float>(fromHundredths(record.sound)));
         o.musicSlider.setValue(static_cast<float>(fromHundredths(record.music)));
         o.setEffectsLevel(static_cast<float>(fromHundredths(record.effects)));

@@ -481,10 +481,9 @@ TEST_F(DamagedOptionsTest, ValuesPastTheCapAndTrailingBytesSaveStably) {
         std::string bytes;
         LoadedOptions expected;
     };
-    const int far = 361 + 279 * 1000;  // the farthest a damaged volume places its knob
     const Case cases[] = {
-        {"past the cap", optionsBytes(true, kMaxHundredths + 1, 0x80000000, 0xFFFFFFFF), {true, far, far, 640, 1.0f}},
-        {"at the cap", optionsBytes(false, kMaxHundredths, 101, 101), {false, far, 642, 640, 1.0f}},
+        {"past the cap", optionsBytes(true, kMaxHundredths + 1, 0x80000000, 0xFFFFFFFF), {true, 640, 640, 640, 1.0f}},
+        {"at the cap", optionsBytes(false, kMaxHundredths, 101, 101), {false, 640, 640, 640, 1.0f}},
         {"trailing bytes", optionsBytes(false, 10, 20, 30) + randomBytes(4, 40), {false, 388, 416, 444, 0.3f}},
     };
     for (const Case& c : cases) {
