@@ -165,6 +165,9 @@ void PlayScreen::onPuzzleSolved() {
         p.bestRank[p.difficulty] = stars;
         newRank = true;
     }
+    // The hall of fame is on disk already; the new rank and background must
+    // not wait for the player to leave the screen.
+    playerRoster().saveAll();
     wonDlg = new WonDlg();
     wonDlg->load(imageCache());
     wonDlg->setResults(hallOfFame, newRank, stars);

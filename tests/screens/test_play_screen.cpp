@@ -266,6 +266,22 @@ TEST_F(PlayScreenTest, StarThresholdAndNewRank) {
     }
 }
 
+TEST_F(PlayScreenTest, ASolveIsSavedAtOnce) {
+    player().bestRank[kEasy] = 1;
+    player().backgroundIndex = 6;
+    playerRoster().saveAll();
+    solveWithClockAt(100000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    // What a crash now would leave: the files as they are.
+    PlayerRoster onDisk;
+    onDisk.loadAll();
+    const PlayerProfile& saved = onDisk.profile(playerRoster().currentIndex());
+    EXPECT_EQ(saved.name, "Ada");
+    EXPECT_EQ(saved.bestRank[kEasy], 5);
+    EXPECT_EQ(saved.backgroundIndex, 7);
+    closeDialog();
+}
+
 TEST_F(PlayScreenTest, QualifyingTimeEntersTheHallOfFameAtItsRow) {
     player().difficulty = kMedium;
     const std::uint32_t solved = 250000 + 2 * kDt;
