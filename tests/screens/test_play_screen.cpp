@@ -360,7 +360,7 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
     EXPECT_EQ(player().backgroundIndex, 4);
 }
 
-TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
+TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusAndTheClockStandsWhileAway) {
     using FadeOut = MusicCtl::FadeOutMusJob;
     const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds + 1;  // and the job that starts it over
     pushScreen(&screen);
@@ -371,10 +371,20 @@ TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
     EXPECT_EQ(musicCtl().jobCount(), 1u);
     EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
     run(1000);
-    EXPECT_EQ(screen.clock.timeMs, 1000u);  // losing the focus does not pause the game
+    EXPECT_EQ(screen.clock.timeMs, 0u);  // away from the window the time does not count
+    EXPECT_EQ(player().playTime, 0u);
 
     screen.focusGained(nullptr);
     EXPECT_EQ(musicCtl().jobCount(), 1 + playlist);
+    run(1000);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);
+    // Minimised: stands still until the window is shown again, whatever the focus says.
+    screen.deactivated(nullptr);
+    run(500);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);
+    screen.activated(nullptr);
+    run(500);
+    EXPECT_EQ(screen.clock.timeMs, 1500u);
     musicCtl().clearJobs();
 }
 
