@@ -133,6 +133,7 @@ protected:
     void show(TDE& screen) { pushScreen(&screen); }
 
     dialogtest::NoMissingPictures guard;
+    dialogtest::MenuGlyphRecords glyphs;
 };
 
 }  // namespace playermenutest

@@ -34,6 +34,7 @@ protected:
     const std::string& offPicture() const { return dialog.enterButton.images[3]->path; }
 
     NoMissingPictures guard;
+    MenuGlyphRecords glyphs;
     EnterNameDialog dialog;
 };
 

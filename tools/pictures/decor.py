@@ -21,6 +21,9 @@ GLYPH_NAMES = {",": "comma", "!": "exclamationmark", ".": "period", "-": "hyphen
 
 
 def glyph_char(name):
+    """The character of a glyph file's name: "a", "cap_a" for "A", "comma" ..."""
+    if name.startswith("cap_"):
+        return name[4:].upper()
     for ch, n in GLYPH_NAMES.items():
         if n == name:
             return ch
