@@ -119,10 +119,15 @@ bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
     return children.handleEvent(event);
 }
 
-// The dialog has no cancel: Escape, or Return with whatever was typed,
-// both name the player, even with an empty name.
+// The slot becomes a player only with an accepted name; Escape leaves it
+// free and the current player as it was.
 void ChoosePlayerScreen::takeName() {
-    playerRoster().current().name = enterNameDialog().text.text;
+    const EnterNameDialog& dialog = enterNameDialog();
+    if (dialog.accepted && createIndex >= 0 && isFree(createIndex)) {
+        playerRoster().select(createIndex);
+        playerRoster().current().name = playerNameFrom(dialog.text.text);
+    }
+    createIndex = -1;
     refresh();
 }
 
@@ -167,9 +172,7 @@ bool ChoosePlayerScreen::buttonClicked(ButtonSprite& button) {
         }
         if (&button == &createButton[i]) {
             if (isFree(i)) {
-                // The slot counts as used from here on, still named "empty".
-                roster.select(i);
-                refresh();
+                createIndex = i;
                 enterNameDialog().text.text.clear();
                 enterNameDialog().show();
             }

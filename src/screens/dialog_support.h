@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 #include "sprites/button_pictures.h"
 
@@ -23,3 +24,7 @@ constexpr ButtonPictures kCancelPictures = {".i/menu/popup_cancel", false, kPopu
 
 // A black rectangle at kDimmerOpacity, alpha blended over the whole screen.
 void drawDialogDimmer(SDL_Surface* target);
+
+// A typed name as a player's name: the spaces it ends in dropped; "" when
+// nothing but spaces was typed, which no player may be called.
+std::string playerNameFrom(const std::string& typed);
