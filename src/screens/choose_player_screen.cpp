@@ -9,6 +9,7 @@
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
+#include "sprites/pointer_sprite.h"
 
 namespace {
 
@@ -98,19 +99,33 @@ bool ChoosePlayerScreen::Rows::handleEvent(const SDL_Event* event) {
     return false;
 }
 
+void ChoosePlayerScreen::Rows::settleAt(const Point& pointer) {
+    for (int i = 0; i < kSlots; ++i)
+        for (ButtonSprite* b : {&screen.rowButton[i], &screen.createButton[i], &screen.deleteButton[i]})
+            b->settleAt(pointer);
+}
+
+// A dialog that closes leaves the rows as the pointer finds them, not lit
+// from the click that opened it.
 bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
     if (deleteDialog.isOpen) {
         const bool r = deleteDialog.handleEvent(event);
-        if (!deleteDialog.isOpen && deleteDialog.result) {
-            playerRoster().reset(deleteIndex);
-            refresh();
+        if (!deleteDialog.isOpen) {
+            if (deleteDialog.result) {
+                playerRoster().reset(deleteIndex);
+                refresh();
+            }
+            children.settleAt(pointerSprite().getPosition());
         }
         return r;
     }
     EnterNameDialog& nameDialog = enterNameDialog();
     if (nameDialog.isOpen) {
         const bool r = nameDialog.handleEvent(event);
-        if (!nameDialog.isOpen) takeName();
+        if (!nameDialog.isOpen) {
+            takeName();
+            children.settleAt(pointerSprite().getPosition());
+        }
         return r;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);

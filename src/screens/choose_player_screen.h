@@ -63,6 +63,8 @@ private:
         // Every row and every end button but the current player's sees the
         // event, whatever the others did with it; false, so back hears it too.
         bool handleEvent(const SDL_Event* event) override;
+        // Every row button and both end buttons of every row.
+        void settleAt(const Point& pointer) override;
 
     private:
         ChoosePlayerScreen& screen;

@@ -262,6 +262,12 @@ void PlayScreen::handleBoardEvent(const SDL_Event* event) {
     }
 }
 
+void PlayScreen::settleAt(const Point& pointer) {
+    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
+        b->settleAt(pointer);
+    if (wonDlg) wonDlg->settleAt(pointer);
+}
+
 bool PlayScreen::handleEvent(const SDL_Event* event) {
     if (!event) return true;
     if (wonDlg && wonDlg->isOpen) return handleDialogEvent(event);

@@ -44,6 +44,8 @@ public:
     void draw(SDL_Surface* target) override;
     // Every event counts as used.
     bool handleEvent(const SDL_Event* event) override;
+    // The five buttons and an open solved dialog.
+    void settleAt(const Point& pointer) override;
 
     bool buttonClicked(ButtonSprite& button) override;
     // The clock's changes need no reaction here.

@@ -39,6 +39,10 @@ bool PromptDialog::handleEvent(const SDL_Event* event) {
     return true;
 }
 
+void PromptDialog::settleAt(const Point& pointer) {
+    if (isOpen) children.settleAt(pointer);
+}
+
 void PromptDialog::open(const std::string& s) {
     text.text = s;
     show();

@@ -30,6 +30,9 @@ public:
     // the panel. True for every event while open.
     bool handleEvent(const SDL_Event* event) override;
 
+    // While open: the Enter button.
+    void settleAt(const Point& pointer) override;
+
     // Sets the text, then shows.
     virtual void open(const std::string& s);
     // Opens with the text as it is; the Enter button works only with a name.
