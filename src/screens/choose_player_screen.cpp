@@ -181,7 +181,7 @@ bool ChoosePlayerScreen::buttonClicked(ButtonSprite& button) {
         if (&button == &deleteButton[i]) {
             if (other) {
                 deleteIndex = i;
-                deleteDialog.open();
+                deleteDialog.openFor(roster.profile(i).name);
             }
             return true;
         }

@@ -9,8 +9,10 @@
 
 #include "sprites/button_pictures.h"
 
-// Opacity of the black rectangle that darkens the screen behind a dialog.
-constexpr std::uint8_t kDimmerOpacity = 51;
+// Opacity of the black rectangle that darkens the screen behind a dialog:
+// enough that nothing beside the dialog (the player rows' end buttons, the
+// board's digits) competes with it.
+constexpr std::uint8_t kDimmerOpacity = 160;
 
 // The glow of the menu screens' wide buttons, and two of those buttons.
 constexpr const char* kMenuGlow = ".i/menu/menu_glow.png";

@@ -97,6 +97,7 @@ TEST_F(ChoosePlayerScreenTest, DeletingAPlayerAsksFirst) {
         clickEndButton(2);
         ASSERT_TRUE(screen.deleteDialog.isOpen);
         EXPECT_EQ(screen.deleteIndex, 2);
+        EXPECT_EQ(screen.deleteDialog.playerName.text, "bob");  // the question names its player
         // While the question is open the rows get nothing.
         clickRow(2);
         EXPECT_EQ(roster.currentIndex(), 0);

@@ -35,12 +35,14 @@ SMALL_BUTTONS = {"create": "Create", "delete": "Delete"}
 
 def popup_panel(kind, w, h):
     ss = C.SS
-    layer, box, st = widgets.panel(w, h, ss=ss)
+    # Opaque, so that nothing of the screen behind shows through the dialog.
+    layer, box, st = widgets.panel(w, h, ss=ss, alpha=255)
     f = C.font("round", 34 * ss)
     g = C.font("round_regular", 22 * ss)
     cx = w * ss / 2
     texts = {
         "quit": ("Leaving already?", "Do you really want to quit the game?"),
+        # The game writes the player's name between the heading and this line.
         "deleteplayer": ("Delete this player?", "The player's ranks and settings will be lost."),
         "typename": ("Please type your name", None),
     }[kind]
@@ -55,7 +57,8 @@ def popup_panel(kind, w, h):
     d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
     d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
     if texts[1]:
-        C.draw_text(layer, texts[1], g, (cx, 150 * ss), (240, 234, 250, 255), anchor="mm",
+        line_y = 212 if kind == "deleteplayer" else 150
+        C.draw_text(layer, texts[1], g, (cx, line_y * ss), (240, 234, 250, 255), anchor="mm",
                     shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
     if kind == "typename":
         # the name field: text drawn by the game at y 334 on screen = 172 in the panel
