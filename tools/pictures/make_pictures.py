@@ -140,7 +140,9 @@ def painter(path, w, h):
         ".i/game/congrats_newrank.png": lambda: decor.caption(w, h, "You have reached a new rank!", 34),
         ".i/game/congrats_halloffame.png": lambda: decor.caption(
             w, h, "Your time has entered the hall of fame!", 36, (255, 240, 236), (236, 150, 130)),
-        ".i/game/congrats2.png": lambda: widgets.button(w, h, "OK", "up", px=40),
+        # Opaque plate: the OK button sits over the digits of the board.
+        ".i/game/congrats2.png": lambda: widgets.button(w, h, "OK", "up", px=40, style={"up": dict(
+            top=(96, 80, 146, 255), bot=(44, 34, 82, 255))}),
         ".i/icon.png": lambda: decor.icon(w, h),
     }
     if path in simple:
