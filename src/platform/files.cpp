@@ -1,5 +1,7 @@
 #include "platform/files.h"
 
+#include <cerrno>
+
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
@@ -65,6 +67,16 @@ bool entryExists(const std::string& path) {
 int createNewFile(const std::string& path) {
     return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
 }
+
+std::FILE* writeStreamOn(int fd) {
+    std::FILE* f = _fdopen(fd, "wb");
+    if (!f) {
+        const int error = errno;
+        _close(fd);
+        errno = error;
+    }
+    return f;
+}
 #else
 std::FILE* openRegularFile(const std::string& path) {
     // Opening a FIFO without O_NONBLOCK waits for a writer that never comes.
@@ -94,6 +106,16 @@ bool entryExists(const std::string& path) {
 
 int createNewFile(const std::string& path) {
     return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+std::FILE* writeStreamOn(int fd) {
+    std::FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return f;
 }
 #endif
 

@@ -24,5 +24,8 @@ bool entryExists(const std::string& path);
 // Creates `path` for writing, failing (-1, errno set) when any entry of that
 // name exists already; the descriptor otherwise.
 int createNewFile(const std::string& path);
+// A binary write stream on a descriptor of createNewFile; on failure null,
+// errno set and the descriptor closed.
+std::FILE* writeStreamOn(int fd);
 
 }  // namespace E2

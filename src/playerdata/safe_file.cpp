@@ -7,9 +7,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
-#ifdef _WIN32
-#include <io.h>
-#endif
 
 #include "platform/files.h"
 
@@ -59,23 +56,16 @@ std::FILE* openBudgeted(int fd, long budget) {
 }
 #endif
 
+// Null with errno set, and the descriptor closed, on failure.
 std::FILE* streamOn(int fd) {
 #if defined(__GLIBC__)
-    if (safeFileFaults().failWriteAfter >= 0) return openBudgeted(fd, safeFileFaults().failWriteAfter);
+    if (safeFileFaults().failWriteAfter >= 0) {
+        std::FILE* f = openBudgeted(fd, safeFileFaults().failWriteAfter);
+        if (!f) ::close(fd);
+        return f;
+    }
 #endif
-#ifdef _WIN32
-    return _fdopen(fd, "wb");
-#else
-    return fdopen(fd, "wb");
-#endif
-}
-
-void closeDescriptor(int fd) {
-#ifdef _WIN32
-    _close(fd);
-#else
-    ::close(fd);
-#endif
+    return E2::writeStreamOn(fd);
 }
 
 // Creates the first free temporary name beside `target`; null with `why` set.
@@ -95,7 +85,6 @@ std::FILE* createTemp(const std::string& target, std::string& temp, std::string&
         std::FILE* f = streamOn(fd);
         if (!f) {
             why = errorText(errno);
-            closeDescriptor(fd);
             std::remove(name.c_str());
             return nullptr;
         }
