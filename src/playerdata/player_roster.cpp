@@ -20,7 +20,9 @@ void PlayerRoster::select(int i) {
 }
 
 void PlayerRoster::reset(int i) {
-    if (validSlot(i)) slots[i].resetToDefaults();
+    if (!validSlot(i)) return;
+    slots[i].resetToDefaults();
+    if (companion) companion->slotReset(i);
 }
 
 void PlayerRoster::loadAll() {
@@ -37,12 +39,15 @@ void PlayerRoster::loadAll() {
             break;
         }
     }
+    if (!companion) return;
+    for (int i = 0; i < kSlotCount; ++i) companion->slotLoaded(i, slots[i]);
 }
 
 void PlayerRoster::saveAll() {
     for (int i = 0; i < kSlotCount; ++i) {
         const PlayerProfile& p = slots[i];
         writeFileSafely(filePath(i), [&p](std::FILE* out) { p.write(out); });
+        if (companion) companion->slotSaved(i, p);
     }
 }
 
