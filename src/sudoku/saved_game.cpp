@@ -92,7 +92,8 @@ bool SavedGame::operator==(const SavedGame& o) const {
 GameProblem checkSavedGame(const SavedGame& game) {
     if (game.difficulty < 0 || game.difficulty >= kDifficultyCount || game.puzzleIndex < 0 ||
         game.playTime > SavedGame::kMaxPlayTime || game.undo.size() > SavedGame::kMaxUndo ||
-        game.cursor < SavedGame::kNoCursor || game.cursor >= SavedGame::kCells)
+        game.cursor < SavedGame::kNoCursor || game.cursor >= SavedGame::kCells ||
+        (game.pencilCursor && game.cursor == SavedGame::kNoCursor))
         return GameProblem::OutOfRange;
     // Range problems are reported before contradictions wherever they are.
     GameProblem worst = GameProblem::None;

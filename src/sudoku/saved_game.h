@@ -49,7 +49,7 @@ struct SavedGame {
     std::int32_t puzzleIndex = 0;  // its puzzle in that library
     std::uint32_t playTime = 0;    // ms played
     std::int32_t cursor = kNoCursor;  // the cursor's cell, or kNoCursor
-    bool pencilCursor = false;
+    bool pencilCursor = false;        // only with a cursor
     std::array<SavedCell, kCells> cells{};
     std::vector<SavedUndo> undo;  // oldest first
 

@@ -272,6 +272,7 @@ TEST(SavedGameFile, DamagedFiles) {
         {"time past 2^31 - 1", patched(10, filebytes::u32(0x80000000u)), GameFileStatus::OutOfRange},
         {"cursor cell 81", patched(14, byte(81)), GameFileStatus::OutOfRange},
         {"cursor mode 2", patched(15, byte(2)), GameFileStatus::OutOfRange},
+        {"pencil mode without a cursor", patched(14, byte(255)), GameFileStatus::OutOfRange},
         {"given 10", edited([](SavedGame& g) { g.cells[3].given = 10; }), GameFileStatus::OutOfRange},
         {"digit 10", edited([](SavedGame& g) { g.cells[1].digit = 10; }), GameFileStatus::OutOfRange},
         {"digit 255", edited([](SavedGame& g) { g.cells[4].digit = 255; }), GameFileStatus::OutOfRange},
