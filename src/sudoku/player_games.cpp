@@ -104,6 +104,10 @@ std::string PlayerGames::filePath(int slot) {
 }
 
 PlayerGames& playerGames() {
-    static PlayerGames* games = new PlayerGames();  // lives until exit
+    static PlayerGames* games = [] {
+        PlayerGames* g = new PlayerGames();  // lives until exit
+        g->attach(playerRoster());
+        return g;
+    }();
     return *games;
 }

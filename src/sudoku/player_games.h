@@ -48,5 +48,6 @@ private:
     PlayerRoster* roster = nullptr;  // not owned
 };
 
-// The games of the program's roster, created on first use and kept until exit.
+// The games of the program's roster (playerRoster()), created and attached to
+// it on first use and kept until exit.
 PlayerGames& playerGames();
