@@ -6,9 +6,28 @@
 # Needs lib.sh and journey.sh; the caller starts the desktop and passes the
 # window geometry the game must open with.
 
-BOARD_AREA="29 60 646 646"   # the 81 cells
+BOARD_AREA="29 60 648 648"   # the 81 cells at their pitch of 72
 CLOCK_AREA="740 584 216 44"  # the clock's digits on the panel
 game_file() { echo "$USER_FOLDER/game$1.dat"; }
+
+# areas_alike SHOT_A SHOT_B LX LY W H: true when the rectangle holds the same
+# digits and marks in both shots. Both are shrunk to one pixel for each 8 x 8
+# logical pixels, which keeps a digit or three marks clearly apart from an
+# empty cell but blurs away the faint seams that redrawing scaled tiles
+# leaves in the 800x600 window; at most one shrunk pixel may differ clearly.
+areas_alike() {
+    local geometry size count
+    geometry=$(region "$3" "$4" "$5" "$6")
+    size="$(( $5 / 8 ))x$(( $6 / 8 ))!"
+    convert "$1" -crop "$geometry" +repage -resize "$size" "$WORK/area-a.png"
+    convert "$2" -crop "$geometry" +repage -resize "$size" "$WORK/area-b.png"
+    count=$(compare -metric AE -fuzz 15% "$WORK/area-a.png" "$WORK/area-b.png" null: 2>&1 || true)
+    [ "${count%% *}" -le 1 ]
+}
+
+boards_alike() {  # SHOT_A SHOT_B
+    areas_alike "$1" "$2" $BOARD_AREA
+}
 
 # game_field FILE FIELD: a field of a game file.
 game_field() {
@@ -22,7 +41,8 @@ game_field() {
 
 # type_cells FROM N [pencil]: the solution digits into N open cells, after
 # the first FROM (in pencil mode: three marks each, the right digit last),
-# then the pointer away and a wait until the cursor has faded.
+# then the pointer away and a wait until the cursor has faded. LAST_CELL is
+# the logical rectangle of the last cell typed into.
 type_cells() {
     local k c r open=0 typed=0
     for k in $(seq 0 80); do
@@ -39,6 +59,7 @@ type_cells() {
             press "${SOLUTION:$k:1}"
         fi
         typed=$(( typed + 1 ))
+        LAST_CELL="$(( 29 + 72 * c )) $(( 60 + 72 * r )) 70 70"
     done
     move_to $OUT_OF_THE_WAY
     sleep 3.5  # the cursor shows for 2 s and fades over 1 s
@@ -74,11 +95,14 @@ create_player() {  # PREFIX SLOT NAME
     wait_for_screen "$1-menu" "$BG_MAIN_MENU"
 }
 
-# resume PREFIX LIBRARY: Play leads straight to the board (no difficulty
-# selection); waits for the cursor to fade and takes the shot PREFIX.
+# resume PREFIX: Play leads straight to the play screen (no difficulty
+# selection), known by its time panel (the clock and the difficulty name
+# stand on it); waits for the cursor to fade and takes the shot PREFIX.
+# The board itself cannot be read for givens: the player's digits would
+# count as givens.
 resume() {
     click_at $MENU_PLAY
-    wait_for_board "$1-shown" "$RESOURCES/data/$2.dat"
+    wait_for_picture "$1-shown" .i/game/time_diff_bg.png 696 568 15 0.5
     BOARD_SINCE=$(date +%s)
     move_to $OUT_OF_THE_WAY
     sleep 3.5
@@ -86,7 +110,7 @@ resume() {
 }
 
 games_kept_journey() {  # PREFIX GEOMETRY
-    local p=$1 ann_givens bob_givens t1 t2 t3 since
+    local p=$1 ann_givens t1 t2 t3 since
     start_game
     wait_for_geometry "$2"
     window_layout
@@ -100,6 +124,7 @@ games_kept_journey() {  # PREFIX GEOMETRY
     ann_givens=$GIVENS
     type_cells 0 5
     type_cells 5 2 pencil
+    local marked=$LAST_CELL
     leave_board_after 11 "$p-ann-left"
     t1=$(game_field "$(game_file 0)" time)
     [ "$t1" -ge 11000 ] && [ "$t1" -lt 40000 ] || fail "ann's time when leaving: $t1 ms"
@@ -109,21 +134,18 @@ games_kept_journey() {  # PREFIX GEOMETRY
     create_player "$p-bob-new" 1 bob
     play_to_board "$p-bob" 1
     BOARD_SINCE=$(date +%s)
-    bob_givens=$GIVENS
-    [ "$bob_givens" != "$ann_givens" ] || fail "bob was dealt ann's puzzle"
+    [ "$GIVENS" != "$ann_givens" ] || fail "bob was dealt ann's puzzle"
     type_cells 0 2
     leave_board_after 6 "$p-bob-left"
-    same_region "$SHOTS/$p-ann-left.png" "$SHOTS/$p-bob-left.png" $BOARD_AREA \
-        && fail "bob's board looks like ann's"
+    boards_alike "$SHOTS/$p-ann-left.png" "$SHOTS/$p-bob-left.png" && fail "bob's board looks like ann's"
     expect "bob's game difficulty" "$(game_field "$(game_file 1)" difficulty)" 1
     expect "ann's time while bob played" "$(game_field "$(game_file 0)" time)" "$t1"
 
     # ---- ann again: her own board and clock
     change_player_to "$p-ann-again" 0
     since=$(date +%s)
-    resume "$p-ann-resumed" 0
-    expect "ann's resumed givens" "$GIVENS" "$ann_givens"
-    same_region "$SHOTS/$p-ann-left.png" "$SHOTS/$p-ann-resumed.png" $BOARD_AREA \
+    resume "$p-ann-resumed"
+    boards_alike "$SHOTS/$p-ann-left.png" "$SHOTS/$p-ann-resumed.png" \
         || fail "ann's resumed board is not the one she left"
     same_region "$SHOTS/$p-ann-fresh.png" "$SHOTS/$p-ann-resumed.png" $CLOCK_AREA \
         && fail "ann's clock starts again from 0"
@@ -146,19 +168,21 @@ games_kept_journey() {  # PREFIX GEOMETRY
     window_layout
     through_splash_and_title "$p-restart" "$BG_MAIN_MENU"
     since=$(date +%s)
-    resume "$p-restart-resumed" 0
-    expect "ann's givens after the restart" "$GIVENS" "$ann_givens"
-    same_region "$SHOTS/$p-ann-left-again.png" "$SHOTS/$p-restart-resumed.png" $BOARD_AREA \
+    resume "$p-restart-resumed"
+    boards_alike "$SHOTS/$p-ann-left-again.png" "$SHOTS/$p-restart-resumed.png" \
         || fail "the board after the restart is not the one ann left"
     same_region "$SHOTS/$p-ann-fresh.png" "$SHOTS/$p-restart-resumed.png" $CLOCK_AREA \
         && fail "ann's clock starts from 0 after the restart"
-    # Undo works on what was typed before the restart: the last pencil mark goes.
-    click_at 846 307  # Undo
+    # Undo works on what was typed before the restart: three undos take the
+    # three marks of the last cell.
+    for _ in 1 2 3; do click_at 846 307; done  # Undo
     move_to $OUT_OF_THE_WAY
     sleep 0.5
     window_shot "$p-restart-undone"
-    same_region "$SHOTS/$p-restart-resumed.png" "$SHOTS/$p-restart-undone.png" $BOARD_AREA \
-        && fail "Undo changed nothing after the restart"
+    boards_alike "$SHOTS/$p-restart-resumed.png" "$SHOTS/$p-restart-undone.png" \
+        && fail "Undo did not take the last cell's pencil marks after the restart"
+    areas_alike "$SHOTS/$p-ann-fresh.png" "$SHOTS/$p-restart-undone.png" $marked \
+        || fail "the last cell is not empty after three undos"
     leave_board_after 1 "$p-restart-left"
     t3=$(game_field "$(game_file 0)" time)
     [ "$t3" -ge "$t2" ] && [ "$t3" -le $(( t2 + ($(date +%s) - since + 2) * 1000 )) ] \
