@@ -94,7 +94,8 @@ void PlayerGames::slotSaved(int slot, const PlayerProfile& profile) {
         writeFileSafely(path, [&g](std::FILE* out) { writeSavedGame(out, g); });
         return;
     }
-    if (std::remove(path.c_str()) != 0 && errno != ENOENT)
+    // No file, or no folder for it (a file in the folder's place), is nothing to remove.
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
         std::fprintf(stderr, "velmora-sudoku: cannot remove %s: %s\n", path.c_str(), std::strerror(errno));
 }
 

@@ -85,7 +85,7 @@ echo "greeting: first run $left1+$width1, second start $left2+$width2 (logical)"
 # cy's Easy game from the first run is still there; Change Difficulty gives
 # it up for the selection.
 click_at $MENU_PLAY
-wait_for_board d2-resumed "$RESOURCES/data/0.dat"
+wait_for_picture d2-resumed .i/game/time_diff_bg.png 696 568 15 0.5  # the play screen's time panel
 click_at 848 412  # Change Difficulty
 wait_for_screen d2-difficulty "$BG_DIFFICULTY"
 click_at $(difficulty_spot 3)
