@@ -13,17 +13,17 @@
 
 namespace {
 
-struct Loaded {
+struct LoadedOptions {
     bool fullScreen;
     int sound, music, effects;
     float effectsLevel;
-    bool operator==(const Loaded& o) const {
+    bool operator==(const LoadedOptions& o) const {
         return fullScreen == o.fullScreen && sound == o.sound && music == o.music &&
                effects == o.effects && effectsLevel == o.effectsLevel;
     }
 };
 
-Loaded loadedOptions() {
+LoadedOptions loadedOptions() {
     const OptionsScreen& o = optionsScreen();
     return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, settings().effectsLevel};
 }
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.fullScreen = size % 2 == 0;  // a foreign file must keep whatever was there
     const bool before = o.fullScreen;
     loadOptions();
-    const Loaded loaded = loadedOptions();
+    const LoadedOptions loaded = loadedOptions();
     const int farthest = OptionsScreen::kSliderMinX + 279 * static_cast<int>(kMaxHundredths / 100);
     for (int x : {loaded.sound, loaded.music})
         FUZZ_CHECK(x >= OptionsScreen::kSliderMinX && x <= farthest);

@@ -16,6 +16,7 @@
 #include "screens/won_dlg.h"
 #include "sprites/button_pictures.h"
 #include "sudoku/board_images.h"
+#include "sudoku/player_deals.h"
 #include "sudoku/player_games.h"
 #include "sudoku/sudoku_rules.h"
 
@@ -133,7 +134,8 @@ void PlayScreen::startNewGame() {
     board = new SudokuRules(player().difficulty);
     refreshView();
     board->placeGrid();
-    board->newPuzzle();
+    // The next puzzle of the player's own deal, never one met before in it.
+    board->dealPuzzle(playerDeals().next(playerSlot(), player().difficulty, board->libraryCount()));
     playerGames().keep(playerSlot(), board->capture());
 }
 

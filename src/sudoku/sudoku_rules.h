@@ -51,6 +51,10 @@ public:
 
     // Takes the puzzle (owned from now on) and shows its givens fading in.
     void loadPuzzle(Puzzle* puzzle);
+    // Deals puzzle `index` of the board's library.
+    void dealPuzzle(std::uint32_t index);
+    // Puzzles in the board's library.
+    std::uint32_t libraryCount() const { return library.count(); }
 
     // The game on the board as plain values; its time is left at 0, since
     // the clock belongs to the play screen.

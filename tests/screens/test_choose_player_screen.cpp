@@ -5,6 +5,8 @@
 #include "screens/main_menu_screen.h"
 #include "screens/player_menu_test_support.h"
 #include "sudoku/player_games.h"
+#include "sudoku/player_deals.h"
+#include "test_support.h"
 
 using namespace playermenutest;
 
@@ -128,6 +130,16 @@ TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirGameAndNoOneElses) {
         EXPECT_TRUE(playerGames().has(0));
     }
     playerGames().dropAll();
+}
+
+TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirDealOnly) {
+    playerDeals().next(0, 1, 50);
+    playerDeals().next(2, 1, 50);
+    clickEndButton(2);
+    waitOutDeafTime();
+    answerDelete(true);
+    EXPECT_TRUE(testsupport::readFile(PlayerDeals::filePath(2)).empty());
+    EXPECT_FALSE(testsupport::readFile(PlayerDeals::filePath(0)).empty());
 }
 
 TEST_F(ChoosePlayerScreenTest, CreatingAPlayerSelectsTheSlotAndAsksForTheName) {
