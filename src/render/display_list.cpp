@@ -9,8 +9,11 @@
 
 #include <SDL_gfxPrimitives.h>
 
+#include <algorithm>
+
 #include "memory/small_block_pool.h"
 #include "render/blend.h"
+#include "render/blend_simd.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 
@@ -37,11 +40,21 @@ bool sameCommands(const std::vector<DisplayCmd*>& a, const std::vector<DisplayCm
     return true;
 }
 
-// Strict comparisons: touching a tile's edge from outside does not count. A
-// command of zero width or height touches no tile, even inside one.
-bool overlaps(const Rect& t, const DisplayCmd& c) {
-    if (c.w == 0 || c.h == 0) return false;
-    return t.x < c.x + c.w && c.x < t.x + t.w && t.y < c.y + c.h && c.y < t.y + t.h;
+// Rounds towards minus infinity, for commands left of or above the screen.
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The tiles of one axis that the span [from, from + length) overlaps, as
+// [first, last]: tile i covers [i * size, (i + 1) * size) and counts when
+// the overlap is strict (touching its edge from outside does not). A span of
+// zero length touches none; first > last when nothing is touched.
+struct TileSpan {
+    int first, last;
+};
+TileSpan tileSpan(int from, int length, int size, int count) {
+    if (length <= 0 || size <= 0) return TileSpan{0, -1};
+    int first = std::max(floorDiv(from, size), 0);
+    int last = std::min(floorDiv(from + length - 1, size), count - 1);
+    return TileSpan{first, last};
 }
 
 SDL_Rect narrow(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
@@ -115,8 +128,14 @@ void DisplayList::submit(const DisplayCmd& cmd) {
     c->w = r.w;
     c->h = r.h;
     current.push_back(c);
-    for (Tile& t : impl->tiles)
-        if (overlaps(t.r, *c)) t.current.push_back(c);
+    // Only the tiles under the command's rectangle, found by division rather
+    // than by testing all of them; rows top to bottom, tiles left to right.
+    Impl& m = *impl;
+    if (m.n == 0) return;
+    const TileSpan cols = tileSpan(c->x, c->w, m.tiles[0].r.w, m.n);
+    const TileSpan rows = tileSpan(c->y, c->h, m.tiles[0].r.h, m.n);
+    for (int row = rows.first; row <= rows.last; ++row)
+        for (int col = cols.first; col <= cols.last; ++col) m.tiles[row * m.n + col].current.push_back(c);
 }
 
 // ---------------------------------------------------------------- Comparison
@@ -175,6 +194,23 @@ void execSurf(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SD
         blend::blitScaled(mode, s, screen, r, c.opacity);
 }
 
+// boxRGBA takes inclusive corners, so the box reaches one pixel beyond the
+// command's right and bottom edges. A proper box inside the clip rectangle
+// goes through our vector form of SDL_gfx's arithmetic; lines, points and
+// surfaces it does not cover are still drawn by SDL_gfx.
+void alphaBox(SDL_Surface* screen, const SDL_Rect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 opacity) {
+    const Sint16 x2 = static_cast<Sint16>(r.x + r.w), y2 = static_cast<Sint16>(r.y + r.h);
+    if (x2 > r.x && y2 > r.y) {
+        const SDL_Rect& clip = screen->clip_rect;
+        const int left = std::max<int>(r.x, clip.x), top = std::max<int>(r.y, clip.y);
+        const int right = std::min<int>(x2, clip.x + clip.w - 1), bottom = std::min<int>(y2, clip.y + clip.h - 1);
+        if (right < left || bottom < top) return;
+        const SDL_Rect box = narrow(left, top, right - left + 1, bottom - top + 1);
+        if (blend::simd::boxAlpha(screen, box, red, green, blue, opacity)) return;
+    }
+    boxRGBA(screen, r.x, r.y, x2, y2, red, green, blue, opacity);
+}
+
 void execRect(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SDL_Rect& r) {
     Uint8 red = (c.value >> 24) & 255, green = (c.value >> 16) & 255, blue = (c.value >> 8) & 255;
     switch (mode) {
@@ -184,10 +220,7 @@ void execRect(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SD
         break;
     }
     case kAlpha:
-        // boxRGBA takes inclusive corners, so the box reaches one pixel
-        // beyond the command's right and bottom edges.
-        boxRGBA(screen, r.x, r.y, static_cast<Sint16>(r.x + r.w), static_cast<Sint16>(r.y + r.h), red, green, blue,
-                c.opacity);
+        alphaBox(screen, r, red, green, blue, c.opacity);
         break;
     default:
         blend::fillRect(mode, screen, r, c.value);

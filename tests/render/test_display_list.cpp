@@ -108,6 +108,40 @@ TEST_F(DisplayListTest, DirtyTilesMergeIntoRectangles) {
     }
 }
 
+// Each command lands in exactly the tiles its rectangle overlaps strictly,
+// found by division: checked against a test of every tile for rectangles
+// inside, across, on the edges of and outside the screen, on a grid that
+// divides the screen and on one that leaves a margin.
+TEST_F(DisplayListTest, CommandsLandInTheTilesTheyOverlap) {
+    const int sizes[][2] = {{1024, 768}, {803, 605}};
+    const int spans[][2] = {{0, 1},    {-5, 3},   {-5, 6},   {127, 1},  {127, 2},  {128, 128}, {100, 700},
+                            {-300, 2000}, {1000, 50}, {799, 30}, {1100, 40}, {96, 96},   {33, 0},    {0, -20}};
+    for (const auto& size : sizes) {
+        screenMap().setPhysicalSize(1024, 768);  // commands pass unscaled: the rectangles are physical
+        list.init(size[0], size[1], 8);
+        const int tw = size[0] / 8, th = size[1] / 8;
+        for (const auto& sx : spans)
+            for (const auto& sy : spans) {
+                list.invalidate();
+                list.submit(rectCmd(sx[0], sy[0], sx[1], sy[1]));
+                list.recalc();
+                std::vector<bool> drawn(64, false);
+                for (const Rect& q : list.execRects())
+                    for (int ty = q.y / th; ty < (q.y + q.h) / th; ++ty)
+                        for (int tx = q.x / tw; tx < (q.x + q.w) / tw; ++tx) drawn[ty * 8 + tx] = true;
+                list.endFrame();
+                for (int t = 0; t < 64; ++t) {
+                    const int x = (t % 8) * tw, y = (t / 8) * th;
+                    const bool overlaps = sx[1] > 0 && sy[1] > 0 && x < sx[0] + sx[1] && sx[0] < x + tw &&
+                                          y < sy[0] + sy[1] && sy[0] < y + th;
+                    ASSERT_EQ(overlaps, drawn[t]) << "screen " << size[0] << "x" << size[1] << ", rectangle "
+                                                  << sx[0] << "," << sy[0] << " " << sx[1] << "x" << sy[1]
+                                                  << ", tile " << t;
+                }
+            }
+    }
+}
+
 TEST_F(DisplayListTest, ChangesThatDirtyTiles) {
     Image* one = picture("one", 10, 10, Rgba{1, 2, 3, 255});
     Image* twin = picture("twin", 10, 10, Rgba{1, 2, 3, 255});
