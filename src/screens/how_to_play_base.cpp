@@ -1,7 +1,6 @@
 #include "screens/how_to_play_base.h"
 
 #include "playerdata/player_roster.h"
-#include "screens/dialog_support.h"
 #include "screens/screen_stack.h"
 
 HowToPlayBase::HowToPlayBase() {

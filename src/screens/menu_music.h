@@ -2,13 +2,14 @@
 // screen: fade out, and on return fade out again and restart the menu track.
 #pragma once
 
-#include "core/tde.h"
+#include "core/child_list.h"
 
 void menuMusicFocusLost();
 void menuMusicFocusGained();
 
-// Base of the menu-like screens: the menu music follows the window's focus.
-class MenuTDE : public TDE {
+// Base of the menu-like screens: the menu music follows the window's focus,
+// and ticks, drawing and events go to the screen's children.
+class MenuTDE : public ParentTDE {
 public:
     void focusLost(AppState* state) override;
     void focusGained(AppState* state) override;

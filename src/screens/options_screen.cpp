@@ -15,6 +15,7 @@
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -60,7 +61,9 @@ void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
 // ---------------------------------------------------------------------------
 // Screen
 
-OptionsScreen::OptionsScreen() {
+OptionsScreen::OptionsScreen()
+    : eventOrder{&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &background} {
+    children.add({&background, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back});
     placeSlider(soundSlider, kSoundY, kDefaultSound);
     placeSlider(musicSlider, kMusicY, kDefaultMusic);
     placeSlider(effectsSlider, kEffectsY, kDefaultEffects);
@@ -74,10 +77,7 @@ OptionsScreen::OptionsScreen() {
 void OptionsScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(kBackground);
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png",
-                      ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
-    back.setPosition(kBackX, kBackY);
-    back.setState(ButtonState::Up);
+    setUpButton(back, cache, kMainMenuPictures, Point(kBackX, kBackY));
     setUpBox(fullScreenBox, cache, kFullScreenY);
     setUpBox(windowedBox, cache, kWindowedY);
     setUpSlider(soundSlider, cache);
@@ -116,13 +116,7 @@ void OptionsScreen::onPopped() {
 }
 
 void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    fullScreenBox.tick(now, dt);
-    windowedBox.tick(now, dt);
-    soundSlider.tick(now, dt);
-    musicSlider.tick(now, dt);
-    effectsSlider.tick(now, dt);
-    back.tick(now, dt);
+    MenuTDE::tick(now, dt);
     // A knob held still after a move still reaches the mixer once the
     // throttle lets it through.
     if (musicSlider.dragging) {
@@ -134,22 +128,9 @@ void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
     }
 }
 
-void OptionsScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    fullScreenBox.draw(target);
-    windowedBox.draw(target);
-    soundSlider.draw(target);
-    musicSlider.draw(target);
-    effectsSlider.draw(target);
-    back.draw(target);
-}
-
 bool OptionsScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
-    TDE* const widgets[] = {&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider};
-    for (TDE* w : widgets)
-        if (w->handleEvent(event)) return true;
-    return background.handleEvent(event);
+    return eventOrder.offerInTurn(event);
 }
 
 bool OptionsScreen::buttonClicked(ButtonSprite& button) {

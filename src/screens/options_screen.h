@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "core/child_list.h"
 #include "core/tde.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
@@ -41,7 +42,6 @@ public:
     void onPopped() override;
     // Ticks everything, then applies the value of a knob being dragged.
     void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // Escape acts as back; otherwise back, the boxes and the sliders in turn.
     bool handleEvent(const SDL_Event* event) override;
 
@@ -75,6 +75,11 @@ public:
 private:
     void loadPictures();
     void unloadPictures();
+
+    // Events go to back first, then the boxes, then the sliders: the first
+    // widget that takes an event ends the walk, so this order decides, for
+    // instance, which of two held sliders follows the pointer.
+    ChildList eventOrder;
 };
 
 // The one options screen, built on first use and kept until exit.

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/child_list.h"
 #include "core/tde.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
@@ -19,7 +20,7 @@ public:
     PromptDialog();
     ~PromptDialog() override;
 
-    // While open: panel, Enter button, text.
+    // While open: panel, text, Enter button.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // While open: dimmer, panel, text, Enter button.
     void draw(SDL_Surface* target) override;
@@ -44,4 +45,6 @@ public:
 
 private:
     void updateEnterButton();
+
+    ChildList children{&panel, &text, &enterButton};  // in drawing order
 };

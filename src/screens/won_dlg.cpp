@@ -9,6 +9,7 @@
 #include "render/display_list.h"
 #include "render/image_cache.h"
 #include "screens/won_butter_fly.h"
+#include "sprites/button_pictures.h"
 #include "sprites/fade_sprite.h"
 
 // Index
@@ -66,7 +67,7 @@ void WonDlg::load(ImageCache& cache) {
     starsPicture = new FadeInSprite(loadedPicture(cache, kFirstStarsPath), 345, 259);
     hallOfFamePicture = new FadeInSprite(loadedPicture(cache, kHallOfFamePath), 118, 399);
     Image* ok = loadedPicture(cache, kOkPath);
-    for (int s = 0; s < 3; ++s) yesButton.images[s] = ok;
+    setSharedPicture(yesButton, ok, {ButtonState::Up, ButtonState::Over, ButtonState::Down});
     yesButton.setPosition(312, 454);
     noButton.setPosition(395, 505);
     // Both stay disabled (and so invisible and deaf) until the final stage.

@@ -334,7 +334,7 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
     screen.startNewGame();
     const std::string first = screen.background.image->path;
     std::set<std::string> seen;
-    for (int i = 0; i < PlayScreen::kBackgroundCount; ++i) {
+    for (int i = 0; i < PlayerProfile::kBackgroundCount; ++i) {
         seen.insert(screen.background.image->path);
         screen.onPuzzleSolved();
         closeDialog();
