@@ -17,6 +17,8 @@ public:
     void load(ImageCache& cache) override;
     // Counts the time; at kDuration leaves the stack and switches to the title.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // Never at rest: it loads, fades or pulses at every update.
+    std::uint32_t restTime() const override { return 0; }
     // Black over everything, then the logo at logoOpacity.
     void draw(SDL_Surface* surface) override;
     // The splash ignores all input.

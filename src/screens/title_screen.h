@@ -26,6 +26,8 @@ public:
     void load(ImageCache& cache) override;
     // The loading pass; once everything is loaded the pulse clock runs.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // Never at rest: it loads, fades or pulses at every update.
+    std::uint32_t restTime() const override { return 0; }
     // Background, then the loading picture or the pulsing click-to-begin.
     void draw(SDL_Surface* surface) override;
     // Always true; input counts only once the pictures are loaded.
