@@ -21,6 +21,7 @@
 
 #include "app/main_loop.h"
 #include "app/program.h"
+#include "audio/sound.h"
 #include "audio/sound_table.h"
 #include "playerdata/player_roster.h"
 #include "puzzlegen/grid.h"
@@ -302,10 +303,12 @@ protected:
         roster.current().isEmpty = false;
         highScoresScreen().loadScores();
         registerResources();
-        // Everything is loaded before the journey, so the title screen's
-        // loading pass finds nothing to do, wherever that pass runs.
+        // Everything is loaded before the journey (pictures and sounds), so
+        // the title screen's loading pass finds nothing to do, wherever that
+        // pass runs.
         ImageCache& cache = imageCache();
         while (cache.pendingCount() > 0) cache.preloadNext();
+        while (pendingSoundCount() > 0) loadPendingSound();
         displayList().init(screen->w, screen->h, 8);
         chooseGameScreen().ticks = [] { return gClock; };
     }
