@@ -32,6 +32,7 @@ source "$ROOT/tests/e2e/lib.sh"
 source "$ROOT/tests/e2e/journey.sh"
 e2e_init "$BUILD/velmora-sudoku" "$ROOT/resources"
 REAL_BIN=$GAME_BIN
+READ_BOARD="$BUILD/tests/e2e/read_board"
 # start_game execs GAME_BIN: a wrapper that pins the game keeps its process id.
 GAME_BIN="$WORK/pinned-game"
 printf '#!/bin/sh\nexec taskset -c %s "%s" "$@"\n' "$CPU" "$REAL_BIN" >"$GAME_BIN"
@@ -167,7 +168,11 @@ if [ -x "$BENCH" ]; then
         --benchmark_filter='BM_(FullFrame/1024x768|Memcpy/frame|SpriteAlpha/ours/o255|SpriteAlpha/sdl)$' \
         --benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benchmark_format=csv \
         >"$WORK/bench.csv" 2>/dev/null) || true
-    median() { awk -F, -v n="\"$1_median\"" '$1 == n {print $3}' "$WORK/bench.csv"; }
+    # The median's real time in ns (the csv gives each benchmark's own unit).
+    median() {
+        awk -F, -v n="\"$1_median\"" '$1 == n {
+            f = $5 == "us" ? 1e3 : $5 == "ms" ? 1e6 : $5 == "s" ? 1e9 : 1; print $3 * f }' "$WORK/bench.csv"
+    }
     frame=$(median BM_FullFrame/1024x768); copy=$(median BM_Memcpy/frame)
     ours=$(median BM_SpriteAlpha/ours/o255); sdl=$(median BM_SpriteAlpha/sdl)
     FRAME_RATIO=$(awk -v f="$frame" -v m="$copy" 'BEGIN {printf "%.1fx (%.2f ms; memcpy %.3f ms)", f / m, f / 1e6, m / 1e6}')

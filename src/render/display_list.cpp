@@ -24,7 +24,28 @@ struct Tile {
     std::vector<DisplayCmd*> previous;
     std::vector<DisplayCmd*> current;
     bool dirty = false;
+    Rect damage;  // while dirty: the part of r that can look different
 };
+
+bool emptyRect(const Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (emptyRect(a)) return b;
+    if (emptyRect(b)) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+// Where a command can change pixels: its rectangle and, for the alpha box
+// whose corners are inclusive, one more column and row.
+Rect reach(const DisplayCmd& c) { return Rect(c.x, c.y, c.w + 1, c.h + 1); }
 
 bool sameCommand(const DisplayCmd& a, const DisplayCmd& b) {
     return a.kind == b.kind && a.image == b.image && a.value == b.value && a.opacity == b.opacity && a.x == b.x &&
@@ -38,6 +59,35 @@ bool sameCommands(const std::vector<DisplayCmd*>& a, const std::vector<DisplayCm
     for (std::size_t i = 0; i < a.size(); ++i)
         if (!sameCommand(*a[i], *b[i])) return false;
     return true;
+}
+
+// The part of a dirty tile that can look different: the reach of every
+// command that differs from the one at its place in the previous frame (and
+// of the previous one). Outside it the same commands draw in the same order,
+// so the pixels there are already right.
+Rect damageOf(const Tile& t) {
+    Rect box;
+    const std::size_t n = std::max(t.previous.size(), t.current.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const DisplayCmd* before = k < t.previous.size() ? t.previous[k] : nullptr;
+        const DisplayCmd* now = k < t.current.size() ? t.current[k] : nullptr;
+        if (before && now && sameCommand(*before, *now)) continue;
+        if (before) box = unite(box, reach(*before));
+        if (now) box = unite(box, reach(*now));
+    }
+    return intersect(box, t.r);
+}
+
+// True when a command drawn stretched (a surf not at its picture's size, or
+// any mask tint) reaches into `r`.
+bool stretchedIn(const std::vector<DisplayCmd*>& cmds, const Rect& r) {
+    for (const DisplayCmd* c : cmds) {
+        const int type = c->kind & 7;
+        const bool stretched =
+            type == kIm || (type == kSurf && c->image && (c->w != c->image->width() || c->h != c->image->height()));
+        if (stretched && !emptyRect(intersect(reach(*c), r))) return true;
+    }
+    return false;
 }
 
 // Rounds towards minus infinity, for commands left of or above the screen.
@@ -73,7 +123,9 @@ struct DisplayList::Impl {
     std::vector<Tile> tiles;  // row by row, left to right
     std::vector<DisplayCmd*> previous;
     std::vector<Rect> runs;
+    std::vector<Rect> runDamage;  // the damage of each run's tiles
     std::vector<Rect> merged;
+    std::vector<Rect> mergedDamage;
     std::vector<Rect> execRects;
     std::vector<SDL_Rect> updates;
 };
@@ -143,34 +195,53 @@ void DisplayList::submit(const DisplayCmd& cmd) {
 void DisplayList::recalc() {
     Impl& m = *impl;
     m.runs.clear();
+    m.runDamage.clear();
     for (std::size_t i = 0; i < m.tiles.size(); ++i) {
         Tile& t = m.tiles[i];
         t.dirty = !sameCommands(t.previous, t.current);
         if (!t.dirty) continue;
+        t.damage = damageOf(t);
         bool rowStart = i % m.n == 0;
-        if (!rowStart && m.tiles[i - 1].dirty)
+        if (!rowStart && m.tiles[i - 1].dirty) {
             m.runs.back().w += t.r.w;
-        else
+            m.runDamage.back() = unite(m.runDamage.back(), t.damage);
+        } else {
             m.runs.push_back(t.r);
+            m.runDamage.push_back(t.damage);
+        }
     }
     m.merged.clear();
-    for (const Rect& run : m.runs) {
-        Rect* below = nullptr;
-        for (Rect& q : m.merged) {
-            if (q.x == run.x && q.w == run.w && q.y + q.h == run.y) {
-                below = &q;
+    m.mergedDamage.clear();
+    for (std::size_t r = 0; r < m.runs.size(); ++r) {
+        const Rect& run = m.runs[r];
+        std::size_t below = m.merged.size();
+        for (std::size_t q = 0; q < m.merged.size(); ++q) {
+            const Rect& above = m.merged[q];
+            if (above.x == run.x && above.w == run.w && above.y + above.h == run.y) {
+                below = q;
                 break;
             }
         }
-        if (below)
-            below->h += run.h;
-        else
+        if (below < m.merged.size()) {
+            m.merged[below].h += run.h;
+            m.mergedDamage[below] = unite(m.mergedDamage[below], m.runDamage[r]);
+        } else {
             m.merged.push_back(run);
+            m.mergedDamage.push_back(m.runDamage[r]);
+        }
     }
+    // The window gets the whole merged tiles; exec only redraws the part of
+    // them that can have changed. A stretched picture samples its source
+    // from where the clip rectangle starts, so where one is drawn the whole
+    // merged rectangle is redrawn, exactly as it always was.
     m.updates.clear();
-    for (const Rect& q : m.merged) {
-        m.updates.push_back(narrow(q.x, q.y, q.w, q.h));
-        m.execRects.push_back(q);
+    for (std::size_t q = 0; q < m.merged.size(); ++q) {
+        const Rect& r = m.merged[q];
+        m.updates.push_back(narrow(r.x, r.y, r.w, r.h));
+        if (stretchedIn(current, r))
+            m.execRects.push_back(r);
+        else if (!emptyRect(m.mergedDamage[q]))
+            m.execRects.push_back(m.mergedDamage[q]);
     }
 }
 
