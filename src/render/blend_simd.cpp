@@ -40,11 +40,13 @@ enum class Blend { kAlpha, kAdditive };
 
 // Per-call constants of the vector kernel.
 struct Kernel {
-    __m128i zero, c255, byteFF, opacity, alphaShift, forceOpaque, rgbMask, keepMask;
+    __m128i zero, c255, byteFF, opacity, alphaShift, forceOpaque, alphaBits, rgbMask, keepMask;
     unsigned o;
     bool full;  // weight by A itself rather than (A * o) >> 8
+    bool sourceAlpha;
 
-    Kernel(const SDL_Surface* src, const SDL_Surface* dst, unsigned o_, bool full_) : o(o_), full(full_) {
+    Kernel(const SDL_Surface* src, const SDL_Surface* dst, unsigned o_, bool full_)
+        : o(o_), full(full_), sourceAlpha(src->format->Amask != 0) {
         zero = _mm_setzero_si128();
         c255 = _mm_set1_epi16(255);
         byteFF = _mm_set1_epi32(0xFF);
@@ -52,9 +54,16 @@ struct Kernel {
         const int shift = alphaShiftOf(src->format);
         alphaShift = _mm_cvtsi32_si128(shift);
         forceOpaque = _mm_set1_epi32(src->format->Amask ? 0 : static_cast<int>(0xFFu << shift));
+        alphaBits = _mm_set1_epi32(static_cast<int>(src->format->Amask));
         const SDL_PixelFormat* d = dst->format;
         rgbMask = _mm_set1_epi32(static_cast<int>(d->Rmask | d->Gmask | d->Bmask));
         keepMask = _mm_set1_epi32(static_cast<int>(d->Amask));  // the destination's own alpha byte
+    }
+
+    // Four source pixels with alpha 0 leave the destination as it is (an
+    // opaque source has no alpha bits and never counts as transparent).
+    bool transparent(__m128i s) const {
+        return sourceAlpha && _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaBits), zero)) == 0xFFFF;
     }
 
     template <Blend B>
@@ -100,6 +109,7 @@ void unscaledRows(const Kernel& k, const Uint8* srow, int spitch, Uint8* drow, i
         int x = 0;
         for (; x + 4 <= w; x += 4) {
             __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(srow + 4 * x));
+            if (k.transparent(s)) continue;
             __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(drow + 4 * x));
             _mm_storeu_si128(reinterpret_cast<__m128i*>(drow + 4 * x), k.apply<B>(s, d));
         }
