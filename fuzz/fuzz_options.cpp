@@ -13,19 +13,19 @@
 
 namespace {
 
-struct Settings {
+struct LoadedOptions {
     bool fullScreen;
     int sound, music, effects;
     float effectsLevel;
-    bool operator==(const Settings& o) const {
+    bool operator==(const LoadedOptions& o) const {
         return fullScreen == o.fullScreen && sound == o.sound && music == o.music &&
                effects == o.effects && effectsLevel == o.effectsLevel;
     }
 };
 
-Settings settings() {
+LoadedOptions loadedOptions() {
     const OptionsScreen& o = optionsScreen();
-    return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, o.effectsLevel};
+    return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, settings().effectsLevel};
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.fullScreen = size % 2 == 0;  // a foreign file must keep whatever was there
     const bool before = o.fullScreen;
     loadOptions();
-    const Settings loaded = settings();
+    const LoadedOptions loaded = loadedOptions();
     const int farthest = OptionsScreen::kSliderMinX + 279 * static_cast<int>(kMaxHundredths / 100);
     for (int x : {loaded.sound, loaded.music})
         FUZZ_CHECK(x >= OptionsScreen::kSliderMinX && x <= farthest);
@@ -58,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(onDisk.fullScreen == loaded.fullScreen);
     o.fullScreen = !loaded.fullScreen;
     loadOptions();
-    FUZZ_CHECK(settings() == loaded);
+    FUZZ_CHECK(loadedOptions() == loaded);
     return 0;
 }

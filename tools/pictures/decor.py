@@ -309,25 +309,32 @@ def splash_logo(w=400, h=400):
 
 
 def icon(w=32, h=32):
-    """Window icon: a small glass board with one glowing gold cell."""
+    """Window and desktop icon: a small glass board with glowing gold cells
+    on its diagonal. Laid out on a 32-unit square, so every size is the same
+    drawing."""
     ss = 8
     W, H = w * ss, h * ss
+    # One unit of the 32-unit layout; an exact integer where it can be, so the
+    # 32-pixel window icon stays byte for byte what it was.
+    u = W / 32
+    if u == int(u):
+        u = int(u)
     layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-    m = C.rr_mask((W, H), (ss, ss, W - ss, H - ss), 7 * ss)
+    m = C.rr_mask((W, H), (u, u, W - u, H - u), 7 * u)
     C.fill_masked(layer, m, C.vgradient((W, H), [(0, (92, 76, 140, 255)), (1, (34, 28, 66, 255))]))
     ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(
-        C.rr_mask((W, H), (2.5 * ss, 2.5 * ss, W - 2.5 * ss, H - 2.5 * ss), 5.5 * ss), float), 0, 255)
+        C.rr_mask((W, H), (2.5 * u, 2.5 * u, W - 2.5 * u, H - 2.5 * u), 5.5 * u), float), 0, 255)
         .astype(np.uint8), "L")
     C.fill_masked(layer, ring, C.solid((W, H), (246, 212, 140, 255)))
-    cell = 7.2 * ss
-    x0 = 5.2 * ss
+    cell = 7.2 * u
+    x0 = 5.2 * u
     for r in range(3):
         for c in range(3):
-            bx, by = x0 + c * (cell + 0.8 * ss), x0 + r * (cell + 0.8 * ss)
-            cm = C.rr_mask((W, H), (bx, by, bx + cell, by + cell), 1.5 * ss)
+            bx, by = x0 + c * (cell + 0.8 * u), x0 + r * (cell + 0.8 * u)
+            cm = C.rr_mask((W, H), (bx, by, bx + cell, by + cell), 1.5 * u)
             gold = (r, c) in ((0, 0), (1, 1), (2, 2))
             col = (255, 214, 130, 255) if gold else ((120, 110, 180, 255) if (r + c) % 2 else (150, 140, 206, 255))
             if gold:
-                layer.alpha_composite(C.shadow_from_mask(cm, 2 * ss, (255, 200, 100, 200)))
+                layer.alpha_composite(C.shadow_from_mask(cm, 2 * u, (255, 200, 100, 200)))
             C.fill_masked(layer, cm, C.solid((W, H), col))
     return layer.resize((w, h), Image.LANCZOS)
