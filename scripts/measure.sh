@@ -70,12 +70,16 @@ mover() {
 # xdotool sees; in full screen SDL holds the mouse at the centre all along,
 # so the pointer picture itself is looked for: its hot spot's neighbours,
 # bright at (1, 3) and dark at (3, 2).
+channels() {  # TXT X,Y: "R G B" (0..255) of one pixel of an ImageMagick txt: dump
+    awk -v at="$2:" '$1 == at {v = $2; gsub(/[()]/, "", v); split(v, c, ","); print c[1], c[2], c[3]}' <<<"$1"
+}
 pointer_drawn() {
-    local x=$1 y=$2 txt bright dark
-    txt=$(import -window root -crop 4x4+"$x"+"$y" txt:- 2>/dev/null) || return 1
-    bright=$(awk -F'[(),]' '$1 ~ /^1,3:/ {print ($3 > 200 && $4 > 200 && $5 > 180)}' <<<"$txt")
-    dark=$(awk -F'[(),]' '$1 ~ /^3,2:/ {print ($3 < 90 && $4 < 90 && $5 < 90)}' <<<"$txt")
-    [ "$bright" = 1 ] && [ "$dark" = 1 ]
+    local txt r g b
+    txt=$(import -window root -crop 4x4+"$1"+"$2" -depth 8 txt:- 2>/dev/null) || return 1
+    read -r r g b < <(channels "$txt" 1,3) || return 1
+    [ "$r" -gt 200 ] && [ "$g" -gt 200 ] && [ "$b" -gt 180 ] || return 1
+    read -r r g b < <(channels "$txt" 3,2) || return 1
+    [ "$r" -lt 90 ] && [ "$g" -lt 90 ] && [ "$b" -lt 90 ]
 }
 wait_until_ready() {  # START_MS: prints the ms from START_MS
     window_layout
