@@ -9,6 +9,7 @@
 #include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
 #include "screens/options_screen.h"
+#include "sudoku/player_deals.h"
 #include "sudoku/puzzle_library.h"
 
 namespace {
@@ -75,6 +76,16 @@ void librarySeeds() {
     put("fuzz_puzzle_library", "header-only", be32(kPuzzleLibraryMagic) + be32(0) + be32(1));
 }
 
+void dealSeeds() {
+    PlayerDeals deals;
+    deals.setSeedSource([] { return std::uint64_t(20261218); });
+    deals.next(0, 1, 5000);
+    put("fuzz_deal", "one-difficulty", fuzzsupport::readFile(PlayerDeals::filePath(0)));
+    for (int d = 0; d < 4; ++d)
+        for (int i = 0; i <= d * 3; ++i) deals.next(0, d, 5000);
+    put("fuzz_deal", "four-difficulties", fuzzsupport::readFile(PlayerDeals::filePath(0)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +101,7 @@ int main(int argc, char** argv) {
     highScoreSeeds();
     optionsSeeds();
     librarySeeds();
+    dealSeeds();
     std::string cmd = "rm -rf '" + home + "'";
     return std::system(cmd.c_str()) == 0 ? 0 : 1;
 }

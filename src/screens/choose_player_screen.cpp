@@ -10,6 +10,7 @@
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
+#include "sudoku/player_deals.h"
 
 namespace {
 
@@ -113,6 +114,7 @@ bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
         const bool r = deleteDialog.handleEvent(event);
         if (!deleteDialog.isOpen && deleteDialog.result) {
             playerRoster().reset(deleteIndex);
+            playerDeals().reset(deleteIndex);
             refresh();
         }
         return r;

@@ -17,6 +17,7 @@
 #include "screens/won_dlg.h"
 #include "sprites/button_pictures.h"
 #include "sudoku/board_images.h"
+#include "sudoku/player_deals.h"
 #include "sudoku/sudoku_rules.h"
 
 // Index
@@ -128,7 +129,8 @@ void PlayScreen::startNewGame() {
     board = new SudokuRules(player().difficulty);
     refreshView();
     board->placeGrid();
-    board->newPuzzle();
+    // The next puzzle of the player's own deal, never one met before in it.
+    board->dealPuzzle(playerDeals().next(playerRoster().currentIndex(), player().difficulty, board->libraryCount()));
 }
 
 void PlayScreen::showBackground() {

@@ -41,6 +41,8 @@ SudokuRules::~SudokuRules() {
 
 void SudokuRules::newPuzzle() { loadPuzzle(library.readRandom()); }
 
+void SudokuRules::dealPuzzle(std::uint32_t index) { loadPuzzle(library.read(static_cast<std::int32_t>(index))); }
+
 void SudokuRules::loadPuzzle(Puzzle* next) {
     delete puzzle;
     puzzle = next;

@@ -52,6 +52,10 @@ public:
 
     // Takes the puzzle (owned from now on) and shows its givens fading in.
     void loadPuzzle(Puzzle* puzzle);
+    // Deals puzzle `index` of the board's library.
+    void dealPuzzle(std::uint32_t index);
+    // Puzzles in the board's library.
+    std::uint32_t libraryCount() const { return library.count(); }
 
     // ---- for the play screen's and the tests' inspection ----
     const Slot& slotAt(int column, int row) const { return slots[column * 9 + row]; }

@@ -4,6 +4,8 @@
 
 #include "screens/main_menu_screen.h"
 #include "screens/player_menu_test_support.h"
+#include "sudoku/player_deals.h"
+#include "test_support.h"
 
 using namespace playermenutest;
 
@@ -112,6 +114,16 @@ TEST_F(ChoosePlayerScreenTest, DeletingAPlayerAsksFirst) {
         }
         EXPECT_EQ(screen.rowButton[2].state, yes ? ButtonState::Off : ButtonState::Up);
     }
+}
+
+TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirDealOnly) {
+    playerDeals().next(0, 1, 50);
+    playerDeals().next(2, 1, 50);
+    clickEndButton(2);
+    waitOutDeafTime();
+    answerDelete(true);
+    EXPECT_TRUE(testsupport::readFile(PlayerDeals::filePath(2)).empty());
+    EXPECT_FALSE(testsupport::readFile(PlayerDeals::filePath(0)).empty());
 }
 
 TEST_F(ChoosePlayerScreenTest, CreatingAPlayerSelectsTheSlotAndAsksForTheName) {

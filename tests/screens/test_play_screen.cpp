@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -20,6 +21,7 @@
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
 #include "sudoku/board_fixture.h"
+#include "sudoku/player_deals.h"
 #include "sudoku/sudoku_rules.h"
 #include "test_support.h"
 
@@ -238,6 +240,30 @@ TEST_F(PlayScreenTest, NewPuzzleButtonAbandonsTheGameAndItsTime) {
     EXPECT_EQ(player().playTime, 0u);
     EXPECT_FALSE(board().hasUndo());
     EXPECT_TRUE(player().inProgress);
+}
+
+// New Puzzle and the game dealt after a solve take the next puzzle of the
+// player's own deal like any new game: no puzzle twice until the library is
+// used up.
+TEST_F(PlayScreenTest, NewGamesFollowThePlayersOwnDeal) {
+    constexpr int kPuzzles = 6;
+    std::string bytes = {'\x3B', '\xF7', '\xCB', '\xC8', 0, 0, 0, 0, 0, 0, 0, kPuzzles};
+    for (int i = 0; i < kPuzzles; ++i) bytes += std::string(81, char(0));
+    testsupport::writeFile(libraryPath(player().difficulty), bytes);
+    std::remove(PlayerDeals::filePath(playerRoster().currentIndex()).c_str());
+    std::set<int> met;
+    screen.startNewGame();
+    met.insert(board().currentPuzzle()->index);
+    clickButton(screen.newPuzzleButton);
+    met.insert(board().currentPuzzle()->index);
+    screen.onPuzzleSolved();
+    closeDialog();
+    met.insert(board().currentPuzzle()->index);
+    for (int i = 3; i < kPuzzles; ++i) {
+        screen.startNewGame();
+        met.insert(board().currentPuzzle()->index);
+    }
+    EXPECT_EQ(met.size(), std::size_t(kPuzzles));
 }
 
 TEST_F(PlayScreenTest, StarThresholdAndNewRank) {
