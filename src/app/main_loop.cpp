@@ -115,6 +115,7 @@ int handleEvents(LoopState& state) {
         if (!state.appState.active && !state.woken) {
             if (!SDL_WaitEvent(&e)) return taken;
             state.woken = true;
+            state.waited = true;
         } else if (!SDL_PollEvent(&e)) {
             state.woken = false;
             return taken;
@@ -169,6 +170,12 @@ bool runPass(LoopState& state) {
         return true;
     }
     state.lastTick = now;
+    // The time spent waiting for an event (minimised, say) is not playing
+    // time: the clock must not count it and animations must not jump.
+    if (state.waited) {
+        dt = kStep;
+        state.waited = false;
+    }
     updateAll(now, dt);
     if (screensEmpty() || !SDL_GetVideoSurface()) return false;
     const int drawn = drawFrame();

@@ -11,6 +11,7 @@
 struct LoopState {
     AppState appState;
     bool woken = false;  // draining events that arrived after a blocking wait
+    bool waited = false; // a blocking wait ended; the next update gets one step
     std::uint32_t lastTick = 0;
     bool quiet = false;  // the last pass drew nothing and took no event
 };

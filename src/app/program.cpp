@@ -74,6 +74,9 @@ bool openWindow() {
     SDL_WM_SetCaption(kCaption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_SetGamma(1.6f, 1.6f, 1.6f);
+    // Key events then carry the character typed (capitals, shifted keys,
+    // the keyboard's layout), which the text fields take.
+    SDL_EnableUNICODE(1);
     return true;
 }
 

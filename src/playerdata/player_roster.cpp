@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/os.h"
+#include "playerdata/records.h"
 #include "playerdata/safe_file.h"
 
 namespace {
@@ -26,9 +27,11 @@ void PlayerRoster::reset(int i) {
 void PlayerRoster::loadAll() {
     for (int i = 0; i < kSlotCount; ++i) {
         slots[i].resetToDefaults();
-        std::FILE* in = std::fopen(filePath(i).c_str(), "rb");
+        notOwn[i] = false;
+        std::FILE* in = openDataFile(filePath(i));
         if (!in) continue;
-        slots[i].read(in);
+        const bool own = slots[i].read(in);
+        notOwn[i] = !own || !readWholly(in);
         std::fclose(in);
     }
     for (int i = 0; i < kSlotCount; ++i) {
@@ -42,7 +45,7 @@ void PlayerRoster::loadAll() {
 void PlayerRoster::saveAll() {
     for (int i = 0; i < kSlotCount; ++i) {
         const PlayerProfile& p = slots[i];
-        writeFileSafely(filePath(i), [&p](std::FILE* out) { p.write(out); });
+        if (writeFileSafely(filePath(i), [&p](std::FILE* out) { p.write(out); }, notOwn[i])) notOwn[i] = false;
     }
 }
 

@@ -23,7 +23,8 @@ public:
     void reset(int i);
     // Reads every slot's file; the first slot marked current becomes current.
     void loadAll();
-    // Writes all five files; a file that cannot be written keeps its old contents.
+    // Writes all five files; a file that cannot be written keeps its old
+    // contents. A file that did not load wholly as a profile is kept aside first.
     void saveAll();
 
     // "player" + i + ".dat" in the per-user folder.
@@ -32,6 +33,7 @@ public:
 private:
     std::array<PlayerProfile, kSlotCount> slots;
     int currentSlot = 0;
+    std::array<bool, kSlotCount> notOwn{};  // the slot's file was not wholly a profile
 };
 
 // The one roster, created on first use and kept until exit.

@@ -43,8 +43,8 @@ Rect intersect(const Rect& a, const Rect& b) {
     return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
 }
 
-// Where a command can change pixels: its rectangle and, for the alpha box
-// whose corners are inclusive, one more column and row.
+// Where a command can change pixels: its rectangle, and one more column and
+// row to spare.
 Rect reach(const DisplayCmd& c) { return Rect(c.x, c.y, c.w + 1, c.h + 1); }
 
 bool sameCommand(const DisplayCmd& a, const DisplayCmd& b) {
@@ -265,12 +265,13 @@ void execSurf(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SD
         blend::blitScaled(mode, s, screen, r, c.opacity);
 }
 
-// boxRGBA takes inclusive corners, so the box reaches one pixel beyond the
-// command's right and bottom edges. A proper box inside the clip rectangle
+// boxRGBA takes inclusive corners: the last column and row are x + w - 1 and
+// y + h - 1. A box of at least two columns and rows inside the clip rectangle
 // goes through our vector form of SDL_gfx's arithmetic; lines, points and
 // surfaces it does not cover are still drawn by SDL_gfx.
 void alphaBox(SDL_Surface* screen, const SDL_Rect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 opacity) {
-    const Sint16 x2 = static_cast<Sint16>(r.x + r.w), y2 = static_cast<Sint16>(r.y + r.h);
+    if (r.w == 0 || r.h == 0) return;
+    const Sint16 x2 = static_cast<Sint16>(r.x + r.w - 1), y2 = static_cast<Sint16>(r.y + r.h - 1);
     if (x2 > r.x && y2 > r.y) {
         const SDL_Rect& clip = screen->clip_rect;
         const int left = std::max<int>(r.x, clip.x), top = std::max<int>(r.y, clip.y);

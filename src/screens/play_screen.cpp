@@ -104,6 +104,8 @@ void PlayScreen::load(ImageCache& cache) {
 }
 
 void PlayScreen::onPushed() {
+    // The player just came here, so the window is in front.
+    unfocused = minimised = false;
     // The board belongs to the screen, not to a player: a player whose game is
     // still marked as running resumes whatever board the screen holds.
     if (player().inProgress && board) {
@@ -115,10 +117,21 @@ void PlayScreen::onPushed() {
     musicCtl().playGameMusic();
 }
 
-// Losing the focus only stops the music: the clock runs on.
-void PlayScreen::focusLost(AppState*) { musicCtl().fadeOut(); }
+// Away from the window the music stops and the clock stands still, so the
+// time, the rank and the hall of fame count only time spent playing.
+void PlayScreen::focusLost(AppState*) {
+    unfocused = true;
+    musicCtl().fadeOut();
+}
 
-void PlayScreen::focusGained(AppState*) { musicCtl().playGameMusic(); }
+void PlayScreen::focusGained(AppState*) {
+    unfocused = false;
+    musicCtl().playGameMusic();
+}
+
+void PlayScreen::deactivated(AppState*) { minimised = true; }
+
+void PlayScreen::activated(AppState*) { minimised = false; }
 
 // ---------------------------------------------------------------- Games
 
@@ -168,6 +181,9 @@ void PlayScreen::onPuzzleSolved() {
         p.bestRank[p.difficulty] = stars;
         newRank = true;
     }
+    // The hall of fame is on disk already; the new rank and background must
+    // not wait for the player to leave the screen.
+    playerRoster().saveAll();
     wonDlg = new WonDlg();
     wonDlg->load(imageCache());
     wonDlg->setResults(hallOfFame, newRank, stars);
@@ -196,7 +212,7 @@ std::uint32_t PlayScreen::restTime() const {
 
 void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
     background.tick(now, dt);
-    if (!wonDlg) {
+    if (!wonDlg && !unfocused && !minimised) {
         // The clock writes its time into playTime; playTime then runs a frame ahead.
         clock.tick(now, dt);
         if (player().playTime < kMaxPlayTime) player().playTime += dt;
@@ -256,6 +272,12 @@ void PlayScreen::handleBoardEvent(const SDL_Event* event) {
         default:
             break;
     }
+}
+
+void PlayScreen::settleAt(const Point& pointer) {
+    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
+        b->settleAt(pointer);
+    if (wonDlg) wonDlg->settleAt(pointer);
 }
 
 bool PlayScreen::handleEvent(const SDL_Event* event) {

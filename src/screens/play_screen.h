@@ -34,8 +34,12 @@ public:
     void load(ImageCache& cache) override;
     // Resumes the game in progress or deals a new one, then the game music.
     void onPushed() override;
+    // Losing the input focus or being minimised stops the clock (and the
+    // focus the music) until the window is back.
     void focusLost(AppState* state) override;
     void focusGained(AppState* state) override;
+    void deactivated(AppState* state) override;
+    void activated(AppState* state) override;
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // The clock's next second, the board's and the widgets' own; 0 while
     // the solved dialog celebrates.
@@ -43,6 +47,8 @@ public:
     void draw(SDL_Surface* target) override;
     // Every event counts as used.
     bool handleEvent(const SDL_Event* event) override;
+    // The five buttons and an open solved dialog.
+    void settleAt(const Point& pointer) override;
 
     bool buttonClicked(ButtonSprite& button) override;
     // The clock's changes need no reaction here.
@@ -85,6 +91,8 @@ private:
                                       &mainMenuButton};
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
+    bool unfocused = false;        // the window has lost the input focus
+    bool minimised = false;        // the window is iconified
 };
 
 // The one screen, built on first use and kept until exit.

@@ -28,11 +28,16 @@ bool validSlot(int slot) { return slot >= 0 && slot < PlayerRoster::kSlotCount; 
 using Deals = std::array<std::optional<PuzzleDeal>, kDifficultyCount>;
 
 // The usable deals of the file; an unusable record (or file) reads as none.
-Deals readDeals(const std::string& path) {
+// `damaged` tells whether a file was there that is not wholly the game's own
+// (a record that does not check, a short file, a foreign one): it is kept
+// aside before the next save replaces it.
+Deals readDeals(const std::string& path, bool& damaged) {
     Deals deals;
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    damaged = false;
+    std::FILE* in = openDataFile(path);
     if (!in) return deals;
-    if (readU32(in) == PlayerDeals::kMagic && readU32(in) == PlayerDeals::kVersion) {
+    damaged = !(readU32(in) == PlayerDeals::kMagic && readU32(in) == PlayerDeals::kVersion);
+    if (!damaged) {
         for (auto& deal : deals) {
             const std::uint32_t count = readU32(in);
             const std::uint64_t high = readU32(in);
@@ -40,15 +45,21 @@ Deals readDeals(const std::string& path) {
             const std::uint32_t position = readU32(in);
             const std::uint32_t check = readU32(in);
             const PuzzleDeal d(seed, count, position);
-            if (check == PlayerDeals::checkWord(count, seed, position) && count > 0 && d.valid()) deal = d;
+            if (check == PlayerDeals::checkWord(count, seed, position) && count > 0 && d.valid())
+                deal = d;
+            else if (check != 0 || count != 0 || seed != 0 || position != 0)
+                damaged = true;  // a record of zeros is a difficulty not played yet
         }
+        damaged = damaged || std::feof(in) || std::fgetc(in) != EOF;
     }
     std::fclose(in);
     return deals;
 }
 
-void writeDeals(const std::string& path, const Deals& deals) {
-    writeFileSafely(path, [&deals](std::FILE* out) {
+void writeDeals(const std::string& path, const Deals& deals, bool keepOldAside) {
+    writeFileSafely(
+        path,
+        [&deals](std::FILE* out) {
         writeU32(out, PlayerDeals::kMagic);
         writeU32(out, PlayerDeals::kVersion);
         for (const auto& deal : deals) {
@@ -60,7 +71,8 @@ void writeDeals(const std::string& path, const Deals& deals) {
             writeU32(out, d.position());
             writeU32(out, deal ? PlayerDeals::checkWord(d.count(), d.seed(), d.position()) : 0);
         }
-    });
+        },
+        keepOldAside);
 }
 
 }  // namespace
@@ -70,11 +82,12 @@ PlayerDeals::PlayerDeals() : freshSeed(clockSeed) {}
 std::uint32_t PlayerDeals::next(int slot, int difficulty, std::uint32_t count) {
     if (!validSlot(slot) || difficulty < 0 || difficulty >= kDifficultyCount || count == 0) return 0;
     const std::string path = filePath(slot);
-    Deals deals = readDeals(path);
+    bool damaged = false;
+    Deals deals = readDeals(path, damaged);
     std::optional<PuzzleDeal>& deal = deals[difficulty];
     if (!deal || deal->count() != count) deal = PuzzleDeal(freshSeed(), count);
     const std::uint32_t index = deal->next();
-    writeDeals(path, deals);
+    writeDeals(path, deals, damaged);
     return index;
 }
 

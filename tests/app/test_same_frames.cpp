@@ -41,6 +41,7 @@
 #include "screens/title_screen.h"
 #include "screens/won_dlg.h"
 #include "sprites/pointer_sprite.h"
+#include "sudoku/player_deals.h"
 #include "sudoku/sudoku_rules.h"
 
 namespace {
@@ -296,6 +297,7 @@ protected:
         ASSERT_EQ(screen->format->BitsPerPixel, GetParam().depth);
         screenMap().setPhysicalSize(screen->w, screen->h);
         std::srand(2026);
+        playerDeals().setSeedSource([] { return std::uint64_t{2026}; });  // the same puzzle every run
         PlayerRoster& roster = playerRoster();
         roster.select(0);
         roster.current().resetToDefaults();

@@ -292,6 +292,22 @@ TEST_F(PlayScreenTest, StarThresholdAndNewRank) {
     }
 }
 
+TEST_F(PlayScreenTest, ASolveIsSavedAtOnce) {
+    player().bestRank[kEasy] = 1;
+    player().backgroundIndex = 6;
+    playerRoster().saveAll();
+    solveWithClockAt(100000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    // What a crash now would leave: the files as they are.
+    PlayerRoster onDisk;
+    onDisk.loadAll();
+    const PlayerProfile& saved = onDisk.profile(playerRoster().currentIndex());
+    EXPECT_EQ(saved.name, "Ada");
+    EXPECT_EQ(saved.bestRank[kEasy], 5);
+    EXPECT_EQ(saved.backgroundIndex, 7);
+    closeDialog();
+}
+
 TEST_F(PlayScreenTest, QualifyingTimeEntersTheHallOfFameAtItsRow) {
     player().difficulty = kMedium;
     const std::uint32_t solved = 250000 + 2 * kDt;
@@ -370,9 +386,9 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
     EXPECT_EQ(player().backgroundIndex, 4);
 }
 
-TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
+TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusAndTheClockStandsWhileAway) {
     using FadeOut = MusicCtl::FadeOutMusJob;
-    const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds;
+    const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds + 1;  // and the job that starts it over
     pushScreen(&screen);
     ASSERT_EQ(musicCtl().jobCount(), 1 + playlist);
     EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
@@ -381,10 +397,20 @@ TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
     EXPECT_EQ(musicCtl().jobCount(), 1u);
     EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
     run(1000);
-    EXPECT_EQ(screen.clock.timeMs, 1000u);  // losing the focus does not pause the game
+    EXPECT_EQ(screen.clock.timeMs, 0u);  // away from the window the time does not count
+    EXPECT_EQ(player().playTime, 0u);
 
     screen.focusGained(nullptr);
     EXPECT_EQ(musicCtl().jobCount(), 1 + playlist);
+    run(1000);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);
+    // Minimised: stands still until the window is shown again, whatever the focus says.
+    screen.deactivated(nullptr);
+    run(500);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);
+    screen.activated(nullptr);
+    run(500);
+    EXPECT_EQ(screen.clock.timeMs, 1500u);
     musicCtl().clearJobs();
 }
 

@@ -126,6 +126,8 @@ TEST_F(PlayerDealsTest, DamagedDealDataStartsOver) {
         ASSERT_TRUE(testsupport::writeFile(PlayerDeals::filePath(0), bytes));
         EXPECT_EQ(next(0, 1, 2), expected(1003, 0, 2)) << "a fresh Medium deal";
         EXPECT_EQ(next(0, 0, 1), c.easyKept ? expected(1001, 4, 1) : expected(1004, 0, 1)) << "Easy";
+        // The damaged file is kept aside once, as it was.
+        EXPECT_EQ(testsupport::readFile(PlayerDeals::filePath(0) + ".damaged"), bytes);
     }
 }
 

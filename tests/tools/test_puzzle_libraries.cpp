@@ -146,6 +146,29 @@ std::vector<Grade> gradeAll(const std::vector<Grid>& puzzles) {
 
 }  // namespace
 
+TEST(PuzzleLibraryTool, CheckReportsADamagedFile) {
+    const std::string dir = testsupport::makeTempDir("puzzletool");
+    Grid good{};
+    ASSERT_TRUE(fromString("53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79", good));
+    const std::string path = dir + "/0.dat";
+    ASSERT_TRUE(writeLibrary(path, {good}));
+    EXPECT_EQ(libraryDamage(path), "");
+    EXPECT_TRUE(checkLibrary(path, 0, false, 1).ok());
+    // The count raised to 0xFFFFFFFF with the one record left: the check
+    // must neither try to hold four billion grids nor pass the file.
+    std::string bytes = testsupport::readFile(path);
+    bytes.replace(8, 4, std::string(4, '\xFF'));
+    ASSERT_TRUE(testsupport::writeFile(path, bytes));
+    const LibraryReport r = checkLibrary(path, 0, false, 1);
+    EXPECT_EQ(r.count, 1);
+    EXPECT_EQ(r.damage, "the header counts 4294967295 puzzles, the file holds 1 whole records");
+    EXPECT_FALSE(r.ok());
+    const std::string text = formatReport(r);
+    EXPECT_NE(text.find("  damaged file: the header counts 4294967295 puzzles"), std::string::npos) << text;
+    EXPECT_NE(text.find("  FAILED\n"), std::string::npos) << text;
+    testsupport::removeTree(dir);
+}
+
 // The four shipped libraries: every puzzle has exactly one solution, sits in
 // the tier of its file and appears only once across all files.
 TEST(ShippedPuzzleLibraries, EveryPuzzleIsUniqueAndInItsTier) {

@@ -21,6 +21,9 @@ GLYPH_NAMES = {",": "comma", "!": "exclamationmark", ".": "period", "-": "hyphen
 
 
 def glyph_char(name):
+    """The character of a glyph file's name: "a", "cap_a" for "A", "comma" ..."""
+    if name.startswith("cap_"):
+        return name[4:].upper()
     for ch, n in GLYPH_NAMES.items():
         if n == name:
             return ch
@@ -106,7 +109,7 @@ def star_row(w, h, filled, total=5, gap_frac=0.9, cushion=False):
     ss = C.SS
     layer = C.new_layer(w, h, ss)
     if cushion:
-        halo_behind(layer, w, h, ss, 200)
+        backing_plate(layer, w, h, ss)
     W, H = w * ss, h * ss
     slot = W / total
     r_out = min(slot * gap_frac / 2, H * 0.48)
@@ -219,19 +222,28 @@ def butterfly(species, frame, w=48, h=48):
 # ---------------------------------------------------------------- Captions
 
 
-def halo_behind(layer, w, h, ss, alpha=215):
-    """A soft dark cushion behind a celebration picture, so it reads over the board."""
-    m = C.rr_mask(layer.size, (14 * ss, 10 * ss, (w - 14) * ss, (h - 10) * ss), (h / 2 - 10) * ss)
-    layer.alpha_composite(C.shadow_from_mask(m, 7 * ss, (12, 8, 28, alpha)))
+def backing_plate(layer, w, h, ss, inset=3):
+    """A dark rounded plate with a thin gold rim filling a celebration picture,
+    so that its caption or stars read over any board, digits included."""
+    W, H = w * ss, h * ss
+    box = (inset * ss, inset * ss, W - inset * ss, H - inset * ss)
+    rad = (h / 2 - inset) * ss
+    m = C.rr_mask(layer.size, box, rad)
+    layer.alpha_composite(C.shadow_from_mask(m, 2 * ss, (0, 0, 0, 160), (0, ss)))
+    C.fill_masked(layer, m, C.vgradient(layer.size, [(0, (48, 38, 88, 236)), (1, (22, 17, 46, 242))]))
+    inner = C.rr_mask(layer.size, (box[0] + 1.5 * ss, box[1] + 1.5 * ss, box[2] - 1.5 * ss, box[3] - 1.5 * ss),
+                      max(1, rad - 1.5 * ss))
+    ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(inner, float), 0, 255).astype(np.uint8), "L")
+    C.fill_masked(layer, ring, C.solid(layer.size, C.GOLD + (170,)))
 
 
 def caption(w, h, text, px, colour_top=(255, 246, 210), colour_bot=(240, 180, 80), glow=True):
-    """Large gold caption with a dark rim, readable over a dimmed board."""
+    """Large gold caption with a dark rim on a plate of its own, readable over any board."""
     ss = C.SS
     layer = C.new_layer(w, h, ss)
     f = C.fit_font("round", text, (w - 40) * ss, px * ss)
     if glow:
-        halo_behind(layer, w, h, ss)
+        backing_plate(layer, w, h, ss)
     C.draw_text(layer, text, f, (w * ss / 2, h * ss / 2 + ss), colour_top + (255,), anchor="mm",
                 glow=(8 * ss, (20, 10, 30, 200)) if glow else None,
                 shadow=(3 * ss, (0, 0, 0, 200), (0, 2 * ss)),

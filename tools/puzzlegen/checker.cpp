@@ -98,6 +98,7 @@ LibraryReport checkLibrary(const std::string& path, int tier, bool fullRating, i
                            std::vector<std::string>* seen) {
     LibraryReport r = checkPuzzles(readLibrary(path), tier, fullRating, threads, seen);
     r.path = path;
+    r.damage = libraryDamage(path);
     return r;
 }
 
@@ -129,6 +130,7 @@ std::string formatReport(const LibraryReport& r) {
         for (int i : r.bad) out += " " + std::to_string(i);
         out += r.bad.size() < static_cast<size_t>(kFaultyListed) ? "\n" : " ...\n";
     }
+    if (!r.damage.empty()) out += "  damaged file: " + r.damage + "\n";
     out += r.ok() ? "  OK\n" : "  FAILED\n";
     return out;
 }

@@ -29,8 +29,11 @@ struct LibraryReport {
     std::vector<int> scores;
     bool fullRating = false;
     std::vector<int> bad;  // indices of the faulty puzzles (first few)
+    std::string damage;    // what is wrong with the file itself; "" for a sound file
 
-    bool ok() const { return count > 0 && unique == count && wrongTier == 0 && duplicates == 0; }
+    bool ok() const {
+        return damage.empty() && count > 0 && unique == count && wrongTier == 0 && duplicates == 0;
+    }
 };
 
 // Checks the puzzles of one tier. With fullRating every puzzle is graded
