@@ -3,6 +3,8 @@
 // (the clock counting, nothing else moving); BM_PlayScreenCelebration is the
 // solved dialog's last stage, butterflies flying over the dimmed board. The
 // pool counter shows whether a steady frame still takes memory from the heap.
+// Each benchmark starts a new game and leaves no dialog open, so they give
+// the same figures in any order.
 // Run from the installation data folder:
 //   cd resources && ../build/bench/velmora_bench --benchmark_filter=BM_PlayScreen
 #include <benchmark/benchmark.h>
@@ -105,6 +107,19 @@ void BM_PlayScreenCelebration(benchmark::State& state) {
     // Through the stages to the butterflies (about 8 s of game time).
     while (playScreen().solvedDialog() && playScreen().solvedDialog()->stage < 4) frame(clock);
     runFrames(state, clock);
+    // Closed with Return as a player would, so the benchmarks after this one
+    // find the play screen without a dialog, whatever their order.
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.type = SDL_KEYDOWN;
+    key.key.state = SDL_PRESSED;
+    key.key.keysym.sym = SDLK_RETURN;
+    playScreen().handleEvent(&key);
+    key.type = key.key.type = SDL_KEYUP;
+    key.key.state = SDL_RELEASED;
+    playScreen().handleEvent(&key);
+    for (int i = 0; i < 100 && playScreen().solvedDialog(); ++i) frame(clock);
+    if (playScreen().solvedDialog()) state.SkipWithError("the solved dialog did not close");
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ SDL_Surface* video() {
     return screen;
 }
 
-// A w x h picture in the video format. Alpha varies across the picture
+// A w x h picture converted as the image cache converts it. Alpha varies across the picture
 // (fully transparent and fully opaque stretches included) unless `opaque`.
 SDL_Surface* picture(int w, int h, bool opaque, unsigned seed) {
     video();
@@ -44,9 +44,7 @@ SDL_Surface* picture(int w, int h, bool opaque, unsigned seed) {
             row[x] = (a << 24) | (r << 16) | (g << 8) | b;
         }
     }
-    SDL_Surface* converted = SDL_DisplayFormatAlpha(raw);
-    SDL_FreeSurface(raw);
-    return converted;
+    return convertForDrawing(raw);
 }
 
 // An off-screen surface in the video format, for the 800x600 frame.

@@ -11,6 +11,7 @@ struct RecordingScreen : TDE {
     explicit RecordingScreen(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
     void tick(std::uint32_t, std::uint32_t dt) override { note("tick" + std::to_string(dt)); }
     void draw(SDL_Surface*) override { note("draw"); }
+    std::uint32_t restTime() const override { return rest; }
     bool handleEvent(const SDL_Event* e) override {
         lastEvent = *e;
         note("event" + std::to_string(e->type));
@@ -29,4 +30,5 @@ struct RecordingScreen : TDE {
     std::vector<std::string>* log;
     SDL_Event lastEvent{};
     std::function<void(const SDL_Event&)> onEvent;
+    std::uint32_t rest = 0;  // what restTime reports
 };

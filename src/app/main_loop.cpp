@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "audio/music_ctl.h"
 #include "core/settings.h"
 #include "core/tde.h"
@@ -90,9 +92,9 @@ void updateAll(std::uint32_t now, std::uint32_t dt) {
     pointerSprite().tick(now, dt);
 }
 
-void drawFrame() {
+int drawFrame() {
     SDL_Surface* screen = SDL_GetVideoSurface();
-    if (!screen) return;
+    if (!screen) return 0;
     if (TDE* top = topScreen()) top->draw(screen);
     PointerSprite& pointer = pointerSprite();
     if (pointer.shown) pointer.draw(screen);
@@ -103,22 +105,24 @@ void drawFrame() {
     int count = list.updateRects(&rects);
     if (count > 0) SDL_UpdateRects(screen, count, rects);
     list.endFrame();
+    return count;
 }
 
-void handleEvents(LoopState& state) {
-    for (;;) {
+int handleEvents(LoopState& state) {
+    int taken = 0;
+    for (;; ++taken) {
         SDL_Event e;
         if (!state.appState.active && !state.woken) {
-            if (!SDL_WaitEvent(&e)) return;
+            if (!SDL_WaitEvent(&e)) return taken;
             state.woken = true;
             state.waited = true;
         } else if (!SDL_PollEvent(&e)) {
             state.woken = false;
-            return;
+            return taken;
         }
         if (e.type == SDL_QUIT || quitWaiting()) {
             clearScreens();
-            return;
+            return taken + 1;
         }
         switch (e.type) {
         case SDL_VIDEOEXPOSE:
@@ -131,14 +135,31 @@ void handleEvents(LoopState& state) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             toLogical(e);
-            if (!dispatch(e)) return;
+            if (!dispatch(e)) return taken + 1;
             break;
         default:
-            if (!dispatch(e)) return;
+            if (!dispatch(e)) return taken + 1;
             break;
         }
-        if (screensEmpty()) return;
+        if (screensEmpty()) return taken + 1;
     }
+}
+
+std::uint32_t restTime() {
+    TDE* top = topScreen();
+    if (!top) return 0;
+    return std::min({top->restTime(), MusicCtl::instance().restTime(), pointerSprite().restTime()});
+}
+
+void restWhileQuiet(LoopState& state) {
+    if (!state.quiet || screensEmpty()) return;
+    const std::uint32_t rest = restTime();
+    if (rest <= kStep) return;
+    const std::uint32_t since = SDL_GetTicks() - state.lastTick;
+    if (since >= rest) return;
+    // Once the wait ends the next pass updates with the whole time waited,
+    // so every animation's timing stays as it is with 10 ms steps.
+    E2::os().waitForInput(rest == kRestForever ? kRestForever : rest - since);
 }
 
 bool runPass(LoopState& state) {
@@ -157,14 +178,16 @@ bool runPass(LoopState& state) {
     }
     updateAll(now, dt);
     if (screensEmpty() || !SDL_GetVideoSurface()) return false;
-    drawFrame();
+    const int drawn = drawFrame();
     if (screensEmpty()) return false;
-    handleEvents(state);
+    const int taken = handleEvents(state);
+    state.quiet = drawn == 0 && taken == 0;
     return true;
 }
 
 void runMainLoop(LoopState& state) {
     while (!screensEmpty()) {
         if (!runPass(state)) break;
+        restWhileQuiet(state);
     }
 }

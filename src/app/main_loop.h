@@ -1,5 +1,7 @@
 // The timed, single-threaded main loop: at most one update per 10 ms, one
 // frame through the compositor, then the queued events for the top screen.
+// At rest (nothing drawn, no event, nothing due within a step) it sleeps
+// until input or the next deadline instead of waking every 10 ms.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@ struct LoopState {
     bool woken = false;  // draining events that arrived after a blocking wait
     bool waited = false; // a blocking wait ended; the next update gets one step
     std::uint32_t lastTick = 0;
+    bool quiet = false;  // the last pass drew nothing and took no event
 };
 
 // Reads AppState from SDL_GetAppState.
@@ -19,10 +22,19 @@ AppState readAppState();
 // One update of everything that animates: the top screen, the music and the pointer.
 void updateAll(std::uint32_t now, std::uint32_t dt);
 // One frame: the top screen and the pointer submit, the compositor redraws.
-void drawFrame();
+// Returns the number of rectangles pushed to the window.
+int drawFrame();
 // Drains the event queue for the top screen, following the loop's rules.
-void handleEvents(LoopState& state);
-// Step 1-7 of one pass; false once the loop must end.
+// Returns the number of events taken from the queue.
+int handleEvents(LoopState& state);
+// The shortest rest time (TDE::restTime) of the top screen, the music and
+// the pointer: how long the loop may sleep after a quiet pass.
+std::uint32_t restTime();
+// After a quiet pass, sleeps until input or until restTime() has passed
+// since the last update, when that is more than one step away.
+void restWhileQuiet(LoopState& state);
+// One pass: update, frame, events; false once the loop must end.
 bool runPass(LoopState& state);
-// Runs passes until the screen stack is empty or the video surface is gone.
+// Runs passes, resting between quiet ones, until the screen stack is empty or
+// the video surface is gone.
 void runMainLoop(LoopState& state);

@@ -132,14 +132,17 @@ int runProgram() {
         SDL_Quit();
         return 1;
     }
+    // The splash's time starts once its window is open: setting up the
+    // screens below (a tenth of a second of decoding pictures) counts towards
+    // its three seconds instead of delaying the title screen.
+    LoopState state;
+    state.lastTick = SDL_GetTicks();
     registerResources();
     SDL_Surface* screen = SDL_GetVideoSurface();
     displayList().init(screen->w, screen->h, 8);
     pushScreen(firstScreen());
-    LoopState state;
     state.appState = readAppState();
     state.woken = false;
-    state.lastTick = SDL_GetTicks();
     runMainLoop(state);
     shutdown();
     return 0;

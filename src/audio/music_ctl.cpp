@@ -114,6 +114,12 @@ void MusicCtl::tick(std::uint32_t now, std::uint32_t dt) {
     if (!jobs_.empty()) jobs_.front()->start();
 }
 
+std::uint32_t MusicCtl::restTime() const {
+    if (jobs_.empty()) return kForever;
+    const MusJob* front = jobs_.front();
+    return front->isActive() ? front->timeLeft() : 0;
+}
+
 void MusicCtl::enqueue(MusJob* job) {
     jobs_.push_back(job);
     if (jobs_.size() == 1) job->start();

@@ -17,6 +17,8 @@ public:
         virtual void start() = 0;  // begins the job's effect on the mixer
         virtual bool isActive() const = 0;
         virtual void update(std::uint32_t now, std::uint32_t dt) = 0;
+        // The ms until the job has run out; 0 (check at every update) unless the job knows.
+        virtual std::uint32_t timeLeft() const { return 0; }
     };
 
     // Plays a track `loops` times (-1 forever), optionally fading in.
@@ -27,6 +29,7 @@ public:
         void start() override;
         bool isActive() const override { return remaining != 0; }
         void update(std::uint32_t now, std::uint32_t dt) override;
+        std::uint32_t timeLeft() const override { return remaining; }
 
         Music* track;
         std::int32_t loops;     // -1 = forever
@@ -45,6 +48,7 @@ public:
         void start() override;
         bool isActive() const override { return remaining != 0; }
         void update(std::uint32_t now, std::uint32_t dt) override;
+        std::uint32_t timeLeft() const override { return remaining; }
 
         std::uint32_t remaining;
 
@@ -65,6 +69,9 @@ public:
 
     // Advances the front job; when it has run out, deletes it and starts the next.
     void tick(std::uint32_t now, std::uint32_t dt);
+    // The time until the running job runs out and the next one starts;
+    // kForever while a track loops forever or nothing is queued.
+    std::uint32_t restTime() const;
     // Appends the job (now owned); starts it at once when it is the only one.
     void enqueue(MusJob* job);
     // Deletes every job. Music already playing keeps playing.

@@ -1,5 +1,7 @@
 #include "core/child_list.h"
 
+#include <algorithm>
+
 ChildList::ChildList(std::initializer_list<TDE*> list) : children(list) {}
 
 void ChildList::add(TDE* child) { children.push_back(child); }
@@ -8,6 +10,12 @@ void ChildList::add(std::initializer_list<TDE*> more) { children.insert(children
 
 void ChildList::tick(std::uint32_t now, std::uint32_t dt) const {
     for (TDE* child : children) child->tick(now, dt);
+}
+
+std::uint32_t ChildList::restTime() const {
+    std::uint32_t rest = kRestForever;
+    for (const TDE* child : children) rest = std::min(rest, child->restTime());
+    return rest;
 }
 
 void ChildList::draw(SDL_Surface* target) const {
@@ -31,6 +39,8 @@ void ChildList::settleAt(const Point& pointer) const {
 }
 
 void ParentTDE::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
+
+std::uint32_t ParentTDE::restTime() const { return children.restTime(); }
 
 void ParentTDE::draw(SDL_Surface* target) { children.draw(target); }
 

@@ -22,6 +22,8 @@ public:
     void add(TDE* child);
     void add(std::initializer_list<TDE*> more);
     void tick(std::uint32_t now, std::uint32_t dt) const;
+    // The shortest rest time of the children; kRestForever with none.
+    std::uint32_t restTime() const;
     void draw(SDL_Surface* target) const;
     // From the top child down; true as soon as one takes the event, false when none does.
     bool handleEvent(const SDL_Event* event) const;
@@ -41,6 +43,8 @@ private:
 class ParentTDE : public TDE {
 public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // The children's; a screen whose tick does more overrides this too.
+    std::uint32_t restTime() const override;
     void draw(SDL_Surface* target) override;
     // From the top child down; false when no child takes the event.
     bool handleEvent(const SDL_Event* event) override;

@@ -11,10 +11,19 @@
 
 class ImageCache;
 
+// A rest time that only input ends.
+inline constexpr std::uint32_t kRestForever = 0xFFFFFFFFu;
+
 class TDE {
 public:
     virtual ~TDE() = default;
     virtual void tick(std::uint32_t now, std::uint32_t dt);
+    // How long this element can go without an update before it looks
+    // different on its own, in ms: 0 while it changes at every update (the
+    // default, so an element that says nothing is never left waiting),
+    // kRestForever when only input changes it. The main loop sleeps that
+    // long when nothing else needs it; a longer update then catches up.
+    virtual std::uint32_t restTime() const;
     virtual void draw(SDL_Surface* surface);
     // False for SDL_QUIT and the Escape key, true for everything else (and null).
     virtual bool handleEvent(const SDL_Event* event);

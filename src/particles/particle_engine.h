@@ -21,6 +21,8 @@ public:
     virtual void draw(SDL_Surface* surface);
     // Updates every particle, then deletes those no longer alive.
     virtual void tick(std::uint32_t now, std::uint32_t dt);
+    // 0 while any particle lives (it moves at every update), else forever.
+    std::uint32_t restTime() const { return isEmpty() ? 0xFFFFFFFFu : 0; }
     // Takes ownership and puts the particle first; null does nothing.
     virtual ParticleBase* add(ParticleBase* particle);
     virtual void clear();

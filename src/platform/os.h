@@ -1,5 +1,5 @@
 // The engine's interface to the operating system for what SDL does not cover:
-// environment, sleeping, the window icon, the desktop colour depth and the
+// environment, sleeping, waiting for input, the window icon, the desktop colour depth and the
 // per-user data folder. One instance per process, reached through E2::os().
 #pragma once
 
@@ -22,6 +22,11 @@ public:
     // queryColourDepth on the first call, cached afterwards.
     std::uint8_t colourDepth();
     virtual void sleep(std::uint32_t ms) = 0;
+    // Sleeps until input may be waiting for the window, or at most `ms`
+    // (a signal ends it early too). SDL 1.2's own waiting polls every
+    // 10 ms; this waits on the window system itself, so a program at rest
+    // does not wake up. The caller then pumps SDL's events as usual.
+    virtual void waitForInput(std::uint32_t ms) = 0;
     // Everything before the last '/' or '\\'; "" when there is none.
     virtual std::string parentPath(const std::string& path);
     virtual std::string joinPath(const std::string& folder, const std::string& name) = 0;

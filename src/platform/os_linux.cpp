@@ -3,12 +3,15 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_syswm.h>
 #include <errno.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace E2 {
@@ -63,6 +66,41 @@ void OS_Linux::sleep(std::uint32_t ms) {
     ts.tv_nsec = static_cast<long>(ms % 1000) * 1000000L;
     while (nanosleep(&ts, &ts) == -1 && errno == EINTR) {
     }
+}
+
+namespace {
+
+// The descriptor of the X display connection, or -1.
+int displayDescriptor() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_GetVideoSurface()) return -1;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWMInfo(&info) != 1 || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return -1;
+    return ConnectionNumber(info.info.x11.display);
+}
+
+bool sdlEventQueued() {
+    SDL_PumpEvents();
+    return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0;
+}
+
+}  // namespace
+
+void OS_Linux::waitForInput(std::uint32_t ms) {
+    // Pumping first moves everything Xlib has already read into SDL's queue
+    // and flushes our requests, so the poll below only waits for the new.
+    if (sdlEventQueued()) return;
+    const int fd = displayDescriptor();
+    if (fd < 0) {
+        for (std::uint32_t slept = 0; slept < ms && !sdlEventQueued(); slept += 10) sleep(std::min<std::uint32_t>(10, ms - slept));
+        return;
+    }
+    struct pollfd p;
+    p.fd = fd;
+    p.events = POLLIN;
+    p.revents = 0;
+    const int timeout = ms > 0x7fffffffu ? -1 : static_cast<int>(ms);
+    poll(&p, 1, timeout);  // EINTR (a signal) simply returns to the loop
 }
 
 std::string OS_Linux::joinPath(const std::string& folder, const std::string& name) {

@@ -15,6 +15,10 @@ public:
     void setWindowIcon(const std::string& name, int resource) override;
     std::uint8_t queryColourDepth() override;
     void sleep(std::uint32_t ms) override;
+    // Polls the X display connection (from SDL_GetWMInfo). Without one (no
+    // window, or a video driver without X) it sleeps in 10 ms steps and
+    // returns once SDL has an event queued.
+    void waitForInput(std::uint32_t ms) override;
     std::string joinPath(const std::string& folder, const std::string& name) override;
     // Folders under ~/.local/share are already out of sight: succeeds when
     // the path exists.

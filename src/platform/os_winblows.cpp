@@ -73,6 +73,11 @@ std::uint8_t OS_Winblows::queryColourDepth() {
 
 void OS_Winblows::sleep(std::uint32_t ms) { Sleep(ms); }
 
+void OS_Winblows::waitForInput(std::uint32_t ms) {
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_ALLEVENTS) > 0) return;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, ms, QS_ALLINPUT);
+}
+
 std::string OS_Winblows::joinPath(const std::string& folder, const std::string& name) {
     if (folder.empty()) return name;
     if (name.empty()) return folder;

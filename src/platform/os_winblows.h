@@ -13,6 +13,8 @@ public:
     void setWindowIcon(const std::string& name, int resource) override;
     std::uint8_t queryColourDepth() override;
     void sleep(std::uint32_t ms) override;
+    // Waits for a message to the thread's windows, at most `ms`.
+    void waitForInput(std::uint32_t ms) override;
     std::string joinPath(const std::string& folder, const std::string& name) override;
     int setHidden(const std::string& path, bool hidden) override;
     bool makeDirectory(const std::string& path) override;

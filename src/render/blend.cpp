@@ -7,6 +7,7 @@
 //   Entry points
 #include "render/blend.h"
 
+#include <cstring>
 #include <vector>
 
 #include "render/blend_ops.h"
@@ -194,7 +195,7 @@ void runScaled(const S saIn, const D daIn, const Op opIn, const SDL_Surface* src
 
 template <class Op>
 void unscaled(const Op& op, SDL_Surface* src, SDL_Surface* dst, const Span& s) {
-    withAccess(src->format, [&](const auto& sa) {
+    withSourceAccess(src->format, [&](const auto& sa) {
         withAccess(dst->format, [&](const auto& da) { runUnscaled(sa, da, op, src, dst, s); });
     });
 }
@@ -204,7 +205,7 @@ void scaled(const Op& op, SDL_Surface* src, SDL_Surface* dst, const Span& s, int
     const int* offsets = steps(columnTable(), s.sx, src->w, fullW, s.dw, src->format->BytesPerPixel);
     const int* rows = steps(rowTable(), s.sy, src->h, fullH, s.dh, 1);
     if (simd::scaled(op, src, dst, s.dx, s.dy, s.dw, s.dh, offsets, rows)) return;
-    withAccess(src->format, [&](const auto& sa) {
+    withSourceAccess(src->format, [&](const auto& sa) {
         withAccess(dst->format, [&](const auto& da) { runScaled(sa, da, op, src, dst, s, offsets, rows); });
     });
 }
@@ -265,6 +266,44 @@ void drawScaled(BlendMode mode, SDL_Surface* src, SDL_Surface* dst, const Span& 
     }
 }
 
+bool samePixelFormat(const SDL_PixelFormat* a, const SDL_PixelFormat* b) {
+    return a->BytesPerPixel == b->BytesPerPixel && a->Rmask == b->Rmask && a->Gmask == b->Gmask &&
+           a->Bmask == b->Bmask && a->Amask == b->Amask;
+}
+
+// Copies the rows of a picture in the destination's own format.
+void copyRows(const SDL_Surface* src, SDL_Surface* dst, const Span& s) {
+    const int bpp = src->format->BytesPerPixel;
+    const Uint8* srow = static_cast<const Uint8*>(src->pixels) + s.sy * src->pitch + s.sx * bpp;
+    Uint8* drow = static_cast<Uint8*>(dst->pixels) + s.dy * dst->pitch + s.dx * bpp;
+    for (int y = 0; y < s.dh; ++y, srow += src->pitch, drow += dst->pitch) std::memcpy(drow, srow, s.dw * bpp);
+}
+
+// The full-opacity alpha blit has always been SDL's own blit, and draws
+// exactly what SDL draws. A picture with per-pixel alpha over a 32-bit
+// destination goes through our vector form of SDL's arithmetic, faster than
+// SDL's scalar loop; an opaque picture held without alpha in the
+// destination's format is a row copy, as in SDL, but through the C
+// library's faster memcpy; anything else is still handed to SDL.
+int blitFullAlpha(SDL_Surface* src, SDL_Surface* dst, const SDL_Rect& at) {
+    const Uint32 flags = src->flags & (SDL_SRCALPHA | SDL_SRCCOLORKEY | SDL_RLEACCEL);
+    const bool perPixelAlpha = flags == SDL_SRCALPHA && src->format->Amask != 0;
+    const bool plainCopy = flags == 0 && samePixelFormat(src->format, dst->format);
+    if (perPixelAlpha || plainCopy) {
+        SurfaceLocks locks(src, dst);
+        if (!locks.locked()) return -1;
+        Span s;
+        if (!clipUnscaled(src, dst, at, s)) return 0;
+        if (plainCopy) {
+            copyRows(src, dst, s);
+            return 0;
+        }
+        if (simd::unscaledSdlAlpha(src, dst, s.sx, s.sy, s.dx, s.dy, s.dw, s.dh)) return 0;
+    }
+    SDL_Rect where{at.x, at.y, 0, 0};
+    return SDL_UpperBlit(src, nullptr, dst, &where) < 0 ? -1 : 0;
+}
+
 bool knownMode(BlendMode mode) {
     return mode == kMatte || mode == kAlpha || mode == kAdditive || mode == kMultiply || mode == kDodge;
 }
@@ -295,11 +334,7 @@ void stretchSteps(int srcStart, int srcSize, int dstSize, int count, int* out) {
 
 int blitUnscaled(BlendMode mode, SDL_Surface* src, SDL_Surface* dst, const SDL_Rect& at, std::uint8_t opacity) {
     if (opacity == 0 || !src || !dst || !knownMode(mode)) return 0;
-    if (mode == kAlpha && opacity == 255) {
-        // SDL's own per-pixel-alpha blit: the image carries SDL_SRCALPHA.
-        SDL_Rect where{at.x, at.y, 0, 0};
-        return SDL_UpperBlit(src, nullptr, dst, &where) < 0 ? -1 : 0;
-    }
+    if (mode == kAlpha && opacity == 255) return blitFullAlpha(src, dst, at);
     SurfaceLocks locks(src, dst);
     if (!locks.locked()) return -1;
     Span s;

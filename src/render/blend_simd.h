@@ -20,6 +20,15 @@ bool unscaled(const AlphaT& op, SDL_Surface* src, SDL_Surface* dst, int sx, int 
 bool unscaled(const AdditiveT& op, SDL_Surface* src, SDL_Surface* dst, int sx, int sy, int dx, int dy, int w,
               int h);
 
+// The full-opacity alpha blit with SDL 1.2's own per-pixel-alpha arithmetic,
+// for a source with an alpha byte; false when it does not apply.
+bool unscaledSdlAlpha(SDL_Surface* src, SDL_Surface* dst, int sx, int sy, int dx, int dy, int w, int h);
+
+// SDL_gfx's alpha box over the clipped rectangle `r` of a 32-bit surface
+// without alpha: d + ((c - d) * a >> 8) per channel, the colour itself at
+// a = 255, the spare byte cleared; false when it does not apply.
+bool boxAlpha(SDL_Surface* dst, const SDL_Rect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 alpha);
+
 // Stretched: `cols` are source byte offsets within a row, `rows` source rows.
 template <class Op>
 bool scaled(const Op&, SDL_Surface*, SDL_Surface*, int, int, int, int, const int*, const int*) {

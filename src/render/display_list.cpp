@@ -9,8 +9,11 @@
 
 #include <SDL_gfxPrimitives.h>
 
+#include <algorithm>
+
 #include "memory/small_block_pool.h"
 #include "render/blend.h"
+#include "render/blend_simd.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 
@@ -21,7 +24,28 @@ struct Tile {
     std::vector<DisplayCmd*> previous;
     std::vector<DisplayCmd*> current;
     bool dirty = false;
+    Rect damage;  // while dirty: the part of r that can look different
 };
+
+bool emptyRect(const Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+Rect unite(const Rect& a, const Rect& b) {
+    if (emptyRect(a)) return b;
+    if (emptyRect(b)) return a;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? Rect(x0, y0, x1 - x0, y1 - y0) : Rect();
+}
+
+// Where a command can change pixels: its rectangle, and one more column and
+// row to spare.
+Rect reach(const DisplayCmd& c) { return Rect(c.x, c.y, c.w + 1, c.h + 1); }
 
 bool sameCommand(const DisplayCmd& a, const DisplayCmd& b) {
     return a.kind == b.kind && a.image == b.image && a.value == b.value && a.opacity == b.opacity && a.x == b.x &&
@@ -37,11 +61,50 @@ bool sameCommands(const std::vector<DisplayCmd*>& a, const std::vector<DisplayCm
     return true;
 }
 
-// Strict comparisons: touching a tile's edge from outside does not count. A
-// command of zero width or height touches no tile, even inside one.
-bool overlaps(const Rect& t, const DisplayCmd& c) {
-    if (c.w == 0 || c.h == 0) return false;
-    return t.x < c.x + c.w && c.x < t.x + t.w && t.y < c.y + c.h && c.y < t.y + t.h;
+// The part of a dirty tile that can look different: the reach of every
+// command that differs from the one at its place in the previous frame (and
+// of the previous one). Outside it the same commands draw in the same order,
+// so the pixels there are already right.
+Rect damageOf(const Tile& t) {
+    Rect box;
+    const std::size_t n = std::max(t.previous.size(), t.current.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const DisplayCmd* before = k < t.previous.size() ? t.previous[k] : nullptr;
+        const DisplayCmd* now = k < t.current.size() ? t.current[k] : nullptr;
+        if (before && now && sameCommand(*before, *now)) continue;
+        if (before) box = unite(box, reach(*before));
+        if (now) box = unite(box, reach(*now));
+    }
+    return intersect(box, t.r);
+}
+
+// True when a command drawn stretched (a surf not at its picture's size, or
+// any mask tint) reaches into `r`.
+bool stretchedIn(const std::vector<DisplayCmd*>& cmds, const Rect& r) {
+    for (const DisplayCmd* c : cmds) {
+        const int type = c->kind & 7;
+        const bool stretched =
+            type == kIm || (type == kSurf && c->image && (c->w != c->image->width() || c->h != c->image->height()));
+        if (stretched && !emptyRect(intersect(reach(*c), r))) return true;
+    }
+    return false;
+}
+
+// Rounds towards minus infinity, for commands left of or above the screen.
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The tiles of one axis that the span [from, from + length) overlaps, as
+// [first, last]: tile i covers [i * size, (i + 1) * size) and counts when
+// the overlap is strict (touching its edge from outside does not). A span of
+// zero length touches none; first > last when nothing is touched.
+struct TileSpan {
+    int first, last;
+};
+TileSpan tileSpan(int from, int length, int size, int count) {
+    if (length <= 0 || size <= 0) return TileSpan{0, -1};
+    int first = std::max(floorDiv(from, size), 0);
+    int last = std::min(floorDiv(from + length - 1, size), count - 1);
+    return TileSpan{first, last};
 }
 
 SDL_Rect narrow(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
@@ -60,7 +123,9 @@ struct DisplayList::Impl {
     std::vector<Tile> tiles;  // row by row, left to right
     std::vector<DisplayCmd*> previous;
     std::vector<Rect> runs;
+    std::vector<Rect> runDamage;  // the damage of each run's tiles
     std::vector<Rect> merged;
+    std::vector<Rect> mergedDamage;
     std::vector<Rect> execRects;
     std::vector<SDL_Rect> updates;
 };
@@ -115,8 +180,14 @@ void DisplayList::submit(const DisplayCmd& cmd) {
     c->w = r.w;
     c->h = r.h;
     current.push_back(c);
-    for (Tile& t : impl->tiles)
-        if (overlaps(t.r, *c)) t.current.push_back(c);
+    // Only the tiles under the command's rectangle, found by division rather
+    // than by testing all of them; rows top to bottom, tiles left to right.
+    Impl& m = *impl;
+    if (m.n == 0) return;
+    const TileSpan cols = tileSpan(c->x, c->w, m.tiles[0].r.w, m.n);
+    const TileSpan rows = tileSpan(c->y, c->h, m.tiles[0].r.h, m.n);
+    for (int row = rows.first; row <= rows.last; ++row)
+        for (int col = cols.first; col <= cols.last; ++col) m.tiles[row * m.n + col].current.push_back(c);
 }
 
 // ---------------------------------------------------------------- Comparison
@@ -124,34 +195,53 @@ void DisplayList::submit(const DisplayCmd& cmd) {
 void DisplayList::recalc() {
     Impl& m = *impl;
     m.runs.clear();
+    m.runDamage.clear();
     for (std::size_t i = 0; i < m.tiles.size(); ++i) {
         Tile& t = m.tiles[i];
         t.dirty = !sameCommands(t.previous, t.current);
         if (!t.dirty) continue;
+        t.damage = damageOf(t);
         bool rowStart = i % m.n == 0;
-        if (!rowStart && m.tiles[i - 1].dirty)
+        if (!rowStart && m.tiles[i - 1].dirty) {
             m.runs.back().w += t.r.w;
-        else
+            m.runDamage.back() = unite(m.runDamage.back(), t.damage);
+        } else {
             m.runs.push_back(t.r);
+            m.runDamage.push_back(t.damage);
+        }
     }
     m.merged.clear();
-    for (const Rect& run : m.runs) {
-        Rect* below = nullptr;
-        for (Rect& q : m.merged) {
-            if (q.x == run.x && q.w == run.w && q.y + q.h == run.y) {
-                below = &q;
+    m.mergedDamage.clear();
+    for (std::size_t r = 0; r < m.runs.size(); ++r) {
+        const Rect& run = m.runs[r];
+        std::size_t below = m.merged.size();
+        for (std::size_t q = 0; q < m.merged.size(); ++q) {
+            const Rect& above = m.merged[q];
+            if (above.x == run.x && above.w == run.w && above.y + above.h == run.y) {
+                below = q;
                 break;
             }
         }
-        if (below)
-            below->h += run.h;
-        else
+        if (below < m.merged.size()) {
+            m.merged[below].h += run.h;
+            m.mergedDamage[below] = unite(m.mergedDamage[below], m.runDamage[r]);
+        } else {
             m.merged.push_back(run);
+            m.mergedDamage.push_back(m.runDamage[r]);
+        }
     }
+    // The window gets the whole merged tiles; exec only redraws the part of
+    // them that can have changed. A stretched picture samples its source
+    // from where the clip rectangle starts, so where one is drawn the whole
+    // merged rectangle is redrawn, exactly as it always was.
     m.updates.clear();
-    for (const Rect& q : m.merged) {
-        m.updates.push_back(narrow(q.x, q.y, q.w, q.h));
-        m.execRects.push_back(q);
+    for (std::size_t q = 0; q < m.merged.size(); ++q) {
+        const Rect& r = m.merged[q];
+        m.updates.push_back(narrow(r.x, r.y, r.w, r.h));
+        if (stretchedIn(current, r))
+            m.execRects.push_back(r);
+        else if (!emptyRect(m.mergedDamage[q]))
+            m.execRects.push_back(m.mergedDamage[q]);
     }
 }
 
@@ -175,6 +265,24 @@ void execSurf(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SD
         blend::blitScaled(mode, s, screen, r, c.opacity);
 }
 
+// boxRGBA takes inclusive corners: the last column and row are x + w - 1 and
+// y + h - 1. A box of at least two columns and rows inside the clip rectangle
+// goes through our vector form of SDL_gfx's arithmetic; lines, points and
+// surfaces it does not cover are still drawn by SDL_gfx.
+void alphaBox(SDL_Surface* screen, const SDL_Rect& r, Uint8 red, Uint8 green, Uint8 blue, Uint8 opacity) {
+    if (r.w == 0 || r.h == 0) return;
+    const Sint16 x2 = static_cast<Sint16>(r.x + r.w - 1), y2 = static_cast<Sint16>(r.y + r.h - 1);
+    if (x2 > r.x && y2 > r.y) {
+        const SDL_Rect& clip = screen->clip_rect;
+        const int left = std::max<int>(r.x, clip.x), top = std::max<int>(r.y, clip.y);
+        const int right = std::min<int>(x2, clip.x + clip.w - 1), bottom = std::min<int>(y2, clip.y + clip.h - 1);
+        if (right < left || bottom < top) return;
+        const SDL_Rect box = narrow(left, top, right - left + 1, bottom - top + 1);
+        if (blend::simd::boxAlpha(screen, box, red, green, blue, opacity)) return;
+    }
+    boxRGBA(screen, r.x, r.y, x2, y2, red, green, blue, opacity);
+}
+
 void execRect(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SDL_Rect& r) {
     Uint8 red = (c.value >> 24) & 255, green = (c.value >> 16) & 255, blue = (c.value >> 8) & 255;
     switch (mode) {
@@ -184,10 +292,7 @@ void execRect(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SD
         break;
     }
     case kAlpha:
-        // boxRGBA takes inclusive corners: the last column and row are x + w - 1 and y + h - 1.
-        if (r.w == 0 || r.h == 0) break;
-        boxRGBA(screen, r.x, r.y, static_cast<Sint16>(r.x + r.w - 1), static_cast<Sint16>(r.y + r.h - 1), red, green,
-                blue, c.opacity);
+        alphaBox(screen, r, red, green, blue, c.opacity);
         break;
     default:
         blend::fillRect(mode, screen, r, c.value);

@@ -53,7 +53,9 @@ public:
     // This frame's commands become the previous frame's.
     void endFrame();
 
-    // The rectangles exec redraws this frame, in the order they were merged.
+    // The rectangles exec redraws this frame, in the order they were merged:
+    // within each merged rectangle of changed tiles, the box around the
+    // commands that changed there.
     const std::vector<Rect>& execRects() const;
     // The commands submitted so far this frame, in submission order.
     const std::vector<DisplayCmd*>& currentCommands() const { return current; }

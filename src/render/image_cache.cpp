@@ -20,6 +20,38 @@ void exitOnMissingFile(const std::string& path) {
     std::exit(1);
 }
 
+// True when every pixel of the converted picture has alpha 255.
+bool everyPixelOpaque(SDL_Surface* s) {
+    const SDL_PixelFormat* f = s->format;
+    if (f->BytesPerPixel != 4 || f->Amask == 0) return false;
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) < 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    return opaque;
+}
+
+// The same 32-bit pixels without the alpha byte; the colour bytes are copied
+// unchanged. Null when SDL cannot make the surface.
+SDL_Surface* withoutAlpha(SDL_Surface* s) {
+    SDL_PixelFormat format = *s->format;
+    format.Amask = 0;
+    format.Ashift = 0;
+    format.Aloss = 8;
+    format.alpha = SDL_ALPHA_OPAQUE;
+    SDL_SetAlpha(s, 0, SDL_ALPHA_OPAQUE);  // a straight copy, not a blend
+    SDL_Surface* plain = SDL_ConvertSurface(s, &format, SDL_SWSURFACE);
+    if (plain) SDL_SetAlpha(plain, 0, SDL_ALPHA_OPAQUE);
+    return plain;
+}
+
 SDL_Surface* decode(SDL_RWops* stream) {
     SDL_RWseek(stream, kPrefixBytes, RW_SEEK_CUR);
     SDL_Surface* decoded = IMG_Load_RW(stream, 1);
@@ -30,12 +62,23 @@ SDL_Surface* decode(SDL_RWops* stream) {
         SDL_FreeSurface(decoded);
         return nullptr;
     }
-    SDL_Surface* converted = SDL_DisplayFormatAlpha(decoded);
-    if (converted != decoded) SDL_FreeSurface(decoded);
-    return converted;
+    return convertForDrawing(decoded);
 }
 
 }  // namespace
+
+SDL_Surface* convertForDrawing(SDL_Surface* decoded) {
+    SDL_Surface* converted = SDL_DisplayFormatAlpha(decoded);
+    if (converted != decoded) SDL_FreeSurface(decoded);
+    if (!converted || !everyPixelOpaque(converted)) return converted;
+    SDL_Surface* plain = withoutAlpha(converted);
+    if (!plain) {
+        SDL_SetAlpha(converted, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+        return converted;
+    }
+    SDL_FreeSurface(converted);
+    return plain;
+}
 
 ImageCache::ImageCache() : onMissingFile(exitOnMissingFile) {}
 

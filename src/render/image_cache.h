@@ -14,8 +14,8 @@
 
 class ImageCache;
 
-// One picture file: its path and, while loaded, its pixels in the video
-// surface's format with an alpha channel. Created only by the cache.
+// One picture file: its path and, while loaded, its pixels (see
+// convertForDrawing). Created only by the cache.
 class Image {
 public:
     SDL_Surface* surface = nullptr;  // null = not loaded (or the file did not decode)
@@ -93,6 +93,13 @@ private:
     MissingFileHandler onMissingFile;
     ReloadHook reloadHook;
 };
+
+// Converts a decoded picture (which it frees) for drawing: 32-bit pixels in
+// the video surface's colour layout, with per-pixel alpha, or without an
+// alpha byte when every pixel is opaque, so that SDL copies its rows instead
+// of blending them. The blend routines read such a picture as alpha 255, so
+// it draws exactly as it would with alpha. Needs a video mode; null on failure.
+SDL_Surface* convertForDrawing(SDL_Surface* decoded);
 
 // The process-wide image cache, created on first use and kept until exit.
 ImageCache& imageCache();

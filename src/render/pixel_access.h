@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <type_traits>
 
 namespace blend {
 
@@ -238,6 +239,30 @@ void withAccess(const SDL_PixelFormat* f, Fn&& fn) {
         fn(AccessGeneric(f));
         break;
     }
+}
+
+// A source routine that reads alpha 255 on a surface without an alpha
+// channel: an opaque picture is held without one (SDL then copies its rows)
+// and must blend exactly as the same picture with alpha 255 everywhere.
+template <class S>
+struct OpaqueSource : S {
+    explicit OpaqueSource(const S& s) : S(s) {}
+    Px read(const Uint8* p) const {
+        Px x = S::read(p);
+        x.a = 255;
+        return x;
+    }
+};
+
+// withAccess for the source of a blit: a 2-, 3- or 4-byte format without an
+// alpha mask reads as opaque (palettised sources keep their grey 127).
+template <class Fn>
+void withSourceAccess(const SDL_PixelFormat* f, Fn&& fn) {
+    if (f->Amask != 0 || f->BytesPerPixel < 2 || f->BytesPerPixel > 4) {
+        withAccess(f, fn);
+        return;
+    }
+    withAccess(f, [&](const auto& a) { fn(OpaqueSource<std::decay_t<decltype(a)>>(a)); });
 }
 
 }  // namespace blend

@@ -1,5 +1,6 @@
 #include "screens/choose_player_screen.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "render/glyph_font.h"
@@ -84,6 +85,15 @@ void ChoosePlayerScreen::Rows::tick(std::uint32_t now, std::uint32_t dt) {
         for (TDE* w : std::initializer_list<TDE*>{&screen.rowButton[i], &screen.createButton[i],
                                                   &screen.deleteButton[i], &screen.nameText[i]})
             w->tick(now, dt);
+}
+
+std::uint32_t ChoosePlayerScreen::Rows::restTime() const {
+    std::uint32_t rest = kRestForever;
+    for (int i = 0; i < kSlots; ++i)
+        for (const TDE* w : std::initializer_list<const TDE*>{&screen.rowButton[i], &screen.createButton[i],
+                                                              &screen.deleteButton[i], &screen.nameText[i]})
+            rest = std::min(rest, w->restTime());
+    return rest;
 }
 
 void ChoosePlayerScreen::Rows::draw(SDL_Surface* target) {

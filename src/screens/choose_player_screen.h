@@ -59,6 +59,7 @@ private:
         explicit Rows(ChoosePlayerScreen& screen) : screen(screen) {}
         // Both end buttons of a row tick; only the one in use is drawn.
         void tick(std::uint32_t now, std::uint32_t dt) override;
+        std::uint32_t restTime() const override;
         void draw(SDL_Surface* target) override;
         // Every row and every end button but the current player's sees the
         // event, whatever the others did with it; false, so back hears it too.

@@ -24,6 +24,8 @@ public:
 
     // While open: the time since open, then panel and both buttons.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // 0 while open (its time since opening counts), else forever.
+    std::uint32_t restTime() const override { return isOpen ? 0 : kRestForever; }
     // While open: dimmer, panel, buttons.
     void draw(SDL_Surface* target) override;
     // Escape answers no; Space, Return and keypad Enter answer yes; anything

@@ -1,5 +1,7 @@
 #include "screens/how_to_play_base.h"
 
+#include <algorithm>
+
 #include "playerdata/player_roster.h"
 #include "screens/screen_stack.h"
 
@@ -26,6 +28,13 @@ void HowToPlayBase::tick(std::uint32_t now, std::uint32_t dt) {
     }
     leaveButton.tick(now, dt);
     showCheckbox.tick(now, dt);
+}
+
+std::uint32_t HowToPlayBase::restTime() const {
+    std::uint32_t rest = std::min(leaveButton.restTime(), showCheckbox.restTime());
+    if (const Sprite* p = page()) rest = std::min(rest, p->restTime());
+    if (paged()) rest = std::min({rest, prevButton.restTime(), nextButton.restTime()});
+    return rest;
 }
 
 void HowToPlayBase::draw(SDL_Surface* target) {

@@ -23,6 +23,8 @@ public:
 
     // The current page, the page buttons (two pages or more), leave button, box.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // The shortest of what tick updates.
+    std::uint32_t restTime() const override;
     void draw(SDL_Surface* target) override;
     // Escape leaves; otherwise the controls in drawing order, then the page (false).
     bool handleEvent(const SDL_Event* event) override;

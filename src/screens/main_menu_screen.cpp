@@ -1,5 +1,7 @@
 #include "screens/main_menu_screen.h"
 
+#include <algorithm>
+
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -66,6 +68,10 @@ void MainMenuScreen::load(ImageCache& cache) {
 void MainMenuScreen::tick(std::uint32_t now, std::uint32_t dt) {
     if (quitDialog.isOpen) quitDialog.tick(now, dt);
     children.tick(now, dt);
+}
+
+std::uint32_t MainMenuScreen::restTime() const {
+    return std::min(quitDialog.restTime(), children.restTime());
 }
 
 void MainMenuScreen::draw(SDL_Surface* target) {

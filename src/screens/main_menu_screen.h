@@ -24,6 +24,8 @@ public:
     void load(ImageCache& cache) override;
     // The open question first, then everything else in drawing order.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // The open question's and the children's.
+    std::uint32_t restTime() const override;
     // While the question is open only the background and the dialog show.
     void draw(SDL_Surface* target) override;
     // The open question takes every event; a yes saves every player and

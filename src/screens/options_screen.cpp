@@ -115,6 +115,11 @@ void OptionsScreen::onPopped() {
     saveOptions();
 }
 
+std::uint32_t OptionsScreen::restTime() const {
+    if (musicSlider.dragging || soundSlider.dragging || effectsSlider.dragging) return 0;
+    return MenuTDE::restTime();
+}
+
 void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
     MenuTDE::tick(now, dt);
     // A knob held still after a move still reaches the mixer once the

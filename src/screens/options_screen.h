@@ -42,6 +42,8 @@ public:
     void onPopped() override;
     // Ticks everything, then applies the value of a knob being dragged.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // 0 while a slider is dragged (its value reaches the mixer later), else the children's.
+    std::uint32_t restTime() const override;
     // Escape acts as back; otherwise back, the boxes and the sliders in turn.
     bool handleEvent(const SDL_Event* event) override;
 

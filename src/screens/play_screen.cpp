@@ -1,5 +1,6 @@
 #include "screens/play_screen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/music_ctl.h"
@@ -224,6 +225,15 @@ void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
     difficultyLabel.tick(now, dt);
     if (wonDlg) wonDlg->tick(now, dt);
     gameParticles().tick(now, dt);
+}
+
+std::uint32_t PlayScreen::restTime() const {
+    if (wonDlg) return 0;
+    std::uint32_t rest = std::min({background.restTime(), clock.restTime(), panel.restTime(),
+                                   difficultyLabel.restTime(), gameParticles().restTime()});
+    for (const ButtonSprite* b : buttons) rest = std::min(rest, b->restTime());
+    if (board) rest = std::min(rest, board->restTime());
+    return rest;
 }
 
 void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {

@@ -44,6 +44,9 @@ public:
     void deactivated(AppState* state) override;
     void activated(AppState* state) override;
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // The clock's next second, the board's and the widgets' own; 0 while
+    // the solved dialog celebrates.
+    std::uint32_t restTime() const override;
     void draw(SDL_Surface* target) override;
     // Every event counts as used.
     bool handleEvent(const SDL_Event* event) override;

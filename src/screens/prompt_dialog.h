@@ -23,6 +23,8 @@ public:
 
     // While open: panel, text, Enter button.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // The children's while open, else forever.
+    std::uint32_t restTime() const override { return isOpen ? children.restTime() : kRestForever; }
     // While open: dimmer, panel, text, Enter button.
     void draw(SDL_Surface* target) override;
     // While open: Escape cancels; keys go to the text; Return or keypad

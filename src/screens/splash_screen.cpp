@@ -25,7 +25,10 @@ void SplashScreen::load(ImageCache& cache) {
     logo.setPositionPoint(kLogoPosition);
 }
 
-void SplashScreen::tick(std::uint32_t, std::uint32_t dt) {
+void SplashScreen::tick(std::uint32_t now, std::uint32_t dt) {
+    // The title screen's pictures and sounds load while the logo shows, so
+    // the title takes a click as soon as it has faded in.
+    loadSlice(now, kLoadSliceMs, titleScreen().ticks);
     total += dt;
     if (total < kDuration) return;
     // The splash leaves first, so the title fades in from black on an empty stack.

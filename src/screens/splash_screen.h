@@ -12,11 +12,16 @@ class SplashScreen : public MenuTDE {
 public:
     static constexpr std::uint32_t kDuration = 3000;  // ms until the title screen
     static constexpr const char* kLogoPath = ".i/menu/splashlogo.png";
+    // Loading time per update: short, so the logo's fade stays smooth.
+    static constexpr std::uint32_t kLoadSliceMs = 8;
 
     // Loads the logo at once and places it; called before the splash is pushed.
     void load(ImageCache& cache) override;
-    // Counts the time; at kDuration leaves the stack and switches to the title.
+    // A slice of the title screen's loading pass, then counts the time; at
+    // kDuration leaves the stack and switches to the title.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // Never at rest: it loads, fades or pulses at every update.
+    std::uint32_t restTime() const override { return 0; }
     // Black over everything, then the logo at logoOpacity.
     void draw(SDL_Surface* surface) override;
     // The splash ignores all input.

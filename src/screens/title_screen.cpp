@@ -51,16 +51,16 @@ bool TitleScreen::loadingFinished() const { return !imagesWaiting() && pendingSo
 // Pictures first, then sounds; each kind keeps loading while the update is
 // younger than one slice, but at least one item is loaded per update so the
 // pass always moves on, however slow the files are.
-bool TitleScreen::loadSlice(std::uint32_t now) {
+bool loadSlice(std::uint32_t now, std::uint32_t sliceMs, const std::function<std::uint32_t()>& ticks) {
     ImageCache& cache = imageCache();
     if (cache.pendingCount() > 0) {
         do cache.preloadNext();
-        while (cache.pendingCount() > 0 && ticks() - now < kSliceMs);
+        while (cache.pendingCount() > 0 && ticks() - now < sliceMs);
         return true;
     }
     if (pendingSoundCount() > 0) {
         do loadPendingSound();
-        while (pendingSoundCount() > 0 && ticks() - now < kSliceMs);
+        while (pendingSoundCount() > 0 && ticks() - now < sliceMs);
         return true;
     }
     return false;
@@ -74,7 +74,7 @@ void TitleScreen::showPointer() {
 }
 
 void TitleScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    if (loadSlice(now)) return;
+    if (loadSlice(now, kSliceMs, ticks)) return;
     showPointer();
     total += dt;
 }

@@ -1,6 +1,6 @@
 // The title screen: while the pictures and sounds registered at start-up are
-// loading it shows a loading picture, loading them in slices of about 32 ms
-// per update; then it shows the pointer and pulses "click to begin" until a
+// loading (most are loaded during the splash already) it shows a loading
+// picture, loading them in slices of about 32 ms per update; then it shows the pointer and pulses "click to begin" until a
 // mouse button or key is released.
 #pragma once
 
@@ -26,6 +26,8 @@ public:
     void load(ImageCache& cache) override;
     // The loading pass; once everything is loaded the pulse clock runs.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // Never at rest: it loads, fades or pulses at every update.
+    std::uint32_t restTime() const override { return 0; }
     // Background, then the loading picture or the pulsing click-to-begin.
     void draw(SDL_Surface* surface) override;
     // Always true; input counts only once the pictures are loaded.
@@ -51,10 +53,14 @@ public:
     std::function<void(int, int)> warpMouse;
 
 private:
-    // One update's share of loading; false once there is nothing left to load.
-    bool loadSlice(std::uint32_t now);
     void showPointer();
 };
+
+// One update's share of the loading pass (pictures, then sounds) for an
+// update that started at `now`, at least one item however long it takes;
+// false once there is nothing left to load. The splash runs it during its
+// three seconds, so the title screen normally finds everything loaded.
+bool loadSlice(std::uint32_t now, std::uint32_t sliceMs, const std::function<std::uint32_t()>& ticks);
 
 // Opacity of "click to begin" `total` ms after loading finished: 64 at the
 // start, rising to 255 after 2 s and back to 64 after 4 s.

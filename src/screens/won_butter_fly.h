@@ -34,6 +34,8 @@ public:
 
     // Effectors, wing beat, then (with no effector running) the flight.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // It flies at every update.
+    std::uint32_t restTime() const override { return 0; }
     // Picks a species from the table and loads its two pictures.
     void loadImage() override;
 

@@ -12,6 +12,13 @@ void BlinkSprite::tick(std::uint32_t, std::uint32_t dt) {
     visible = cycle != 0 && elapsed % cycle < onTime;
 }
 
+std::uint32_t BlinkSprite::restTime() const {
+    const std::uint32_t cycle = onTime + offTime;
+    if (cycle == 0 || offTime == 0 || onTime == 0) return kRestForever;  // never changes
+    const std::uint32_t at = elapsed % cycle;
+    return at < onTime ? onTime - at : cycle - at;
+}
+
 void BlinkSprite::draw(SDL_Surface* surface) {
     if (visible) Sprite::draw(surface);
 }

@@ -13,6 +13,8 @@ public:
 
     // Advances the cycle; effectors are not run.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // The time until it next shows or hides.
+    std::uint32_t restTime() const override;
     // The sprite's draw while visible.
     void draw(SDL_Surface* surface) override;
 

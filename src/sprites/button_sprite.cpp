@@ -24,6 +24,11 @@ void ButtonSprite::tick(std::uint32_t now, std::uint32_t dt) {
     glowTimer += dt;
 }
 
+std::uint32_t ButtonSprite::restTime() const {
+    const bool fading = isLit(state) ? glowTimer < kGlowFadeIn : state == ButtonState::Up && glowTimer < kGlowFadeOut;
+    return fading ? 0 : Sprite::restTime();
+}
+
 std::uint8_t ButtonSprite::glowOpacity() const {
     if (isLit(state)) return glowTimer >= kGlowFadeIn ? 255 : static_cast<std::uint8_t>(glowTimer * 255 / kGlowFadeIn);
     if (state == ButtonState::Up && glowTimer < kGlowFadeOut)

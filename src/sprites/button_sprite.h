@@ -33,6 +33,8 @@ public:
 
     // The effectors, then the glow timer advances.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // 0 while the glow fades in or out, else the sprite's.
+    std::uint32_t restTime() const override;
     // The state's picture, then the glow over it.
     void draw(SDL_Surface* surface) override;
     bool onMouseMove(int px, int py, bool noButton) override;

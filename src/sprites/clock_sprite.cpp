@@ -1,5 +1,6 @@
 #include "sprites/clock_sprite.h"
 
+#include <algorithm>
 #include <cstdio>
 
 std::string formatClock(std::uint32_t ms) {
@@ -31,6 +32,14 @@ void ClockSprite::tick(std::uint32_t now, std::uint32_t dt) {
         }
     }
     TextSprite::tick(now, dt);
+}
+
+std::uint32_t ClockSprite::restTime() const {
+    const std::uint32_t text = TextSprite::restTime();
+    if (paused || (countDown && timeMs == 0)) return text;
+    // Counting down from 5000 the text changes 1 ms later (4999 shows 0:04).
+    const std::uint32_t next = countDown ? timeMs % 1000u + 1 : 1000u - timeMs % 1000u;
+    return std::min(next, text);
 }
 
 void ClockSprite::setTime(std::uint32_t ms) {

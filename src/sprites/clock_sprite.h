@@ -24,6 +24,8 @@ public:
     // Advances the counter unless paused, then the text sprite's tick. A
     // count-down clock that has reached 0 does nothing at all.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // Until the shown second next changes, unless paused or run down.
+    std::uint32_t restTime() const override;
     // Stores ms; the text is re-made, and the listener told, only when the
     // whole second changed.
     virtual void setTime(std::uint32_t ms);

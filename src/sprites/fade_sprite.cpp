@@ -1,5 +1,7 @@
 #include "sprites/fade_sprite.h"
 
+#include <algorithm>
+
 #include "render/display_list.h"
 #include "render/image_cache.h"
 
@@ -10,6 +12,11 @@ FadeSprite::FadeSprite(Image* image, int x, int y) : Sprite(image, x, y) {}
 void FadeSprite::tick(std::uint32_t now, std::uint32_t dt) {
     Sprite::tick(now, dt);
     elapsed += dt;
+}
+
+std::uint32_t FadeSprite::restTime() const {
+    const std::uint32_t own = !hasStarted() ? delay - elapsed : isDone() ? kRestForever : 0;
+    return std::min(own, Sprite::restTime());
 }
 
 void FadeSprite::draw(SDL_Surface*) { drawFaded(image, getPosition()); }

@@ -14,6 +14,8 @@ public:
 
     // The effectors, then elapsed += dt.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // The rest of the delay, 0 while fading, then the sprite's.
+    std::uint32_t restTime() const override;
     void draw(SDL_Surface* surface) override;
 
     virtual std::uint8_t getFromAlpha() const;

@@ -62,6 +62,11 @@ void ParticleButton::tick(std::uint32_t now, std::uint32_t dt) {
     }
 }
 
+std::uint32_t ParticleButton::restTime() const {
+    const bool spraying = isEnabled() && isLit(state) && settings().effectsLevel >= kParticleEffectsLevel;
+    return spraying || !particles.isEmpty() ? 0 : ButtonSprite::restTime();
+}
+
 void ParticleButton::draw(SDL_Surface* surface) {
     particles.draw(surface);
     ButtonSprite::draw(surface);

@@ -34,6 +34,8 @@ public:
     // The button's tick, the particles' tick, then new particles while lit
     // and enabled at an effects level of 0.5 or more; otherwise the spray goes.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // 0 while particles fly or it sprays them, else the button's.
+    std::uint32_t restTime() const override;
     // The particles first, then the button and its glow over them.
     void draw(SDL_Surface* surface) override;
     void stateChanged(ButtonState old) override;

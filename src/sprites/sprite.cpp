@@ -29,6 +29,8 @@ void Sprite::tick(std::uint32_t now, std::uint32_t dt) {
     effectors.erase(std::remove(effectors.begin(), effectors.end(), nullptr), effectors.end());
 }
 
+std::uint32_t Sprite::restTime() const { return effectors.empty() ? kRestForever : 0; }
+
 void Sprite::draw(SDL_Surface*) {
     if (!image || !image->isLoaded()) return;
     displayList().submit(makeCmd(Rect(x, y, image->width(), image->height()), kSurf, kAlpha, image, 255, 255));

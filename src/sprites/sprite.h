@@ -27,6 +27,8 @@ public:
 
     // Runs the effectors; finished ones are deleted on the tick after they finish.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // 0 while effectors run, else kRestForever: a still picture.
+    std::uint32_t restTime() const override;
     // One surf|alpha command at (x, y) at the image's size, when the surface exists.
     void draw(SDL_Surface* surface) override;
     // Mouse dispatch to the hooks below; false for any other event and for null.

@@ -1,5 +1,7 @@
 #include "sprites/text_sprite.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -30,6 +32,11 @@ TextSprite::~TextSprite() = default;
 void TextSprite::tick(std::uint32_t now, std::uint32_t dt) {
     Sprite::tick(now, dt);
     caret.tick(now, dt);
+}
+
+std::uint32_t TextSprite::restTime() const {
+    const std::uint32_t own = Sprite::restTime();
+    return editable ? std::min(own, caret.restTime()) : own;
 }
 
 bool TextSprite::isEditable() const { return editable; }

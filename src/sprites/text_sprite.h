@@ -20,6 +20,8 @@ public:
 
     // The sprite's tick, then the caret's.
     void tick(std::uint32_t now, std::uint32_t dt) override;
+    // The sprite's, and while editable the caret's next blink.
+    std::uint32_t restTime() const override;
     // Lays the text out and places (and, when editable, draws) the caret.
     void draw(SDL_Surface* screen) override;
     // Text entry while editable; true when the key was used. The character

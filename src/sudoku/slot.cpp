@@ -1,5 +1,7 @@
 #include "sudoku/slot.h"
 
+#include <algorithm>
+
 #include "sprites/sprite_effector.h"
 #include "sudoku/board_images.h"
 #include "sudoku/normal_digit.h"
@@ -174,6 +176,14 @@ void Slot::update(std::uint32_t now, std::uint32_t dt) {
     if (cursorSprite) cursorSprite->tick(now, dt);
     if (digitSprite) digitSprite->tick(now, dt);
     for (PencilDigit* mark : pencilMarks) mark->tick(now, dt);
+}
+
+std::uint32_t Slot::restTime() const {
+    std::uint32_t rest = kRestForever;
+    if (cursorSprite) rest = std::min(rest, cursorSprite->restTime());
+    if (digitSprite) rest = std::min(rest, digitSprite->restTime());
+    for (const PencilDigit* mark : pencilMarks) rest = std::min(rest, mark->restTime());
+    return rest;
 }
 
 void Slot::draw(SDL_Surface* target) {

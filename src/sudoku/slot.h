@@ -78,6 +78,8 @@ public:
     void placeCursor(bool pencil);
     void removeCursor();
     void restartCursorFade();
+    // The shortest rest time of the cursor, the digit and the marks.
+    std::uint32_t restTime() const;
 
     void update(std::uint32_t now, std::uint32_t dt);
     // Cursor first, then the digit, then the marks in their order.

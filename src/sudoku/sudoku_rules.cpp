@@ -64,6 +64,12 @@ void SudokuRules::placeGrid() {
 
 // ---- update and draw -----------------------------------------------------------
 
+std::uint32_t SudokuRules::restTime() const {
+    std::uint32_t rest = std::min(grid.restTime(), flashes.restTime());
+    for (const Slot& s : slots) rest = std::min(rest, s.restTime());
+    return rest;
+}
+
 void SudokuRules::update(std::uint32_t now, std::uint32_t dt) {
     grid.tick(now, dt);
     for (Slot& s : slots) s.update(now, dt);

@@ -32,6 +32,8 @@ public:
     void placeGrid() override;
     // Grid, then slot by slot cursor, digit and marks, then the flashes.
     void update(std::uint32_t now, std::uint32_t dt) override;
+    // The shortest rest time of what update moves (see TDE::restTime).
+    std::uint32_t restTime() const;
     void draw(SDL_Surface* target) override;
     bool handleKey(const SDL_Event* event) override;
     bool hasUndo() const override { return !history.empty(); }

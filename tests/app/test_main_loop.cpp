@@ -159,3 +159,31 @@ TEST_F(MainLoopEvents, ThePassAfterABlockingWaitUpdatesByOneStepOnly) {
 }
 
 }  // namespace
+
+// The loop may only rest after a pass that drew nothing and took no event,
+// for as long as the top screen, the music and the pointer allow.
+TEST_F(MainLoopEvents, OnlyAQuietPassMayRestAndOnlyAsLongAsEveryoneAllows) {
+    a.rest = 700;
+    EXPECT_EQ(700u, restTime());  // no music queued, the pointer still
+    a.rest = kRestForever;
+    EXPECT_EQ(kRestForever, restTime());
+
+    state.lastTick = SDL_GetTicks() - 10;
+    ASSERT_TRUE(runPass(state));  // the first frame draws nothing for a screen without commands
+    EXPECT_TRUE(state.quiet);
+    pushKey(SDLK_a);
+    state.lastTick = SDL_GetTicks() - 10;
+    ASSERT_TRUE(runPass(state));
+    EXPECT_FALSE(state.quiet) << "a pass that took an event";
+    drain();
+}
+
+TEST_F(MainLoopEvents, ARestEndsAtOnceWhenAnEventIsWaiting) {
+    a.rest = kRestForever;
+    state.quiet = true;
+    state.lastTick = SDL_GetTicks();
+    pushKey(SDLK_a);
+    restWhileQuiet(state);  // would never return if it waited for the deadline
+    EXPECT_EQ(1, queued());
+    drain();
+}

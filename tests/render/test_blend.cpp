@@ -180,17 +180,73 @@ TEST(BlendPixels, ZeroOpacityDrawsNothing) {
     }
 }
 
+// Our full-opacity alpha blit must draw exactly what SDL's own blit draws:
+// every alpha over several colour pairs, on destinations with and without an
+// alpha byte, on a row long enough for the vector loop and its tail.
 TEST(BlendPixels, FullOpacityAlphaIsSdlsOwnBlit) {
-    Surface src = argb32(3, 1), ours = xrgb32(3, 1), theirs = xrgb32(3, 1);
-    setRgba(src.get(), 0, 0, Rgba{200, 100, 50, 0});
-    setRgba(src.get(), 1, 0, Rgba{200, 100, 50, 90});
-    setRgba(src.get(), 2, 0, Rgba{200, 100, 50, 255});
-    fill(ours.get(), Rgba{10, 20, 30, 0});
-    fill(theirs.get(), Rgba{10, 20, 30, 0});
-    blend::blitUnscaled(kAlpha, src.get(), ours.get(), at(0, 0), 255);
-    SDL_Rect where = at(0, 0);
-    SDL_BlitSurface(src.get(), nullptr, theirs.get(), &where);
-    for (int x = 0; x < 3; ++x) EXPECT_EQ(rgba(theirs.get(), x, 0), rgba(ours.get(), x, 0)) << x;
+    const Rgba colours[][2] = {{{200, 100, 50, 0}, {10, 20, 30, 0}},
+                               {{0, 255, 128, 0}, {255, 0, 77, 0}},
+                               {{255, 255, 255, 0}, {0, 0, 0, 0}},
+                               {{3, 250, 17, 0}, {251, 6, 240, 0}}};
+    for (bool destAlpha : {false, true}) {
+        for (const auto& pair : colours) {
+            const int w = 259;  // alphas 0..255 and a tail of three
+            Surface src = argb32(w, 1);
+            Surface ours = destAlpha ? argb32(w, 1) : xrgb32(w, 1);
+            Surface theirs = destAlpha ? argb32(w, 1) : xrgb32(w, 1);
+            for (int x = 0; x < w; ++x) {
+                Rgba s = pair[0];
+                s.a = static_cast<unsigned>(x % 256);
+                setRgba(src.get(), x, 0, s);
+                Rgba d = pair[1];
+                d.a = destAlpha ? 100u : 0u;
+                setRgba(ours.get(), x, 0, d);
+                setRgba(theirs.get(), x, 0, d);
+            }
+            SDL_SetAlpha(src.get(), SDL_SRCALPHA, 255);
+            ASSERT_EQ(0, blend::blitUnscaled(kAlpha, src.get(), ours.get(), at(0, 0), 255));
+            SDL_Rect where = at(0, 0);
+            SDL_BlitSurface(src.get(), nullptr, theirs.get(), &where);
+            for (int x = 0; x < w; ++x)
+                ASSERT_EQ(raw(theirs.get(), x, 0), raw(ours.get(), x, 0)) << "alpha " << x % 256;
+        }
+    }
+}
+
+// A picture held without alpha (every pixel opaque) draws in every mode,
+// stretched or not, exactly as the same picture with alpha 255 everywhere.
+TEST(BlendPixels, OpaquePictureWithoutAlphaDrawsAsWithAlpha) {
+    const int w = 21, h = 3;
+    Surface withAlpha = argb32(w, h), without = xrgb32(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Rgba c{static_cast<unsigned>(x * 12), static_cast<unsigned>(255 - y * 40), static_cast<unsigned>(x * y * 5),
+                   255};
+            setRgba(withAlpha.get(), x, y, c);
+            c.a = 0;
+            setRgba(without.get(), x, y, c);
+        }
+    SDL_SetAlpha(withAlpha.get(), SDL_SRCALPHA, 255);
+    for (BlendMode mode : {kMatte, kAlpha, kAdditive, kMultiply, kDodge})
+        for (std::uint8_t o : {1, 100, 254, 255})
+            for (bool stretched : {false, true}) {
+                Surface a = xrgb32(w + 9, h + 2), b = xrgb32(w + 9, h + 2);
+                fill(a.get(), Rgba{90, 160, 30, 0});
+                fill(b.get(), Rgba{90, 160, 30, 0});
+                SDL_Rect target = stretched ? at(1, 1, w + 7, h + 1) : at(2, 1);
+                if (stretched) {
+                    blend::blitScaled(mode, withAlpha.get(), a.get(), target, o);
+                    blend::blitScaled(mode, without.get(), b.get(), target, o);
+                } else {
+                    blend::blitUnscaled(mode, withAlpha.get(), a.get(), target, o);
+                    blend::blitUnscaled(mode, without.get(), b.get(), target, o);
+                }
+                for (int y = 0; y < a->h; ++y)
+                    for (int x = 0; x < a->w; ++x)
+                        ASSERT_EQ(raw(a.get(), x, y) & 0xFFFFFF, raw(b.get(), x, y) & 0xFFFFFF)
+                            << "mode " << mode << " o " << int(o) << (stretched ? " stretched" : "") << " at " << x
+                            << "," << y;
+            }
 }
 
 // ---------------------------------------------------------------- pixel sizes

@@ -108,6 +108,44 @@ TEST_F(DisplayListTest, DirtyTilesMergeIntoRectangles) {
     }
 }
 
+// Each command lands in exactly the tiles its rectangle overlaps strictly,
+// found by division: checked against a test of every tile for rectangles
+// inside, across, on the edges of and outside the screen, on a grid that
+// divides the screen and on one that leaves a margin.
+TEST_F(DisplayListTest, CommandsLandInTheTilesTheyOverlap) {
+    const int sizes[][2] = {{1024, 768}, {803, 605}};
+    const int spans[][2] = {{0, 1},    {-5, 3},   {-5, 6},   {127, 1},  {127, 2},  {128, 128}, {100, 700},
+                            {-300, 2000}, {1000, 50}, {799, 30}, {1100, 40}, {96, 96},   {33, 0},    {0, -20}};
+    for (const auto& size : sizes) {
+        screenMap().setPhysicalSize(1024, 768);  // commands pass unscaled: the rectangles are physical
+        list.init(size[0], size[1], 8);
+        const int tw = size[0] / 8, th = size[1] / 8;
+        for (const auto& sx : spans)
+            for (const auto& sy : spans) {
+                list.invalidate();
+                list.submit(rectCmd(sx[0], sy[0], sx[1], sy[1]));
+                list.recalc();
+                std::vector<bool> drawn(64, false);
+                SDL_Rect* rects = nullptr;
+                const int count = list.updateRects(&rects);
+                for (int i = 0; i < count; ++i) {
+                    const SDL_Rect& q = rects[i];
+                    for (int ty = q.y / th; ty < (q.y + q.h) / th; ++ty)
+                        for (int tx = q.x / tw; tx < (q.x + q.w) / tw; ++tx) drawn[ty * 8 + tx] = true;
+                }
+                list.endFrame();
+                for (int t = 0; t < 64; ++t) {
+                    const int x = (t % 8) * tw, y = (t / 8) * th;
+                    const bool overlaps = sx[1] > 0 && sy[1] > 0 && x < sx[0] + sx[1] && sx[0] < x + tw &&
+                                          y < sy[0] + sy[1] && sy[0] < y + th;
+                    ASSERT_EQ(overlaps, drawn[t]) << "screen " << size[0] << "x" << size[1] << ", rectangle "
+                                                  << sx[0] << "," << sy[0] << " " << sx[1] << "x" << sy[1]
+                                                  << ", tile " << t;
+                }
+            }
+    }
+}
+
 TEST_F(DisplayListTest, ChangesThatDirtyTiles) {
     Image* one = picture("one", 10, 10, Rgba{1, 2, 3, 255});
     Image* twin = picture("twin", 10, 10, Rgba{1, 2, 3, 255});
@@ -194,16 +232,34 @@ protected:
 
 }  // namespace
 
-TEST_F(DisplayListDrawTest, RedrawsOnlyTheChangedTiles) {
+// Only changed tiles are redrawn, and within them only the box around the
+// commands that changed (and one more column and row, which an alpha box
+// reaches): everything else on screen is left as it was.
+TEST_F(DisplayListDrawTest, RedrawsOnlyWhatChangedInTheChangedTiles) {
     DisplayCmd background = rectCmd(0, 0, 1024, 768, 0xFF000000u);
     draw({background});
     EXPECT_EQ((Rgba{255, 0, 0, 0}), at(1000, 700));
-    fill(screen.get(), Rgba{0, 0, 200, 0});  // paint over: only redrawn tiles show red again
+    fill(screen.get(), Rgba{0, 0, 200, 0});  // paint over: only redrawn pixels show red again
     draw({background, rectCmd(10, 10, 20, 20, 0x00FF0000u)});
     EXPECT_EQ((Rgba{0, 255, 0, 0}), at(15, 15));
-    EXPECT_EQ((Rgba{255, 0, 0, 0}), at(127, 95));
-    EXPECT_EQ((Rgba{0, 0, 200, 0}), at(128, 95));
-    EXPECT_EQ((Rgba{0, 0, 200, 0}), at(127, 96));
+    EXPECT_EQ((Rgba{255, 0, 0, 0}), at(30, 30));   // the reach's extra column and row
+    EXPECT_EQ((Rgba{0, 0, 200, 0}), at(31, 15));   // the rest of the changed tile
+    EXPECT_EQ((Rgba{0, 0, 200, 0}), at(127, 95));
+    EXPECT_EQ((Rgba{0, 0, 200, 0}), at(128, 95));  // a tile that did not change
+}
+
+// A stretched picture samples its source from where the clip starts, so a
+// changed tile under one is redrawn whole, as the frames always were.
+TEST_F(DisplayListDrawTest, ATileUnderAStretchedPictureIsRedrawnWhole) {
+    Image* stretched = picture("stretched", 4, 4, Rgba{0, 255, 0, 255});
+    DisplayCmd background = rectCmd(0, 0, 1024, 768, 0xFF000000u);
+    DisplayCmd big = makeCmd(Rect(60, 10, 40, 40), kSurf, kAlpha, stretched, 0, 255);
+    draw({background, big});
+    fill(screen.get(), Rgba{0, 0, 200, 0});
+    draw({background, big, rectCmd(10, 10, 20, 20, 0x0000FFFFu)});
+    EXPECT_EQ((Rgba{255, 0, 0, 0}), at(110, 80));  // the whole changed tile
+    EXPECT_EQ((Rgba{0, 254, 0, 0}), at(70, 20));  // stretched at full opacity: 255 * 255 >> 8
+    EXPECT_EQ((Rgba{0, 0, 200, 0}), at(300, 80));  // a tile that did not change
 }
 
 TEST_F(DisplayListDrawTest, CommandsThatDrawNothing) {

@@ -59,6 +59,42 @@ TEST_F(ImageCacheTest, LoadsThePictureAfterThePrefixInTheVideoFormat) {
     EXPECT_EQ(0xC0, a);
 }
 
+// An opaque picture is held without alpha, in the video surface's colour
+// layout and without SDL_SRCALPHA, so SDL copies it; one transparent pixel
+// keeps the alpha channel.
+TEST_F(ImageCacheTest, OpaquePicturesAreHeldWithoutAlpha) {
+    struct Case {
+        const char* name;
+        std::uint32_t first, rest;
+        bool alpha;
+    } cases[] = {
+        {"opaque.png", 0x336699FFu, 0x102030FFu, false},
+        {"one-translucent.png", 0x336699FEu, 0x102030FFu, true},
+        {"transparent.png", 0x33669900u, 0x33669900u, true},
+    };
+    const SDL_PixelFormat* video = SDL_GetVideoSurface()->format;
+    for (const Case& c : cases) {
+        std::string path = dir + "/" + c.name;
+        std::vector<std::uint32_t> pixels(6, c.rest);
+        pixels[0] = c.first;
+        testsupport::writeFile(path, kPrefix + testpng::encode(3, 2, pixels));
+        Image* image = cache.getLoaded(path);
+        ASSERT_TRUE(image->isLoaded()) << c.name;
+        SDL_Surface* s = image->surface;
+        EXPECT_EQ(4, s->format->BytesPerPixel) << c.name;
+        EXPECT_EQ(c.alpha, s->format->Amask != 0) << c.name;
+        EXPECT_EQ(c.alpha, (s->flags & SDL_SRCALPHA) != 0) << c.name;
+        EXPECT_EQ(video->Rmask, s->format->Rmask) << c.name;
+        EXPECT_EQ(video->Bmask, s->format->Bmask) << c.name;
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(s->pixels)[0], s->format, &r, &g, &b);
+        EXPECT_EQ(0x33, r) << c.name;
+        EXPECT_EQ(0x99, b) << c.name;
+        SDL_GetRGB(static_cast<Uint32*>(s->pixels)[4], s->format, &r, &g, &b);
+        EXPECT_EQ(c.rest >> 24, r) << c.name;
+    }
+}
+
 TEST_F(ImageCacheTest, LazyRecordIsSharedAndLoadsOnRequest) {
     std::string path = picture("menu/play_up.png");
     Image* lazy = cache.getLazy(path);

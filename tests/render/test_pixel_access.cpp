@@ -1,11 +1,13 @@
 // The per-format pixel routines and the vector loops must give exactly the
 // results of the generic routines; these tests compare them on many pixels.
+#include <SDL_gfxPrimitives.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>
 
 #include "render/blend.h"
+#include "render/blend_simd.h"
 #include "render/pixel_access.h"
 #include "surfaces.h"
 
@@ -115,5 +117,30 @@ TEST(PixelAccess, VectorLoopsMatchThePortableLoops) {
         compareLoops(kAlpha, true, o);
         compareLoops(kMatte, true, o);
         if (o != 255) compareLoops(kAlpha, false, o);
+    }
+}
+
+// The vector alpha box must give SDL_gfx's boxRGBA pixels exactly, for every
+// opacity, on a random screen, inside a clip rectangle that cuts it.
+TEST(PixelAccess, VectorAlphaBoxMatchesSdlGfx) {
+    std::srand(13);
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        const Uint8 r = std::rand() & 255, g = std::rand() & 255, b = std::rand() & 255;
+        Surface ours = xrgb32(23, 6), theirs = xrgb32(23, 6);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 23; ++x) {
+                std::uint32_t v = randomWord();
+                setRaw(ours.get(), x, y, v);
+                setRaw(theirs.get(), x, y, v);
+            }
+        SDL_Rect clip{1, 1, 20, 4};
+        SDL_SetClipRect(ours.get(), &clip);
+        SDL_SetClipRect(theirs.get(), &clip);
+        SDL_Rect box{2, 1, 19, 4};  // the corners (2, 0) .. (21, 4) cut by the clip
+        ASSERT_TRUE(blend::simd::boxAlpha(ours.get(), box, r, g, b, static_cast<Uint8>(alpha)));
+        boxRGBA(theirs.get(), 2, 0, 21, 4, r, g, b, static_cast<Uint8>(alpha));
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 23; ++x)
+                ASSERT_EQ(raw(theirs.get(), x, y), raw(ours.get(), x, y)) << "alpha " << alpha << " at " << x << "," << y;
     }
 }

@@ -88,6 +88,36 @@ TEST_F(SplashTest, LeavesForTheTitleFadingInAndStartsTheMenuMusic) {
     EXPECT_EQ(topScreen(), &titleScreen());
 }
 
+// The title screen's loading pass runs during the splash, pictures then
+// sounds, in slices short enough for the logo's fade to stay smooth, and
+// leaves nothing for the title: it is ready for a click once it has faded in.
+TEST_F(SplashTest, LoadsTheTitlesPicturesAndSoundsInShortSlices) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string path = "test/splash_wait" + std::to_string(i) + ".png";
+        dialogtest::fakePicture(path, 8, 8);
+        imageCache().markForPreload(path);
+    }
+    registerSound("test/splash_wait.wav", 1.0f);
+    std::uint32_t clock = now;
+    // Every look at the clock finds 3 ms more gone: a slice is used up after
+    // three of them.
+    titleScreen().ticks = [&] { return clock += 3; };
+    const std::size_t images = imageCache().pendingCount();
+    ASSERT_GE(images, 3u);
+    clock = now += 10;
+    splashScreen().tick(now, 10);
+    EXPECT_EQ(images - imageCache().pendingCount(), 3u) << "loads at 3 and 6 ms go on, the one ending at 9 is the last";
+    for (int i = 0; i < 100 && (imageCache().pendingCount() > 0 || pendingSoundCount() > 0); ++i) {
+        clock = now += 10;
+        splashScreen().tick(now, 10);
+    }
+    EXPECT_EQ(imageCache().pendingCount(), 0u);
+    EXPECT_EQ(pendingSoundCount(), 0u);
+    EXPECT_EQ(topScreen(), &splashScreen()) << "the splash keeps its three seconds";
+    EXPECT_TRUE(titleScreen().loadingFinished());
+    titleScreen().ticks = [] { return static_cast<std::uint32_t>(SDL_GetTicks()); };
+}
+
 // ---- title -------------------------------------------------------------------
 
 class TitleTest : public MenuScreenTest {
