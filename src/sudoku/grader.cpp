@@ -3,12 +3,12 @@
 // Sections: Names / The pencil-mark grid the techniques work on /
 // Singles / Locked candidates and subsets / Fish, wings and coloring /
 // Chains / Grading.
-#include "puzzlegen/grader.h"
+#include "sudoku/grader.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace puzzlegen {
+namespace sudoku {
 
 // ---------------------------------------------------------------------------
 // Names
@@ -586,4 +586,4 @@ Grade grade(const Grid& g, Technique limit, const Grid* solution) {
     return result;
 }
 
-}  // namespace puzzlegen
+}  // namespace sudoku

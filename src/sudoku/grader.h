@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "puzzlegen/grid.h"
+#include "sudoku/grid.h"
 
-namespace puzzlegen {
+namespace sudoku {
 
 // In the order the grader tries them, simplest first.
 enum class Technique : int {
@@ -49,4 +49,4 @@ struct Grade {
 // against it (lostSolution), which tests use to prove the techniques sound.
 Grade grade(const Grid& g, Technique limit = Technique::Chain, const Grid* solution = nullptr);
 
-}  // namespace puzzlegen
+}  // namespace sudoku
