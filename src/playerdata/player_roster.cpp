@@ -21,7 +21,9 @@ void PlayerRoster::select(int i) {
 }
 
 void PlayerRoster::reset(int i) {
-    if (validSlot(i)) slots[i].resetToDefaults();
+    if (!validSlot(i)) return;
+    slots[i].resetToDefaults();
+    if (companion) companion->slotReset(i);
 }
 
 void PlayerRoster::loadAll() {
@@ -40,12 +42,15 @@ void PlayerRoster::loadAll() {
             break;
         }
     }
+    if (!companion) return;
+    for (int i = 0; i < kSlotCount; ++i) companion->slotLoaded(i, slots[i]);
 }
 
 void PlayerRoster::saveAll() {
     for (int i = 0; i < kSlotCount; ++i) {
         const PlayerProfile& p = slots[i];
         if (writeFileSafely(filePath(i), [&p](std::FILE* out) { p.write(out); }, notOwn[i])) notOwn[i] = false;
+        if (companion) companion->slotSaved(i, p);
     }
 }
 

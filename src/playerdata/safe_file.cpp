@@ -152,16 +152,23 @@ bool writeFileSafely(const std::string& path, const std::function<void(std::FILE
 
 std::string damagedPath(const std::string& path) { return path + ".damaged"; }
 
-bool keepAsideOnce(const std::string& path) {
+bool keepAsideOnce(const std::string& path, const char* why) {
     const std::string kept = damagedPath(path);
-    if (E2::entryExists(kept) || !isRegularFile(path)) return false;
-    if (!E2::replaceFile(path, kept)) {
-        std::fprintf(stderr, "velmora-sudoku: %s is not a file of this game and could not be kept aside: %s\n",
-                     path.c_str(), errorText(errno).c_str());
+    const char* what = why ? why : "is not a file of this game";
+    if (E2::entryExists(kept)) {
+        if (why)
+            std::fprintf(stderr, "velmora-sudoku: %s %s; ignored (an earlier copy is kept as %s)\n", path.c_str(),
+                         why, kept.c_str());
         return false;
     }
-    std::fprintf(stderr, "velmora-sudoku: %s is not a file of this game; its old contents are kept in %s\n",
-                 path.c_str(), kept.c_str());
+    if (!isRegularFile(path)) return false;
+    if (!E2::replaceFile(path, kept)) {
+        std::fprintf(stderr, "velmora-sudoku: %s %s and could not be kept aside: %s\n", path.c_str(), what,
+                     errorText(errno).c_str());
+        return false;
+    }
+    std::fprintf(stderr, "velmora-sudoku: %s %s; its old contents are kept in %s\n", path.c_str(), what,
+                 kept.c_str());
     return true;
 }
 

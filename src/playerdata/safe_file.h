@@ -46,10 +46,12 @@ bool writeFileSafely(const std::string& path, const std::function<void(std::FILE
 
 // The name a file is kept under when it could not be read as the game's own.
 std::string damagedPath(const std::string& path);
-// Moves `path` to damagedPath(path), saying so in one stderr line, unless a
-// file is kept there already (the first damaged version is the one kept, and
-// nothing grows) or `path` does not exist. True when `path` was moved.
-bool keepAsideOnce(const std::string& path);
+// Moves `path` to damagedPath(path), saying so in one stderr line (with
+// `why`, e.g. "is cut short", or else "is not a file of this game"), unless
+// `path` is no regular file or a copy is kept there already: the first
+// damaged version is the one kept, and nothing grows. With `why`, a file not
+// moved for an earlier copy is named on stderr too. True when `path` was moved.
+bool keepAsideOnce(const std::string& path, const char* why = nullptr);
 // The one stderr line of a save that failed.
 void reportSaveFailure(const std::string& path, const std::string& why);
 // Opens a file of the player's data for reading: regular files only, never

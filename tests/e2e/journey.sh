@@ -57,6 +57,7 @@ profile_name() {
 profile_field() {  # FILE FIELD
     local base=$(( 12 + $(u32_at "$1" 8) ))
     case "$2" in
+        playTime) u32_at "$1" "$base" ;;
         isEmpty) byte_at "$1" $(( base + 4 )) ;;
         isCurrent) byte_at "$1" $(( base + 5 )) ;;
         showHowToPlay) byte_at "$1" $(( base + 6 )) ;;

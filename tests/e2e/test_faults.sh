@@ -117,7 +117,11 @@ expect "no-lib: exit status" "$GAME_RC" 0
 [ ! -s "$WORK/game.err" ] || fail "no-lib: the game said on stderr: $(cat "$WORK/game.err")"
 echo "no puzzle libraries: ok"
 
-# ---- a missing picture: one line naming it, a failure status
+# ---- a missing picture: one line naming it, a failure status. A fresh user
+# folder: the game left on the empty grid above is no puzzle of the shipped
+# libraries, and setting it aside would be a line of its own.
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$XDG_DATA_HOME"
 test_installation "$WORK/no-picture"
 rm -f "$WORK/no-picture/.i/menu/mainmenu_bg.jpg"
 rc=0

@@ -125,7 +125,10 @@ sleep 1.5
 screenshot window-choose-player
 xdotool key Escape
 sleep 1.5
-click 512 211  # Play
+click 512 211  # Play: ann's Medium game from the first run comes back
+sleep 1.5
+screenshot window-resumed-game
+click 848 412  # Change Difficulty
 sleep 1.5
 screenshot window-choose-game
 click 760 230  # the pointer on Expert lights its hot spot

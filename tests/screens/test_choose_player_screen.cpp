@@ -4,6 +4,7 @@
 
 #include "screens/main_menu_screen.h"
 #include "screens/player_menu_test_support.h"
+#include "sudoku/player_games.h"
 #include "sudoku/player_deals.h"
 #include "test_support.h"
 
@@ -115,6 +116,21 @@ TEST_F(ChoosePlayerScreenTest, DeletingAPlayerAsksFirst) {
         }
         EXPECT_EQ(screen.rowButton[2].state, yes ? ButtonState::Off : ButtonState::Up);
     }
+}
+
+TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirGameAndNoOneElses) {
+    playerGames().keep(0, SavedGame());
+    playerGames().keep(2, SavedGame());
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        clickEndButton(2);
+        waitOutDeafTime();
+        answerDelete(yes);
+        EXPECT_EQ(playerGames().has(2), !yes);
+        EXPECT_EQ(roster.profile(2).inProgress, !yes);
+        EXPECT_TRUE(playerGames().has(0));
+    }
+    playerGames().dropAll();
 }
 
 TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirDealOnly) {
