@@ -311,10 +311,23 @@ void PlayScreen::handleGameEvent(const SDL_Event* event) {
         leaveForMainMenu();
         return;
     }
+    if (event->type == SDL_KEYDOWN && handleHistoryKey(event->key.keysym)) return;
     if (background.handleEvent(event)) return;
     for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return;
     if (board) handleBoardEvent(event);
+}
+
+bool PlayScreen::handleHistoryKey(const SDL_keysym& key) {
+    if (!board || !(key.mod & KMOD_CTRL)) return false;
+    if (key.sym == SDLK_z && !(key.mod & KMOD_SHIFT)) {
+        board->undo();
+    } else if (key.sym == SDLK_y || key.sym == SDLK_z) {
+        board->redo();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void PlayScreen::leaveForMainMenu() {

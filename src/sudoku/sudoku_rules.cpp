@@ -158,22 +158,32 @@ void SudokuRules::enterDigit(int d) {
     Slot& s = *cursorSlot;
     if (s.has(Slot::Given)) return;
     s.restartCursorFade();
-    history.push(s.has(Slot::PencilCursor) ? s.addMark(d) : s.setDigit(d));
-    recomputeConflicts();
-    if (s.digit > 0 && !s.has(Slot::Conflict)) {
-        // The peers' marks that the digit rules out go away for good: undoing
-        // the digit does not bring them back.
-        removeMarkFromPeers(s, d);
-        spawnFlashes(s);
-    }
+    history.push(change(s, s.has(Slot::PencilCursor) ? RedoStep::AddMark : RedoStep::SetDigit, d));
 }
 
 void SudokuRules::eraseEntry() {
     Slot& s = *cursorSlot;
     if (s.has(Slot::Given)) return;
     s.restartCursorFade();
-    history.push(s.has(Slot::PencilCursor) ? s.eraseLastMark() : s.eraseDigit());
+    history.push(change(s, s.has(Slot::PencilCursor) ? RedoStep::EraseMark : RedoStep::EraseDigit, 0));
+}
+
+UndoEntry* SudokuRules::change(Slot& s, RedoStep::Kind kind, int d) {
+    UndoEntry* entry = nullptr;
+    switch (kind) {
+        case RedoStep::SetDigit: entry = s.setDigit(d); break;
+        case RedoStep::AddMark: entry = s.addMark(d); break;
+        case RedoStep::EraseDigit: entry = s.eraseDigit(); break;
+        case RedoStep::EraseMark: entry = s.eraseLastMark(); break;
+    }
     recomputeConflicts();
+    if (kind == RedoStep::SetDigit && s.digit > 0 && !s.has(Slot::Conflict)) {
+        // The peers' marks that the digit rules out go away for good: undoing
+        // the digit does not bring them back.
+        removeMarkFromPeers(s, d);
+        spawnFlashes(s);
+    }
+    return entry;
 }
 
 void SudokuRules::removeMarkFromPeers(const Slot& from, int value) {
@@ -289,6 +299,14 @@ void SudokuRules::solveSingles() {
 
 void SudokuRules::undo() {
     if (history.undoNewest()) recomputeConflicts();
+}
+
+void SudokuRules::redo() {
+    RedoStep step;
+    if (!history.takeRedo(step)) return;
+    Slot& s = slots[step.column * 9 + step.row];
+    if (s.has(Slot::Given) || (step.kind == RedoStep::AddMark && step.digit == 0)) return;
+    history.pushRedone(change(s, step.kind, step.digit));
 }
 
 // ---- saved games ------------------------------------------------------------------

@@ -40,6 +40,9 @@ public:
     bool blocksInput() const override { return false; }
     bool auxiliaryQuery() const override { return false; }
     void undo() override;
+    // Makes the change the last undo took back again, as the player made it.
+    void redo();
+    bool hasRedo() const { return history.canRedo(); }
     void clear() override;
     void auxiliaryNotify() override {}
     void fillCandidates() override;
@@ -81,6 +84,8 @@ private:
     void moveCursor(int dx, int dy);
     void toggleMode();
     void enterDigit(int d);
+    // Makes one change to s with everything that follows from it; its entry.
+    UndoEntry* change(Slot& s, RedoStep::Kind kind, int d);
     void eraseEntry();
     void recomputeConflicts();
     void removeMarkFromPeers(const Slot& from, int value);

@@ -5,6 +5,12 @@
 UndoHistory::~UndoHistory() { clear(); }
 
 void UndoHistory::push(UndoEntry* entry) {
+    if (!entry) return;
+    list.push_back(entry);
+    redo.clear();
+}
+
+void UndoHistory::pushRedone(UndoEntry* entry) {
     if (entry) list.push_back(entry);
 }
 
@@ -12,6 +18,7 @@ bool UndoHistory::undoNewest() {
     if (list.empty()) return false;
     UndoEntry* entry = list.back();
     list.pop_back();
+    redo.push_back(entry->redoStep());
     entry->undo();
     delete entry;
     return true;
@@ -20,4 +27,12 @@ bool UndoHistory::undoNewest() {
 void UndoHistory::clear() {
     for (UndoEntry* entry : list) delete entry;
     list.clear();
+    redo.clear();
+}
+
+bool UndoHistory::takeRedo(RedoStep& step) {
+    if (redo.empty()) return false;
+    step = redo.back();
+    redo.pop_back();
+    return true;
 }
