@@ -236,14 +236,7 @@ void SudokuRules::fillCandidates() {
     for (Slot& s : slots) {
         if (s.has(Slot::Given) || s.digit > 0) continue;
         for (int d = 1; d <= 9; ++d) {
-            bool seen = false;
-            for (const Slot& peer : slots) {
-                if (peer.digit == d && peer.isPeerOf(s)) {
-                    seen = true;
-                    break;
-                }
-            }
-            if (seen) continue;
+            if (seenAsDigit(s, d)) continue;
             putCursor(s, true);
             s.restartCursorFade();
             delete s.addMark(d);
@@ -303,10 +296,37 @@ void SudokuRules::undo() {
 
 void SudokuRules::redo() {
     RedoStep step;
-    if (!history.takeRedo(step)) return;
-    Slot& s = slots[step.column * 9 + step.row];
-    if (s.has(Slot::Given) || (step.kind == RedoStep::AddMark && step.digit == 0)) return;
-    history.pushRedone(change(s, step.kind, step.digit));
+    bool first = true;  // the first entry made stands alone, the rest join it
+    for (bool more = history.takeRedo(step); more; more = history.nextRedoJoined() && history.takeRedo(step)) {
+        Slot& s = slots[step.column * 9 + step.row];
+        if (s.has(Slot::Given) || (step.kind == RedoStep::AddMark && step.digit == 0)) continue;
+        UndoEntry* entry = change(s, step.kind, step.digit);
+        if (!entry) continue;
+        entry->joined = !first;
+        first = false;
+        history.pushRedone(entry);
+    }
+}
+
+void SudokuRules::fillMarks() {
+    bool first = true;
+    for (Slot& s : slots) {
+        if (s.has(Slot::Given) || s.digit > 0) continue;
+        for (int d = 1; d <= 9; ++d) {
+            if (s.findMark(d) >= 0 || seenAsDigit(s, d)) continue;
+            UndoEntry* entry = s.addMark(d);
+            if (!entry) continue;
+            entry->joined = !first;
+            first = false;
+            history.push(entry);
+        }
+    }
+}
+
+bool SudokuRules::seenAsDigit(const Slot& s, int d) const {
+    for (const Slot& peer : slots)
+        if (peer.digit == d && peer.isPeerOf(s)) return true;
+    return false;
 }
 
 // ---- saved games ------------------------------------------------------------------

@@ -43,6 +43,9 @@ public:
     // Makes the change the last undo took back again, as the player made it.
     void redo();
     bool hasRedo() const { return history.canRedo(); }
+    // Pencils into every empty cell each digit no peer holds, as one step
+    // that undo takes back in one; the marks already there stay.
+    void fillMarks();
     void clear() override;
     void auxiliaryNotify() override {}
     void fillCandidates() override;
@@ -92,6 +95,8 @@ private:
     void spawnFlashes(const Slot& at);
     bool placeSingle(Slot& s);
     bool isCandidate(const Slot& s, int value) const;
+    // A peer of s holds digit d.
+    bool seenAsDigit(const Slot& s, int d) const;
     void wipe();
 
     int difficulty_;

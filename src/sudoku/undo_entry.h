@@ -26,6 +26,8 @@ public:
     virtual SavedUndo saved() const = 0;
 
     Slot& slot;
+    // Undone and redone together with the entry before it, as one step.
+    bool joined = false;
 
 protected:
     SavedUndo savedAs(SavedUndo::Kind kind, int value) const;

@@ -16,11 +16,15 @@ void UndoHistory::pushRedone(UndoEntry* entry) {
 
 bool UndoHistory::undoNewest() {
     if (list.empty()) return false;
-    UndoEntry* entry = list.back();
-    list.pop_back();
-    redo.push_back(entry->redoStep());
-    entry->undo();
-    delete entry;
+    for (bool more = true; more && !list.empty();) {
+        UndoEntry* entry = list.back();
+        list.pop_back();
+        RedoStep step = entry->redoStep();
+        step.joined = more = entry->joined;
+        redo.push_back(step);
+        entry->undo();
+        delete entry;
+    }
     return true;
 }
 

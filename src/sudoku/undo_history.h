@@ -14,6 +14,7 @@ struct RedoStep {
     Kind kind = SetDigit;
     int row = 0, column = 0;
     int digit = 0;  // SetDigit, AddMark: the digit
+    bool joined = false;  // redone together with the step redone before it
 };
 
 class UndoHistory {
@@ -31,11 +32,14 @@ public:
     bool empty() const { return list.empty(); }
     std::size_t size() const { return list.size(); }
     // Takes the newest entry off, keeps its change for redo, reverts it and
-    // deletes it; false when empty.
+    // deletes it, and so on back through the entries joined to it; false
+    // when empty.
     bool undoNewest();
     bool canRedo() const { return !redo.empty(); }
     // Takes the newest undone change off into *step; false when none.
     bool takeRedo(RedoStep& step);
+    // The next change to redo belongs to the one just taken.
+    bool nextRedoJoined() const { return !redo.empty() && redo.back().joined; }
     // The changes left to redo, the next one last.
     const std::vector<RedoStep>& redoSteps() const { return redo; }
     // Deletes every entry and forgets what could be redone.

@@ -236,7 +236,7 @@ TEST_F(PlayScreenTest, UndoIsEnabledExactlyWhileThereIsHistory) {
     EXPECT_EQ(board().slotAt(2, 1).digit, 0);
 }
 
-TEST_F(PlayScreenTest, CtrlZUndoesAndCtrlYOrCtrlShiftZRedo) {
+TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
     newGameOn(topRowOnly());
     typeAt(0, 1, 4);
     typeAt(1, 1, 7);
@@ -260,6 +260,12 @@ TEST_F(PlayScreenTest, CtrlZUndoesAndCtrlYOrCtrlShiftZRedo) {
     EXPECT_EQ(kept->cells[9 + 1].digit, 7);
     // Without Ctrl, Z and Y are no keys of the board.
     send(key(SDLK_z));
+    EXPECT_EQ(board().slotAt(1, 1).digit, 7);
+    // M fills in the marks, and Ctrl+Z takes them all back at once.
+    send(key(SDLK_m));
+    EXPECT_FALSE(board().slotAt(8, 8).markValues().empty());
+    ctrl(SDLK_z, KMOD_LCTRL);
+    EXPECT_TRUE(board().slotAt(8, 8).markValues().empty());
     EXPECT_EQ(board().slotAt(1, 1).digit, 7);
 }
 

@@ -121,3 +121,63 @@ TEST(UndoHistory, RedoStepsAreTakenNewestFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// Marks filled in: every candidate the placed digits allow, in one step.
+class FillMarksTest : public RedoTest {};
+
+TEST_F(FillMarksTest, EveryEmptyCellGetsWhatItsPeersAllowAsOneStep) {
+    type(4, 4, {5});
+    type(3, 3, {2}, true);  // a mark the player typed stays, first
+    type(8, 0, {7}, true);  // a mark no peer rules out
+    type(1, 1, {1}, true);  // and one the given 1 rules out
+    const std::size_t before = board.undoCount();
+    const Snapshot typed = snapshot();
+    board.fillMarks();
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r) {
+            const Slot& s = at(c, r);
+            if (s.digit > 0) {
+                EXPECT_TRUE(marks(c, r).empty());
+                continue;
+            }
+            for (int d = 1; d <= 9; ++d) {
+                bool seen = false;
+                for (int k = 0; k < 81; ++k) seen |= board.slot(k).digit == d && board.slot(k).isPeerOf(s);
+                // Every allowed digit is marked; a ruled-out one only when the player typed it.
+                const bool typedHere = (c == 1 && r == 1 && d == 1);
+                EXPECT_EQ(s.findMark(d) >= 0, !seen || typedHere) << c << r << d;
+            }
+        }
+    EXPECT_EQ(marks(3, 3).front(), 2);
+    EXPECT_GT(board.undoCount(), before + 1);  // entries joined into one step
+    board.undo();
+    EXPECT_EQ(snapshot(), typed);
+    EXPECT_EQ(board.undoCount(), before);
+    board.redo();
+    const Snapshot filled = snapshot();
+    board.undo();
+    EXPECT_EQ(snapshot(), typed);
+    board.redo();
+    EXPECT_EQ(snapshot(), filled);
+    // The step before it is still a step of its own.
+    board.undo();
+    board.undo();
+    EXPECT_TRUE(marks(1, 1).empty());
+    EXPECT_EQ(marks(8, 0), std::vector<int>({7}));
+}
+
+TEST_F(FillMarksTest, AFullBoardChangesNothing) {
+    for (int c = 0; c < 9; ++c)
+        for (int r = 0; r < 9; ++r)
+            if (c || r) type(c, r, {solution(r, c)});  // the given 1 is the grid's own
+    ASSERT_TRUE(board.isSolved());
+    const std::size_t before = board.undoCount();
+    board.fillMarks();
+    EXPECT_EQ(board.undoCount(), before);
+    board.undo();  // the last digit, not anything of the fill
+    EXPECT_EQ(at(8, 8).digit, 0);
+}
+
+}  // namespace
