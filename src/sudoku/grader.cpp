@@ -159,7 +159,6 @@ private:
             }
         record_->eliminations.push_back({c, digits});
     }
-    // The placed peer of c holding digit d, or -1.
     // Notes unit u and proves the cells at the positions of `which` in it.
     void proveAll(int u, const int* cells, unsigned which) {
         note(u, 0);
@@ -176,6 +175,7 @@ private:
         note(-1, d + 1);
         for (int k = 0; k < size; ++k) prove(cells[k]);
     }
+    // The placed peer of c holding digit d, or -1.
     int placedPeer(int c, int d) const {
         for (int p : tab().peers[c])
             if (value_[p] == d + 1) return p;

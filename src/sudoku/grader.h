@@ -2,7 +2,8 @@
 // simplest technique that makes progress (a single places one digit, any
 // other technique makes one set of eliminations) and counts the steps of
 // each technique. What the counts make of a puzzle is up to the caller
-// (the library tiers: tiers.h).
+// (the library tiers: tools/puzzlegen/tiers.h). nextStep describes the first
+// step alone, for the hints (hint.h).
 #pragma once
 
 #include <array>
