@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "puzzlegen/generator.h"
-#include "puzzlegen/grader.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/grader.h"
+#include "sudoku/solver.h"
 #include "puzzlegen/tiers.h"
 
 using namespace puzzlegen;

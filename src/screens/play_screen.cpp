@@ -321,10 +321,28 @@ void PlayScreen::handleGameEvent(const SDL_Event* event) {
         leaveForMainMenu();
         return;
     }
+    if (event->type == SDL_KEYDOWN && handleCommandKey(event->key.keysym)) return;
     if (background.handleEvent(event)) return;
     for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return;
     if (board) handleBoardEvent(event);
+}
+
+bool PlayScreen::handleCommandKey(const SDL_keysym& key) {
+    if (!board) return false;
+    if (key.sym == SDLK_m && !(key.mod & (KMOD_CTRL | KMOD_ALT))) {
+        board->fillMarks();
+        return true;
+    }
+    if (!(key.mod & KMOD_CTRL)) return false;
+    if (key.sym == SDLK_z && !(key.mod & KMOD_SHIFT)) {
+        board->undo();
+    } else if (key.sym == SDLK_y || key.sym == SDLK_z) {
+        board->redo();
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void PlayScreen::leaveForMainMenu() {

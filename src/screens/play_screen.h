@@ -89,6 +89,9 @@ private:
     void tickWidgets(std::uint32_t now, std::uint32_t dt);
     bool handleDialogEvent(const SDL_Event* event);
     // Escape, the buttons, then the board.
+    // Ctrl+Z undoes as the Undo button does; Ctrl+Y and Ctrl+Shift+Z redo;
+    // M fills in the marks.
+    bool handleCommandKey(const SDL_keysym& key);
     void handleGameEvent(const SDL_Event* event);
     void handleBoardEvent(const SDL_Event* event);
     void leaveForMainMenu();

@@ -164,22 +164,32 @@ void SudokuRules::enterDigit(int d) {
     Slot& s = *cursorSlot;
     if (s.has(Slot::Given)) return;
     s.restartCursorFade();
-    history.push(s.has(Slot::PencilCursor) ? s.addMark(d) : s.setDigit(d));
-    recomputeConflicts();
-    if (s.digit > 0 && !s.has(Slot::Conflict)) {
-        // The peers' marks that the digit rules out go away for good: undoing
-        // the digit does not bring them back.
-        removeMarkFromPeers(s, d);
-        spawnFlashes(s);
-    }
+    history.push(change(s, s.has(Slot::PencilCursor) ? RedoStep::AddMark : RedoStep::SetDigit, d));
 }
 
 void SudokuRules::eraseEntry() {
     Slot& s = *cursorSlot;
     if (s.has(Slot::Given)) return;
     s.restartCursorFade();
-    history.push(s.has(Slot::PencilCursor) ? s.eraseLastMark() : s.eraseDigit());
+    history.push(change(s, s.has(Slot::PencilCursor) ? RedoStep::EraseMark : RedoStep::EraseDigit, 0));
+}
+
+UndoEntry* SudokuRules::change(Slot& s, RedoStep::Kind kind, int d) {
+    UndoEntry* entry = nullptr;
+    switch (kind) {
+        case RedoStep::SetDigit: entry = s.setDigit(d); break;
+        case RedoStep::AddMark: entry = s.addMark(d); break;
+        case RedoStep::EraseDigit: entry = s.eraseDigit(); break;
+        case RedoStep::EraseMark: entry = s.eraseLastMark(); break;
+    }
     recomputeConflicts();
+    if (kind == RedoStep::SetDigit && s.digit > 0 && !s.has(Slot::Conflict)) {
+        // The peers' marks that the digit rules out go away for good: undoing
+        // the digit does not bring them back.
+        removeMarkFromPeers(s, d);
+        spawnFlashes(s);
+    }
+    return entry;
 }
 
 void SudokuRules::removeMarkFromPeers(const Slot& from, int value) {
@@ -232,14 +242,7 @@ void SudokuRules::fillCandidates() {
     for (Slot& s : slots) {
         if (s.has(Slot::Given) || s.digit > 0) continue;
         for (int d = 1; d <= 9; ++d) {
-            bool seen = false;
-            for (const Slot& peer : slots) {
-                if (peer.digit == d && peer.isPeerOf(s)) {
-                    seen = true;
-                    break;
-                }
-            }
-            if (seen) continue;
+            if (seenAsDigit(s, d)) continue;
             putCursor(s, true);
             s.restartCursorFade();
             delete s.addMark(d);
@@ -295,6 +298,41 @@ void SudokuRules::solveSingles() {
 
 void SudokuRules::undo() {
     if (history.undoNewest()) recomputeConflicts();
+}
+
+void SudokuRules::redo() {
+    RedoStep step;
+    bool first = true;  // the first entry made stands alone, the rest join it
+    for (bool more = history.takeRedo(step); more; more = history.nextRedoJoined() && history.takeRedo(step)) {
+        Slot& s = slots[step.column * 9 + step.row];
+        if (s.has(Slot::Given) || (step.kind == RedoStep::AddMark && step.digit == 0)) continue;
+        UndoEntry* entry = change(s, step.kind, step.digit);
+        if (!entry) continue;
+        entry->joined = !first;
+        first = false;
+        history.pushRedone(entry);
+    }
+}
+
+void SudokuRules::fillMarks() {
+    bool first = true;
+    for (Slot& s : slots) {
+        if (s.has(Slot::Given) || s.digit > 0) continue;
+        for (int d = 1; d <= 9; ++d) {
+            if (s.findMark(d) >= 0 || seenAsDigit(s, d)) continue;
+            UndoEntry* entry = s.addMark(d);
+            if (!entry) continue;
+            entry->joined = !first;
+            first = false;
+            history.push(entry);
+        }
+    }
+}
+
+bool SudokuRules::seenAsDigit(const Slot& s, int d) const {
+    for (const Slot& peer : slots)
+        if (peer.digit == d && peer.isPeerOf(s)) return true;
+    return false;
 }
 
 // ---- saved games ------------------------------------------------------------------

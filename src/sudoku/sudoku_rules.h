@@ -42,6 +42,12 @@ public:
     bool blocksInput() const override { return false; }
     bool auxiliaryQuery() const override { return false; }
     void undo() override;
+    // Makes the change the last undo took back again, as the player made it.
+    void redo();
+    bool hasRedo() const { return history.canRedo(); }
+    // Pencils into every empty cell each digit no peer holds, as one step
+    // that undo takes back in one; the marks already there stay.
+    void fillMarks();
     void clear() override;
     void auxiliaryNotify() override {}
     void fillCandidates() override;
@@ -83,12 +89,16 @@ private:
     void moveCursor(int dx, int dy);
     void toggleMode();
     void enterDigit(int d);
+    // Makes one change to s with everything that follows from it; its entry.
+    UndoEntry* change(Slot& s, RedoStep::Kind kind, int d);
     void eraseEntry();
     void recomputeConflicts();
     void removeMarkFromPeers(const Slot& from, int value);
     void spawnFlashes(const Slot& at);
     bool placeSingle(Slot& s);
     bool isCandidate(const Slot& s, int value) const;
+    // A peer of s holds digit d.
+    bool seenAsDigit(const Slot& s, int d) const;
     void wipe();
 
     int difficulty_;

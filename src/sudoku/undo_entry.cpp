@@ -68,3 +68,25 @@ UndoEntry* restoreUndoEntry(const SavedUndo& saved, Slot& slot) {
     }
     return nullptr;
 }
+
+// ---- redo --------------------------------------------------------------------
+
+RedoStep UndoEntry::redoAs(RedoStep::Kind kind, int digit) const {
+    RedoStep step;
+    step.kind = kind;
+    step.row = slot.row;
+    step.column = slot.column;
+    step.digit = digit;
+    return step;
+}
+
+RedoStep UndoNormalDigit::redoStep() const { return redoAs(RedoStep::SetDigit, slot.digit); }
+
+// The mark that undo takes away is the cell's last one.
+RedoStep UndoPencilDigit::redoStep() const {
+    return redoAs(RedoStep::AddMark, slot.markValues().empty() ? 0 : slot.markValues().back());
+}
+
+RedoStep UndoEraseNormalDigit::redoStep() const { return redoAs(RedoStep::EraseDigit, 0); }
+
+RedoStep UndoErasePencilDigit::redoStep() const { return redoAs(RedoStep::EraseMark, 0); }

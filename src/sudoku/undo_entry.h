@@ -8,6 +8,7 @@
 
 #include "sudoku/board_pooled.h"
 #include "sudoku/saved_game.h"
+#include "sudoku/undo_history.h"
 
 class Slot;
 
@@ -19,13 +20,18 @@ public:
     UndoEntry& operator=(const UndoEntry&) = delete;
 
     virtual void undo() = 0;
+    // The change this entry reverts, read from its cell before undo().
+    virtual RedoStep redoStep() const = 0;
     // The entry as plain values (its cell in reading order).
     virtual SavedUndo saved() const = 0;
 
     Slot& slot;
+    // Undone and redone together with the entry before it, as one step.
+    bool joined = false;
 
 protected:
     SavedUndo savedAs(SavedUndo::Kind kind, int value) const;
+    RedoStep redoAs(RedoStep::Kind kind, int digit) const;
 };
 
 // The entry a saved one describes, on `slot` (its cell); owned by the caller.
@@ -36,6 +42,7 @@ class UndoNormalDigit : public UndoEntry {
 public:
     UndoNormalDigit(Slot& slot, int previousDigit, std::vector<int> removedMarks);
     void undo() override;
+    RedoStep redoStep() const override;
     SavedUndo saved() const override;
 
     int previousDigit;             // 0 = none
@@ -47,6 +54,7 @@ class UndoPencilDigit : public UndoEntry {
 public:
     UndoPencilDigit(Slot& slot, int previousDigit);
     void undo() override;
+    RedoStep redoStep() const override;
     SavedUndo saved() const override;
 
     int previousDigit;  // 0 = none
@@ -57,6 +65,7 @@ class UndoEraseNormalDigit : public UndoEntry {
 public:
     UndoEraseNormalDigit(Slot& slot, int erasedDigit);
     void undo() override;
+    RedoStep redoStep() const override;
     SavedUndo saved() const override;
 
     int erasedDigit;
@@ -67,6 +76,7 @@ class UndoErasePencilDigit : public UndoEntry {
 public:
     UndoErasePencilDigit(Slot& slot, int erasedMark);
     void undo() override;
+    RedoStep redoStep() const override;
     SavedUndo saved() const override;
 
     int erasedMark;

@@ -1,10 +1,21 @@
-// The board's undo entries, newest last; it owns them. Unbounded.
+// The board's undo entries, newest last; it owns them. Unbounded. Beside
+// them, the changes that undo took back and redo can make again, as plain
+// values: undoing an entry saves its change, a new entry forgets them all.
 #pragma once
 
 #include <cstddef>
 #include <vector>
 
 class UndoEntry;
+
+// A change the player made to one cell, as redo makes it again.
+struct RedoStep {
+    enum Kind { SetDigit, AddMark, EraseDigit, EraseMark };
+    Kind kind = SetDigit;
+    int row = 0, column = 0;
+    int digit = 0;  // SetDigit, AddMark: the digit
+    bool joined = false;  // redone together with the step redone before it
+};
 
 class UndoHistory {
 public:
@@ -13,17 +24,30 @@ public:
     UndoHistory(const UndoHistory&) = delete;
     UndoHistory& operator=(const UndoHistory&) = delete;
 
-    // Adds the entry as the newest; a null entry (nothing changed) is ignored.
+    // Adds the entry as the newest and forgets what could be redone; a null
+    // entry (nothing changed) is ignored and changes nothing.
     void push(UndoEntry* entry);
+    // Adds the entry a redo made; the steps left to redo stay.
+    void pushRedone(UndoEntry* entry);
     bool empty() const { return list.empty(); }
     std::size_t size() const { return list.size(); }
-    // Takes the newest entry off, reverts it and deletes it; false when empty.
+    // Takes the newest entry off, keeps its change for redo, reverts it and
+    // deletes it, and so on back through the entries joined to it; false
+    // when empty.
     bool undoNewest();
-    // Deletes every entry.
+    bool canRedo() const { return !redo.empty(); }
+    // Takes the newest undone change off into *step; false when none.
+    bool takeRedo(RedoStep& step);
+    // The next change to redo belongs to the one just taken.
+    bool nextRedoJoined() const { return !redo.empty() && redo.back().joined; }
+    // The changes left to redo, the next one last.
+    const std::vector<RedoStep>& redoSteps() const { return redo; }
+    // Deletes every entry and forgets what could be redone.
     void clear();
     // The entries, oldest first.
     const std::vector<UndoEntry*>& entries() const { return list; }
 
 private:
     std::vector<UndoEntry*> list;
+    std::vector<RedoStep> redo;
 };

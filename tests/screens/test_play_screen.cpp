@@ -236,6 +236,39 @@ TEST_F(PlayScreenTest, UndoIsEnabledExactlyWhileThereIsHistory) {
     EXPECT_EQ(board().slotAt(2, 1).digit, 0);
 }
 
+TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
+    newGameOn(topRowOnly());
+    typeAt(0, 1, 4);
+    typeAt(1, 1, 7);
+    auto ctrl = [&](int sym, int mod) {
+        SDL_Event e = key(sym);
+        e.key.keysym.mod = static_cast<SDLMod>(mod);
+        send(e);
+    };
+    ctrl(SDLK_z, KMOD_LCTRL);
+    ctrl(SDLK_z, KMOD_RCTRL);
+    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+    EXPECT_EQ(board().slotAt(1, 1).digit, 0);
+    ctrl(SDLK_y, KMOD_LCTRL);
+    EXPECT_EQ(board().slotAt(0, 1).digit, 4);
+    ctrl(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT);
+    EXPECT_EQ(board().slotAt(1, 1).digit, 7);
+    EXPECT_FALSE(board().hasRedo());
+    // The redone board is the one kept for the player.
+    const SavedGame* kept = playerGames().game(playerRoster().currentIndex());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->cells[9 + 1].digit, 7);
+    // Without Ctrl, Z and Y are no keys of the board.
+    send(key(SDLK_z));
+    EXPECT_EQ(board().slotAt(1, 1).digit, 7);
+    // M fills in the marks, and Ctrl+Z takes them all back at once.
+    send(key(SDLK_m));
+    EXPECT_FALSE(board().slotAt(8, 8).markValues().empty());
+    ctrl(SDLK_z, KMOD_LCTRL);
+    EXPECT_TRUE(board().slotAt(8, 8).markValues().empty());
+    EXPECT_EQ(board().slotAt(1, 1).digit, 7);
+}
+
 TEST_F(PlayScreenTest, NewPuzzleButtonAbandonsTheGameAndItsTime) {
     newGameOn(topRowOnly());
     typeAt(0, 1, 4);

@@ -28,8 +28,8 @@
 #include "memory/small_block_pool.h"
 #include "particles/particle_images.h"
 #include "playerdata/player_roster.h"
-#include "puzzlegen/grid.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/grid.h"
+#include "sudoku/solver.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -170,14 +170,14 @@ private:
 };
 
 // The solution of the board's givens, row-major as the solver has it.
-bool solveBoard(const SudokuRules& board, puzzlegen::Grid& solution) {
-    puzzlegen::Grid givens{};
+bool solveBoard(const SudokuRules& board, sudoku::Grid& solution) {
+    sudoku::Grid givens{};
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r) {
             const Slot& s = board.slotAt(c, r);
             givens[r * 9 + c] = static_cast<std::uint8_t>(s.has(Slot::Given) ? s.digit : 0);
         }
-    return puzzlegen::countSolutions(givens, 2, &solution) == 1;
+    return sudoku::countSolutions(givens, 2, &solution) == 1;
 }
 
 class SoakTest : public ::testing::Test {
@@ -291,7 +291,7 @@ protected:
 
     // Every mark 1..9 in every open cell, then three wrong digits over them,
     // one cell per frame.
-    void scribbleEverywhere(const int (*open)[2], int openCount, const puzzlegen::Grid& solution) {
+    void scribbleEverywhere(const int (*open)[2], int openCount, const sudoku::Grid& solution) {
         for (int i = 0; i < openCount; ++i) {
             const int c = open[i][0], r = open[i][1];
             p.clickCell(c, r, SDL_BUTTON_RIGHT);
@@ -329,7 +329,7 @@ protected:
     // Plays game `g` to the end and closes the celebration with Return.
     void playGame(int g) {
         ASSERT_TRUE(onPlayScreen());
-        puzzlegen::Grid solution;
+        sudoku::Grid solution;
         ASSERT_TRUE(solveBoard(*board(), solution)) << "game " << g;
         int open[81][2];
         int openCount = 0;

@@ -4,8 +4,8 @@
 #include <set>
 
 #include "puzzlegen/generator.h"
-#include "puzzlegen/grader.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/grader.h"
+#include "sudoku/solver.h"
 #include "puzzlegen/tiers.h"
 
 using namespace puzzlegen;

@@ -8,7 +8,7 @@
 #include "puzzlegen/checker.h"
 #include "puzzlegen/generator.h"
 #include "puzzlegen/library_file.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/solver.h"
 #include "sudoku/puzzle_library.h"
 #include "test_support.h"
 

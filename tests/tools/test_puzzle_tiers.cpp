@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "puzzlegen/grader.h"
+#include "sudoku/grader.h"
 #include "puzzlegen/tiers.h"
 
 using namespace puzzlegen;

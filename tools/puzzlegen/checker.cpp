@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "puzzlegen/library_file.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/solver.h"
 
 namespace puzzlegen {
 

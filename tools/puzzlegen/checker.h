@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "puzzlegen/tiers.h"
-#include "puzzlegen/grid.h"
+#include "sudoku/grid.h"
 
 namespace puzzlegen {
+
+using namespace sudoku;  // the grid, solver and grader of the game
 
 struct LibraryReport {
     std::string path;

@@ -5,9 +5,9 @@
 #include <string>
 #include <thread>
 
-#include "puzzlegen/grader.h"
-#include "puzzlegen/rng.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/grader.h"
+#include "sudoku/rng.h"
+#include "sudoku/solver.h"
 #include "puzzlegen/tiers.h"
 
 namespace puzzlegen {

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "puzzlegen/grid.h"
+#include "sudoku/grid.h"
 
 namespace puzzlegen {
+
+using namespace sudoku;  // the grid, solver and grader of the game
 
 struct TierRule {
     int minGivens;

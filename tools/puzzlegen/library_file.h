@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "puzzlegen/grid.h"
+#include "sudoku/grid.h"
 
 namespace puzzlegen {
+
+using namespace sudoku;  // the grid, solver and grader of the game
 
 // Magic, a zero reserved field, the count, then each puzzle row by row,
 // written through a temporary file: a failed write leaves the old library.

@@ -18,9 +18,9 @@
 
 #include "puzzlegen/checker.h"
 #include "puzzlegen/generator.h"
-#include "puzzlegen/grader.h"
+#include "sudoku/grader.h"
 #include "puzzlegen/library_file.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/solver.h"
 #include "puzzlegen/tiers.h"
 
 using namespace puzzlegen;

@@ -4,9 +4,11 @@
 // so that every tier scores above the one below it.
 #pragma once
 
-#include "puzzlegen/grader.h"
+#include "sudoku/grader.h"
 
 namespace puzzlegen {
+
+using namespace sudoku;  // the grid, solver and grader of the game
 
 // 0 Easy, 1 Medium, 2 Difficult, 3 Expert.
 constexpr int kTiers = 4;

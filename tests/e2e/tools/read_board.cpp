@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "puzzlegen/grid.h"
+#include "sudoku/grid.h"
 #include "puzzlegen/library_file.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/solver.h"
 
 namespace {
 
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
         masks.push_back(mask);
     }
 
-    puzzlegen::Grid givens{};
+    sudoku::Grid givens{};
     for (int r = 0; r < 9; ++r) {
         for (int c = 0; c < 9; ++c) {
             std::vector<double> cell = cellSamples(shot, c, r, ox, oy, scale);
@@ -168,16 +168,16 @@ int main(int argc, char** argv) {
             }
         }
     }
-    puzzlegen::Grid solution{};
-    int count = puzzlegen::countSolutions(givens, 2, &solution);
-    std::printf("givens %s\n", puzzlegen::toString(givens).c_str());
+    sudoku::Grid solution{};
+    int count = sudoku::countSolutions(givens, 2, &solution);
+    std::printf("givens %s\n", sudoku::toString(givens).c_str());
     if (count != 1) {
         std::fprintf(stderr, "read_board: the givens read have %s solution\n", count == 0 ? "no" : "more than one");
         return 2;
     }
-    std::printf("solution %s\n", puzzlegen::toString(solution).c_str());
+    std::printf("solution %s\n", sudoku::toString(solution).c_str());
     if (!library.empty()) {
-        for (const puzzlegen::Grid& p : puzzlegen::readLibrary(library)) {
+        for (const sudoku::Grid& p : puzzlegen::readLibrary(library)) {
             if (p == givens) return 0;
         }
         std::fprintf(stderr, "read_board: the givens read are not a puzzle of %s\n", library.c_str());

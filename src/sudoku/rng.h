@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace puzzlegen {
+namespace sudoku {
 
 class Rng {
 public:
@@ -43,4 +43,4 @@ inline std::uint64_t mixSeed(std::uint64_t a, std::uint64_t b, std::uint64_t c =
     return r.next();
 }
 
-}  // namespace puzzlegen
+}  // namespace sudoku

@@ -1,12 +1,12 @@
-// The 9x9 grid as the puzzle tool handles it, and the fixed tables of units
-// and peers shared by the solver and the grader.
+// The 9x9 grid as the solver and the grader handle it, and the fixed tables
+// of units and peers they share.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-namespace puzzlegen {
+namespace sudoku {
 
 // Row-major: cell k is row k / 9, column k % 9. 0 = empty, 1..9 = digit.
 using Grid = std::array<std::uint8_t, 81>;
@@ -53,4 +53,4 @@ bool fromString(const std::string& s, Grid& g);
 // The cells of the 180-degree rotational orbit of cell c (one or two cells).
 inline int mirrorOf(int c) { return kCells - 1 - c; }
 
-}  // namespace puzzlegen
+}  // namespace sudoku

@@ -1,6 +1,6 @@
-#include "puzzlegen/grid.h"
+#include "sudoku/grid.h"
 
-namespace puzzlegen {
+namespace sudoku {
 
 namespace {
 
@@ -55,4 +55,4 @@ bool fromString(const std::string& s, Grid& g) {
     return true;
 }
 
-}  // namespace puzzlegen
+}  // namespace sudoku

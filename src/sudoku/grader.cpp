@@ -3,12 +3,12 @@
 // Sections: Names / The pencil-mark grid the techniques work on /
 // Singles / Locked candidates and subsets / Fish, wings and coloring /
 // Chains / Grading.
-#include "puzzlegen/grader.h"
+#include "sudoku/grader.h"
 
 #include <algorithm>
 #include <cstdint>
 
-namespace puzzlegen {
+namespace sudoku {
 
 // ---------------------------------------------------------------------------
 // Names
@@ -86,6 +86,11 @@ public:
     }
 
     bool apply(Technique t);
+    // From now on the steps taken are described in *step.
+    void record(Step* step) { record_ = step; }
+    void ruleOut(const RuledOut& out) {
+        for (int c = 0; c < kCells; ++c) cand_[c] &= std::uint16_t(~out[c]);
+    }
     // The links of the chain that made the last chain step.
     int lastChainLinks() const { return lastChainLinks_; }
 
@@ -107,6 +112,10 @@ private:
     const Tables& tab() const { return tab_; }
 
     void place(int c, int d) {
+        if (record_) {
+            record_->cell = c;
+            record_->placed = d + 1;
+        }
         value_[c] = static_cast<std::uint8_t>(d + 1);
         cand_[c] = 0;
         --open_;
@@ -114,6 +123,7 @@ private:
     }
     bool eliminate(int c, unsigned mask) {
         if (!(cand_[c] & mask)) return false;
+        if (record_) noteElimination(c, std::uint16_t(cand_[c] & mask));
         cand_[c] &= std::uint16_t(~mask);
         return true;
     }
@@ -129,6 +139,47 @@ private:
         std::fill(pos, pos + 9, 0u);
         for (int i = 0; i < 9; ++i)
             for (unsigned m = cand_[tab().unitCells[u][i]]; m; m &= m - 1) pos[lowDigit(m)] |= 1u << i;
+    }
+
+    // What the step being recorded works in, and the cells proving it.
+    void note(int unit, int digit) {
+        if (!record_) return;
+        record_->unit = unit;
+        record_->digit = digit;
+    }
+    void prove(int c) {
+        if (record_ && std::find(record_->proof.begin(), record_->proof.end(), c) == record_->proof.end())
+            record_->proof.push_back(c);
+    }
+    void noteElimination(int c, std::uint16_t digits) {
+        for (Elimination& e : record_->eliminations)
+            if (e.cell == c) {
+                e.digits |= digits;
+                return;
+            }
+        record_->eliminations.push_back({c, digits});
+    }
+    // Notes unit u and proves the cells at the positions of `which` in it.
+    void proveAll(int u, const int* cells, unsigned which) {
+        note(u, 0);
+        for (int i = 0; i < 9; ++i)
+            if (which & (1u << i)) prove(cells[i]);
+    }
+    // A wing's pivot and pincers, about digit z (a mask); true.
+    bool proveWing(int p, int q1, int q2, unsigned z) {
+        note(-1, lowDigit(z) + 1);
+        for (int c : {p, q1, q2}) prove(c);
+        return true;
+    }
+    void proveCluster(int d, const int* cells, int size) {
+        note(-1, d + 1);
+        for (int k = 0; k < size; ++k) prove(cells[k]);
+    }
+    // The placed peer of c holding digit d, or -1.
+    int placedPeer(int c, int d) const {
+        for (int p : tab().peers[c])
+            if (value_[p] == d + 1) return p;
+        return -1;
     }
 
     bool hiddenSingle();
@@ -152,6 +203,7 @@ private:
     bool valid_ = true;
     Links strong_;  // the strong links between candidates, for chains
     int lastChainLinks_ = 0;
+    Step* record_ = nullptr;
 };
 
 bool Marks::apply(Technique t) {
@@ -192,6 +244,12 @@ bool Marks::hiddenSingle() {
         const unsigned single = once & ~twice;
         if (!single) continue;
         const int d = lowDigit(single);
+        if (record_) {
+            note(u, d + 1);
+            // The digits that keep d out of the unit's other open cells.
+            for (int c : tab().unitCells[u])
+                if (!value_[c] && !(cand_[c] & (1u << d)) && placedPeer(c, d) >= 0) prove(placedPeer(c, d));
+        }
         place(tab().unitCells[u][lowDigit(positions(u, d))], d);
         return true;
     }
@@ -201,6 +259,12 @@ bool Marks::hiddenSingle() {
 bool Marks::nakedSingle() {
     for (int c = 0; c < kCells; ++c) {
         if (!value_[c] && bitCount(cand_[c]) == 1) {
+            if (record_) {
+                note(-1, lowDigit(cand_[c]) + 1);
+                // One placed peer for every other digit.
+                for (int e = 0; e < 9; ++e)
+                    if (e != lowDigit(cand_[c]) && placedPeer(c, e) >= 0) prove(placedPeer(c, e));
+            }
             place(c, lowDigit(cand_[c]));
             return true;
         }
@@ -234,7 +298,12 @@ bool Marks::lockedCandidates() {
                 for (int c : tab().unitCells[line])
                     if (boxOf(c) != b - 18) progress |= eliminate(c, 1u << d);
             }
-            if (progress) return true;
+            if (progress) {
+                note(b, d + 1);
+                for (int i = 0; i < 9; ++i)
+                    if (pos & (1u << i)) prove(tab().unitCells[b][i]);
+                return true;
+            }
         }
     }
     // Claiming: a line's candidates for d all lie in one box.
@@ -253,7 +322,12 @@ bool Marks::lockedCandidates() {
                 const bool onLine = line < 9 ? rowOf(c) == line : colOf(c) == line - 9;
                 if (!onLine) progress |= eliminate(c, 1u << d);
             }
-            if (progress) return true;
+            if (progress) {
+                note(line, d + 1);
+                for (int i = 0; i < 9; ++i)
+                    if (pos & (1u << i)) prove(tab().unitCells[line][i]);
+                return true;
+            }
         }
     }
     return false;
@@ -274,6 +348,7 @@ bool Marks::nakedSubset(int n) {
             bool progress = false;
             for (int i = 0; i < 9; ++i)
                 if ((openMask & ~m) & (1u << i)) progress |= eliminate(cells[i], digits);
+            if (progress) proveAll(u, cells, m);
             return progress;
         });
         if (found) return true;
@@ -297,6 +372,7 @@ bool Marks::hiddenSubset(int n) {
             bool progress = false;
             for (int i = 0; i < 9; ++i)
                 if (where & (1u << i)) progress |= eliminate(cells[i], kAllDigits & ~m);
+            if (progress) proveAll(u, cells, where);
             return progress;
         });
         if (found) return true;
@@ -333,6 +409,13 @@ bool Marks::fish(int n) {
                         progress |= eliminate(c, 1u << d);
                     }
                 }
+                if (progress && record_) {
+                    note(-1, d + 1);
+                    for (int line = 0; line < 9; ++line)
+                        for (int x = 0; x < 9; ++x)
+                            if ((lines & (1u << line)) && (cross[line] & (1u << x)))
+                                prove(byColumns ? x * 9 + line : line * 9 + x);
+                }
                 return progress;
             });
             if (found) return true;
@@ -356,7 +439,7 @@ bool Marks::xyWing() {
                 for (int c = 0; c < kCells; ++c)
                     if (c != q1 && c != q2 && sees(c, q1) && sees(c, q2))
                         progress |= eliminate(c, z);
-                if (progress) return true;
+                if (progress) return proveWing(p, q1, q2, z);
             }
         }
     }
@@ -378,7 +461,7 @@ bool Marks::xyzWing() {
                 for (int c = 0; c < kCells; ++c)
                     if (c != p && c != q1 && c != q2 && sees(c, p) && sees(c, q1) && sees(c, q2))
                         progress |= eliminate(c, z);
-                if (progress) return true;
+                if (progress) return proveWing(p, q1, q2, z);
             }
         }
     }
@@ -425,6 +508,7 @@ bool Marks::coloringDigit(int d, const unsigned (&unitPos)[kUnits][9]) {
                 const int wrong = color[comp[i]];
                 for (int k = 0; k < size; ++k)
                     if (color[comp[k]] == wrong) eliminate(comp[k], bit);
+                proveCluster(d, comp, size);
                 return true;
             }
         // A cell outside the cluster that sees both colours cannot hold d.
@@ -436,7 +520,10 @@ bool Marks::coloringDigit(int d, const unsigned (&unitPos)[kUnits][9]) {
                 if (sees(c, comp[k])) seen[color[comp[k]]] = true;
             if (seen[0] && seen[1]) progress |= eliminate(c, bit);
         }
-        if (progress) return true;
+        if (progress) {
+            proveCluster(d, comp, size);
+            return true;
+        }
         for (int k = 0; k < size; ++k) color[comp[k]] = 2;  // done with this cluster
     }
     return false;
@@ -496,18 +583,31 @@ int Marks::followChain(int x, int maxLinks, bool apply) {
     // for "n is true"; 0 is unreached, otherwise links from x plus one.
     static thread_local std::uint8_t depth[2 * kCandidates];
     static thread_local int queue[2 * kCandidates];
+    // parent[node]: the node it was reached from, for the cells of the chain.
+    static thread_local std::int16_t parent[2 * kCandidates];
     std::fill(depth, depth + 2 * kCandidates, std::uint8_t(0));
     const int xc = x / 9, xd = x % 9;
     int head = 0, tail = 0;
     depth[x] = 1;
+    parent[x] = static_cast<std::int16_t>(x);
     queue[tail++] = x;
     bool contradiction = false;
-    auto reach = [&](int node, int links) {
+    int clash = -1;  // a node whose opposite was reached too
+    auto reach = [&](int node, int from, int links) {
         if (depth[node]) return;
         depth[node] = static_cast<std::uint8_t>(links + 1);
+        parent[node] = static_cast<std::int16_t>(from);
         const int opposite = node < kCandidates ? node + kCandidates : node - kCandidates;
+        if (depth[opposite] && clash < 0) clash = node;
         contradiction |= depth[opposite] != 0;
         queue[tail++] = node;
+    };
+    // Proves the cells on the way from x to node.
+    auto proveWay = [&](int node) {
+        for (int n = node;; n = parent[n]) {
+            prove((n % kCandidates) / 9);
+            if (n == x) break;
+        }
     };
     // An eliminable candidate: it sees x (or shares its cell) and the chain
     // made it false.
@@ -523,24 +623,32 @@ int Marks::followChain(int x, int maxLinks, bool apply) {
         for (; head < levelEnd; ++head) {
             const int n = queue[head];
             if (n < kCandidates) {
-                for (int k = 0; k < strong_.count[n]; ++k) reach(kCandidates + strong_.to[n][k], links);
+                for (int k = 0; k < strong_.count[n]; ++k) reach(kCandidates + strong_.to[n][k], n, links);
                 continue;
             }
             const int t = n - kCandidates, tc = t / 9, td = t % 9;
-            for (unsigned m = cand_[tc] & ~(1u << td); m; m &= m - 1) reach(tc * 9 + lowDigit(m), links);
+            for (unsigned m = cand_[tc] & ~(1u << td); m; m &= m - 1) reach(tc * 9 + lowDigit(m), n, links);
             for (int p : tab().peers[tc])
-                if (cand_[p] & (1u << td)) reach(p * 9 + td, links);
+                if (cand_[p] & (1u << td)) reach(p * 9 + td, n, links);
         }
         bool found = contradiction;
         for (int i = levelEnd; i < tail && !found; ++i) found = queue[i] < kCandidates && eliminable(queue[i]);
         if (!found) continue;
         if (!apply) return links;
+        note(-1, xd + 1);
         if (contradiction) {
+            if (record_) {
+                proveWay(clash);
+                proveWay(clash < kCandidates ? clash + kCandidates : clash - kCandidates);
+            }
             place(xc, xd);
             return links;
         }
-        for (int i = levelEnd; i < tail; ++i)
-            if (queue[i] < kCandidates && eliminable(queue[i])) eliminate(queue[i] / 9, 1u << (queue[i] % 9));
+        for (int i = levelEnd; i < tail; ++i) {
+            if (queue[i] >= kCandidates || !eliminable(queue[i])) continue;
+            if (record_) proveWay(queue[i]);
+            eliminate(queue[i] / 9, 1u << (queue[i] % 9));
+        }
         return links;
     }
     return 0;
@@ -551,6 +659,22 @@ int Marks::followChain(int x, int maxLinks, bool apply) {
 // ---------------------------------------------------------------------------
 // Grading
 // ---------------------------------------------------------------------------
+
+bool nextStep(const Grid& g, const RuledOut& ruledOut, Step& step, Technique limit) {
+    step = Step{};
+    Marks marks(g);
+    if (!marks.valid() || marks.open() == 0) return false;
+    marks.ruleOut(ruledOut);
+    if (marks.stuckCell()) return false;
+    marks.record(&step);
+    for (int t = 0; t <= static_cast<int>(limit); ++t) {
+        if (!marks.apply(static_cast<Technique>(t))) continue;
+        step.technique = static_cast<Technique>(t);
+        return true;
+    }
+    step = Step{};
+    return false;
+}
 
 Grade grade(const Grid& g, Technique limit, const Grid* solution) {
     Grade result;
@@ -586,4 +710,4 @@ Grade grade(const Grid& g, Technique limit, const Grid* solution) {
     return result;
 }
 
-}  // namespace puzzlegen
+}  // namespace sudoku

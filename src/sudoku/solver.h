@@ -1,10 +1,10 @@
 // Exact backtracking solver on digit bitmasks: counts solutions up to a limit.
 #pragma once
 
-#include "puzzlegen/grid.h"
-#include "puzzlegen/rng.h"
+#include "sudoku/grid.h"
+#include "sudoku/rng.h"
 
-namespace puzzlegen {
+namespace sudoku {
 
 // Number of solutions of g, stopping as soon as `limit` are found. Givens
 // that already clash give 0. The first solution found goes to *solution.
@@ -15,4 +15,4 @@ inline bool hasUniqueSolution(const Grid& g) { return countSolutions(g, 2) == 1;
 // A complete valid grid drawn at random.
 Grid randomSolvedGrid(Rng& rng);
 
-}  // namespace puzzlegen
+}  // namespace sudoku

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "puzzlegen/generator.h"
-#include "puzzlegen/grader.h"
+#include "sudoku/grader.h"
 #include "puzzlegen/library_file.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/solver.h"
 #include "puzzlegen/tiers.h"
 #include "sudoku/puzzle_library.h"
 

@@ -2,14 +2,18 @@
 // simplest technique that makes progress (a single places one digit, any
 // other technique makes one set of eliminations) and counts the steps of
 // each technique. What the counts make of a puzzle is up to the caller
-// (the library tiers: tiers.h).
+// (the library tiers: tools/puzzlegen/tiers.h). nextStep describes the first
+// step alone, for the hints (hint.h).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
-#include "puzzlegen/grid.h"
+#include "sudoku/grid.h"
 
-namespace puzzlegen {
+namespace sudoku {
 
 // In the order the grader tries them, simplest first.
 enum class Technique : int {
@@ -49,4 +53,30 @@ struct Grade {
 // against it (lostSolution), which tests use to prove the techniques sound.
 Grade grade(const Grid& g, Technique limit = Technique::Chain, const Grid* solution = nullptr);
 
-}  // namespace puzzlegen
+// Digits ruled out per cell beyond what the placed digits rule out (bit
+// d - 1 for digit d), e.g. by steps already shown to the player.
+using RuledOut = std::array<std::uint16_t, kCells>;
+
+// The candidates one step removes from one cell.
+struct Elimination {
+    int cell;
+    std::uint16_t digits;
+};
+
+// One step of the grader as a person would tell it.
+struct Step {
+    Technique technique = Technique::Trial;
+    int unit = -1;               // the row, column or box it works in (0..26), -1 for none
+    int digit = 0;               // the digit it is about, 0 for several
+    std::vector<int> proof;      // the cells that prove it, in the order found
+    int cell = -1;               // the cell it places a digit in, -1 for none
+    int placed = 0;              // that digit
+    std::vector<Elimination> eliminations;  // otherwise, what it removes
+};
+
+// The step the grader takes first on g (its placed digits, with `ruledOut`
+// taken away from the candidates). False when the digits clash, a cell has
+// no candidate left, or no technique up to `limit` makes progress.
+bool nextStep(const Grid& g, const RuledOut& ruledOut, Step& step, Technique limit = Technique::Chain);
+
+}  // namespace sudoku

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "puzzlegen/grid.h"
-#include "puzzlegen/solver.h"
+#include "sudoku/grid.h"
+#include "sudoku/solver.h"
 
-using namespace puzzlegen;
+using namespace sudoku;
 
 namespace {
 

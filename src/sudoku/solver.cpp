@@ -1,6 +1,6 @@
-#include "puzzlegen/solver.h"
+#include "sudoku/solver.h"
 
-namespace puzzlegen {
+namespace sudoku {
 
 namespace {
 
@@ -124,4 +124,4 @@ Grid randomSolvedGrid(Rng& rng) {
     return s.cells();
 }
 
-}  // namespace puzzlegen
+}  // namespace sudoku
