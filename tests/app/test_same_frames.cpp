@@ -24,8 +24,6 @@
 #include "audio/sound.h"
 #include "audio/sound_table.h"
 #include "playerdata/player_roster.h"
-#include "puzzlegen/grid.h"
-#include "puzzlegen/solver.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
@@ -41,7 +39,9 @@
 #include "screens/title_screen.h"
 #include "screens/won_dlg.h"
 #include "sprites/pointer_sprite.h"
+#include "sudoku/grid.h"
 #include "sudoku/player_deals.h"
+#include "sudoku/solver.h"
 #include "sudoku/sudoku_rules.h"
 
 namespace {
@@ -187,14 +187,14 @@ private:
     std::vector<std::string>& lines;
 };
 
-bool solve(const SudokuRules& board, puzzlegen::Grid& solution) {
-    puzzlegen::Grid givens{};
+bool solve(const SudokuRules& board, sudoku::Grid& solution) {
+    sudoku::Grid givens{};
     for (int c = 0; c < 9; ++c)
         for (int r = 0; r < 9; ++r) {
             const Slot& s = board.slotAt(c, r);
             givens[r * 9 + c] = static_cast<std::uint8_t>(s.has(Slot::Given) ? s.digit : 0);
         }
-    return puzzlegen::countSolutions(givens, 2, &solution) == 1;
+    return sudoku::countSolutions(givens, 2, &solution) == 1;
 }
 
 // Splash, title, every menu with its buttons hovered, a game with digits,
@@ -248,7 +248,7 @@ void playJourney(Journey& j) {
     j.run(60);
     SudokuRules* board = playScreen().currentBoard();
     ASSERT_NE(board, nullptr);
-    puzzlegen::Grid solution;
+    sudoku::Grid solution;
     ASSERT_TRUE(solve(*board, solution));
     bool first = true;
     for (int r = 0; r < 9; ++r)
