@@ -80,6 +80,7 @@ PlayScreen::PlayScreen()
       difficultyLabel(&menuFont(), 844, 668, TextSprite::kAlignCentre) {}
 
 PlayScreen::~PlayScreen() {
+    delete customOffer;
     delete wonDlg;
     delete board;
 }
@@ -112,6 +113,14 @@ void PlayScreen::load(ImageCache& cache) {
 void PlayScreen::onPushed() {
     // The player just came here, so the window is in front.
     unfocused = minimised = false;
+    if (customOffer) {
+        SavedGame game = *customOffer;
+        game.difficulty = player().difficulty;  // for the background; no library is read
+        playerGames().keepCustom(playerSlot(), game, customOfferName);
+        player().playTime = 0;
+        delete customOffer;
+        customOffer = nullptr;
+    }
     // Always from the kept game, never from the board in memory: that may be
     // another player's.
     if (const SavedGame* kept = playerGames().game(playerSlot())) {
@@ -161,6 +170,12 @@ void PlayScreen::resumeGame(const SavedGame& game) {
     refreshView();
 }
 
+void PlayScreen::offerCustomGame(const SavedGame& game, const std::string& name) {
+    delete customOffer;
+    customOffer = new SavedGame(game);
+    customOfferName = name;
+}
+
 void PlayScreen::keepGame() {
     if (!board || wonDlg || !playerGames().has(playerSlot())) return;
     // A board solved by the last input is graded on the next tick; until then
@@ -168,7 +183,12 @@ void PlayScreen::keepGame() {
     if (board->isSolved()) return;
     SavedGame game = board->capture();
     game.playTime = player().playTime;
-    playerGames().keep(playerSlot(), game);
+    const std::string custom = playerGames().customName(playerSlot());
+    if (custom.empty()) {
+        playerGames().keep(playerSlot(), game);
+    } else {
+        playerGames().keepCustom(playerSlot(), game, custom);
+    }
 }
 
 void PlayScreen::showBackground() {
@@ -189,20 +209,24 @@ void PlayScreen::updateButtons() {
     const bool shown = wonDlg != nullptr;
     for (ButtonSprite* b : buttons)
         setEnabledKeepingLook(*b, !shown && (b != &undoButton || (board && board->hasUndo())));
-    difficultyLabel.text = difficultyName(player().difficulty);
+    const std::string custom = playerGames().customName(playerSlot());
+    difficultyLabel.text = custom.empty() ? difficultyName(player().difficulty) : custom;
 }
 
 void PlayScreen::onPuzzleSolved() {
     PlayerProfile& p = player();
+    // A puzzle from outside the libraries earns stars, but its time is not
+    // comparable with the dealt ones: no hall of fame, no best rank.
+    const bool dealt = !playerGames().isCustom(playerSlot());
     playerGames().drop(playerSlot());  // a solved game is not kept
     p.backgroundIndex = (p.backgroundIndex + 1) % PlayerProfile::kBackgroundCount;
     bool hallOfFame = false;
-    if (highScoresScreen().qualifies(p.playTime))
+    if (dealt && highScoresScreen().qualifies(p.playTime))
         hallOfFame = highScoresScreen().addScore(p.name, p.playTime, p.difficulty) >= 0;
     const int stars = starsForTime(p.playTime);
     bool newRank = false;
     // A difficulty outside 0..3 has no best rank to raise.
-    if (p.difficulty >= 0 && p.difficulty < kDifficultyCount && stars > p.bestRank[p.difficulty]) {
+    if (dealt && p.difficulty >= 0 && p.difficulty < kDifficultyCount && stars > p.bestRank[p.difficulty]) {
         p.bestRank[p.difficulty] = stars;
         newRank = true;
     }

@@ -59,6 +59,10 @@ public:
     void startNewGame();
     // A fresh board holding the saved game, with the player's time.
     void resumeGame(const SavedGame& game);
+    // The next time the screen is entered, `game` (a puzzle from outside the
+    // libraries, called `name`) replaces the current player's game.
+    void offerCustomGame(const SavedGame& game, const std::string& name);
+    bool hasCustomOffer() const { return customOffer != nullptr; }
     // Shows the board in memory with the player's background, time and buttons.
     void refreshView();
     // All buttons off while the dialog is shown; else on, Undo only with history.
@@ -99,6 +103,8 @@ private:
                                       &mainMenuButton};
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
+    SavedGame* customOffer = nullptr;  // owned; waits for the next entry
+    std::string customOfferName;
     bool unfocused = false;        // the window has lost the input focus
     bool minimised = false;        // the window is iconified
 };

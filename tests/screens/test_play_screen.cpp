@@ -21,6 +21,7 @@
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
 #include "sudoku/board_fixture.h"
+#include "sudoku/custom_puzzle.h"
 #include "sudoku/player_games.h"
 #include "sudoku/saved_game_file.h"
 #include "sudoku/player_deals.h"
@@ -596,4 +597,37 @@ TEST_F(PlayScreenTest, LeavingForTheMainMenuWritesTheGameFile) {
     EXPECT_EQ(onDisk, *playerGames().game(0));
     EXPECT_EQ(onDisk.playTime, player().playTime);
     EXPECT_EQ(onDisk.cells[9].digit, 4);
+}
+
+// A puzzle from the command line replaces the player's game on the next entry,
+// is named "custom" with its technique, and its solve earns stars only.
+TEST_F(PlayScreenTest, ACustomPuzzleIsPlayedAndEarnsStarsButNoRankOrHallOfFame) {
+    const std::string rows = oneCellMissing();
+    CustomPuzzle puzzle;
+    std::string error;
+    ASSERT_TRUE(readCustomPuzzle(rows, puzzle, error)) << error;
+    newGameOn(topRowOnly());  // the player's own game, replaced by the custom one
+    screen.offerCustomGame(customGame(puzzle), "Custom: Naked single");
+    ASSERT_TRUE(screen.hasCustomOffer());
+    screen.onPushed();
+    musicCtl().clearJobs();
+    EXPECT_FALSE(screen.hasCustomOffer());
+    EXPECT_EQ(screen.difficultyLabel.text, "Custom: Naked single");
+    for (int k = 0; k < 81; ++k)
+        EXPECT_EQ(board().slotAt(k % 9, k / 9).digit, rows[k] == '.' ? 0 : rows[k] - '0') << k;
+    EXPECT_EQ(player().playTime, 0u);
+
+    const std::string scores = testsupport::readFile(HighScoreTable::filePath());
+    typeAt(0, 0, boardtest::solution(0, 0));
+    EXPECT_TRUE(playerGames().isCustom(playerRoster().currentIndex()));  // kept as custom while played
+    run(kDt);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_EQ(screen.solvedDialog()->stars, 5);
+    EXPECT_FALSE(screen.solvedDialog()->newRank);
+    EXPECT_FALSE(screen.solvedDialog()->hallOfFame);
+    EXPECT_EQ(player().bestRank[player().difficulty], 0);
+    EXPECT_EQ(testsupport::readFile(HighScoreTable::filePath()), scores);
+    closeDialog();
+    // The next game is dealt again and named by its difficulty.
+    EXPECT_EQ(screen.difficultyLabel.text, difficultyName(player().difficulty));
 }
