@@ -32,6 +32,11 @@ namespace {
 const int kButtonX = 696;
 const std::uint32_t kBlack = 0x000000FFu;
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
+const char* const kPausedPath = ".i/game/paused.png";
+// Where the board and the paused picture over it stand.
+const Rect kBoardArea(SudokuRules::kGridX, SudokuRules::kGridY, 666, 666);
+
+bool inside(const Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 PlayerProfile& player() { return playerRoster().current(); }
 int playerSlot() { return playerRoster().currentIndex(); }
@@ -95,6 +100,8 @@ void PlayScreen::load(ImageCache& cache) {
     background.setPosition(0, 24);
     panel.image = cache.getLoaded(kPanelPath);
     panel.setPosition(696, 568);
+    pausedPicture.image = cache.getLoaded(kPausedPath);
+    pausedPicture.setPosition(SudokuRules::kGridX, SudokuRules::kGridY);
     loadButton(newPuzzleButton, ".i/game/newpuzzle", 58, cache);
     loadButton(clearButton, ".i/game/clear", 160, cache);
     loadButton(undoButton, ".i/game/undo", 262, cache);
@@ -112,7 +119,7 @@ void PlayScreen::load(ImageCache& cache) {
 
 void PlayScreen::onPushed() {
     // The player just came here, so the window is in front.
-    unfocused = minimised = false;
+    unfocused = minimised = pausedByPlayer = false;
     if (customOffer) {
         SavedGame game = *customOffer;
         game.difficulty = player().difficulty;  // for the background; no library is read
@@ -146,11 +153,14 @@ void PlayScreen::focusGained(AppState*) {
 
 void PlayScreen::deactivated(AppState*) { minimised = true; }
 
+void PlayScreen::setPaused(bool on) { pausedByPlayer = on; }
+
 void PlayScreen::activated(AppState*) { minimised = false; }
 
 // ---------------------------------------------------------------- Games
 
 void PlayScreen::startNewGame() {
+    pausedByPlayer = false;
     player().playTime = 0;
     delete board;
     board = new SudokuRules(player().difficulty);
@@ -252,7 +262,7 @@ void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
 
 void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
     background.tick(now, dt);
-    if (!wonDlg && !unfocused && !minimised) {
+    if (!wonDlg && !isPaused()) {
         // The clock writes its time into playTime; playTime then runs a frame ahead.
         clock.tick(now, dt);
         if (player().playTime < kMaxPlayTime) player().playTime += dt;
@@ -269,7 +279,13 @@ void PlayScreen::draw(SDL_Surface* target) {
     background.draw(target);
     panel.draw(target);
     for (ButtonSprite* b : buttons) b->draw(target);
-    if (board) board->draw(target);
+    // Paused, no digit of the board shows; the dialog of a solved game has
+    // nothing left to hide.
+    if (isPaused() && !wonDlg) {
+        pausedPicture.draw(target);
+    } else if (board) {
+        board->draw(target);
+    }
     gameParticles().draw(target);
     difficultyLabel.draw(target);
     clock.draw(target);
@@ -335,10 +351,25 @@ void PlayScreen::handleGameEvent(const SDL_Event* event) {
         leaveForMainMenu();
         return;
     }
+    if (handlePauseEvent(event)) return;
     if (background.handleEvent(event)) return;
     for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return;
-    if (board) handleBoardEvent(event);
+    if (board && !isPaused()) handleBoardEvent(event);
+}
+
+bool PlayScreen::handlePauseEvent(const SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_p &&
+        !(event->key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_META))) {
+        setPaused(!pausedByPlayer);
+        return true;
+    }
+    if (pausedByPlayer && event->type == SDL_MOUSEBUTTONDOWN && event->button.button == SDL_BUTTON_LEFT &&
+        inside(kBoardArea, event->button.x, event->button.y)) {
+        setPaused(false);
+        return true;
+    }
+    return false;
 }
 
 void PlayScreen::leaveForMainMenu() {

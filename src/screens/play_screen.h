@@ -37,8 +37,8 @@ public:
     void load(ImageCache& cache) override;
     // Resumes the current player's game or deals a new one, then the game music.
     void onPushed() override;
-    // Losing the input focus or being minimised stops the clock (and the
-    // focus the music) until the window is back.
+    // Losing the input focus or being minimised pauses the game (and the
+    // focus stops the music) until the window is back.
     void focusLost(AppState* state) override;
     void focusGained(AppState* state) override;
     void deactivated(AppState* state) override;
@@ -70,12 +70,19 @@ public:
     // Grades the time, raises the best rank, enters the hall of fame, opens the dialog.
     void onPuzzleSolved();
 
+    // P pauses and goes on again (so does a click on the paused picture).
+    // While paused, by P or by the window, the clock stands and the board is
+    // hidden behind the paused picture.
+    void setPaused(bool on);
+    bool isPaused() const { return pausedByPlayer || unfocused || minimised; }
+
     // ---- for inspection by the tests ----
     SudokuRules* currentBoard() const { return board; }
     WonDlg* solvedDialog() const { return wonDlg; }
 
     Sprite background;
     Sprite panel;
+    Sprite pausedPicture;  // over the board while paused
     ButtonSprite newPuzzleButton;
     ButtonSprite clearButton;
     ButtonSprite undoButton;
@@ -92,6 +99,8 @@ private:
     // Escape, the buttons, then the board.
     void handleGameEvent(const SDL_Event* event);
     void handleBoardEvent(const SDL_Event* event);
+    // P, and the click that ends a pause; true when the event was one of them.
+    bool handlePauseEvent(const SDL_Event* event);
     void leaveForMainMenu();
     void leaveForDifficulty();
     // Replaces the current player's kept game by the board, unless the game
@@ -105,6 +114,7 @@ private:
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
     SavedGame* customOffer = nullptr;  // owned; waits for the next entry
     std::string customOfferName;
+    bool pausedByPlayer = false;   // P was pressed
     bool unfocused = false;        // the window has lost the input focus
     bool minimised = false;        // the window is iconified
 };

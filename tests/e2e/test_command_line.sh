@@ -4,6 +4,7 @@
 # a puzzle without exactly one solution are refused with status 2 and leave
 # no trace; `--puzzle FILE` opens that puzzle on the play screen right after
 # the title, named "Custom", and the player's own game file is left alone.
+# P pauses it: the board is hidden and the clock stands until P again.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 SOURCE=$(readlink -f "$(dirname "$0")/../..")
@@ -73,6 +74,27 @@ board=$("$READ_BOARD" "$SHOTS/custom.png" "$RESOURCES") || fail "read_board on t
 givens=$(awk '/^givens/ {print $2}' <<<"$board")
 [ "$givens" = "$PUZZLE" ] || fail "the board holds $givens, not the puzzle"
 echo "custom puzzle on the board"
+
+# P hides the board behind the paused picture and stops the clock; P again
+# brings both back.
+xdotool key --window "$GAME_WINDOW" p
+sleep 0.5
+shot paused
+sleep 2
+shot paused-later
+clock() { convert "$SHOTS/$1.png" -crop 120x32+788+604 +repage "$WORK/clock-$1.png"; }
+clock paused
+clock paused-later
+changed=$(compare -metric AE "$WORK/clock-paused.png" "$WORK/clock-paused-later.png" null: 2>&1 || true)
+[ "${changed%%.*}" = 0 ] || fail "the clock moved while paused ($changed pixels)"
+hidden=$("$READ_BOARD" "$SHOTS/paused.png" "$RESOURCES" | awk '/^givens/ {print $2}' || true)
+[ "$hidden" != "$PUZZLE" ] || fail "the board shows while paused"
+xdotool key --window "$GAME_WINDOW" p
+sleep 1
+shot going-on
+board=$("$READ_BOARD" "$SHOTS/going-on.png" "$RESOURCES") || fail "read_board after the pause: $?"
+[ "$(awk '/^givens/ {print $2}' <<<"$board")" = "$PUZZLE" ] || fail "the board did not come back after the pause"
+echo "paused: board hidden, clock still; back after P"
 quit_game
 [ "$GAME_RC" = 0 ] || fail "the game exited $GAME_RC: $(cat "$WORK/game.err")"
 [ ! -e "$USER_FOLDER/game0.dat" ] || fail "the custom game was written as the player's game"

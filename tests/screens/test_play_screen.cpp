@@ -631,3 +631,68 @@ TEST_F(PlayScreenTest, ACustomPuzzleIsPlayedAndEarnsStarsButNoRankOrHallOfFame) 
     // The next game is dealt again and named by its difficulty.
     EXPECT_EQ(screen.difficultyLabel.text, difficultyName(player().difficulty));
 }
+
+// Paused by P or by the window, no time counts and the paused picture stands
+// where the board was; P or a click on the picture goes on.
+TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
+    newGameOn(topRowOnly());
+    auto drawn = [this](const Image* image) {
+        startFrame();
+        screen.draw(nullptr);
+        for (const DisplayCmd& c : frameCommands())
+            if (c.image == image) return true;
+        return false;
+    };
+    const Image* grid = board().gridSprite().image;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(screen.pausedPicture.image, nullptr);
+    const Point middle = cellCentre(4, 4);
+    click(screen, middle.x, middle.y);  // the cursor waits there
+    run(1000);
+    EXPECT_TRUE(drawn(grid));
+    EXPECT_FALSE(drawn(screen.pausedPicture.image));
+
+    send(key(SDLK_p));
+    EXPECT_TRUE(screen.isPaused());
+    const std::uint32_t clockAtPause = screen.clock.timeMs, timeAtPause = player().playTime;
+    run(5000);
+    EXPECT_EQ(screen.clock.timeMs, clockAtPause);
+    EXPECT_EQ(player().playTime, timeAtPause);
+    EXPECT_FALSE(drawn(grid));
+    EXPECT_TRUE(drawn(screen.pausedPicture.image));
+    send(key('5'));  // the hidden board takes no digits
+    EXPECT_EQ(board().slotAt(4, 4).digit, 0);
+
+    send(key(SDLK_p));
+    EXPECT_FALSE(screen.isPaused());
+    run(500);
+    EXPECT_EQ(player().playTime, timeAtPause + 500);
+    EXPECT_TRUE(drawn(grid));
+
+    // Away from the window: paused until it is back.
+    screen.focusLost(nullptr);
+    EXPECT_TRUE(screen.isPaused());
+    EXPECT_FALSE(drawn(grid));
+    run(700);
+    screen.focusGained(nullptr);
+    screen.deactivated(nullptr);
+    EXPECT_FALSE(drawn(grid));
+    run(700);
+    screen.activated(nullptr);
+    EXPECT_FALSE(screen.isPaused());
+    EXPECT_TRUE(drawn(grid));
+    EXPECT_EQ(player().playTime, timeAtPause + 500);
+    musicCtl().clearJobs();
+
+    // A click on the picture ends a pause too, and enters nothing.
+    send(key(SDLK_p));
+    click(screen, middle.x, middle.y);
+    EXPECT_FALSE(screen.isPaused());
+    send(key('5'));
+    EXPECT_EQ(board().slotAt(4, 4).digit, 5);
+    EXPECT_EQ(board().undoCount(), 1u);
+    // A new puzzle is never dealt paused.
+    send(key(SDLK_p));
+    screen.startNewGame();
+    EXPECT_FALSE(screen.isPaused());
+}

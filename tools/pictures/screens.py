@@ -155,7 +155,8 @@ HOWTO = [
         "The faster you solve, the more stars you earn: five stars for six",
         "minutes or less. The ten fastest games enter the hall of fame."]),
     ("Your game waits", [
-        "Each player's game is kept, also when you quit, until it is solved."]),
+        "Each player's game is kept until it is solved, even when you quit.",
+        "P pauses it: the clock stops and the board hides until you go on."]),
 ]
 
 
@@ -172,7 +173,7 @@ def howtoplay_bg():
         for line in lines:
             label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
             y += 26
-        y += 8
+        y += 3
     howto_examples(big, heads)
     # the check box and its caption, both inside the click area (13, 692, 271 x 54)
     widgets.empty_box(big, 13, 692, ss=SS)
