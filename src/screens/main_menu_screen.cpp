@@ -46,6 +46,7 @@ MainMenuScreen::MainMenuScreen() {
         eventOrder.add(button);
     }
     children.add(&welcome);
+    focus.setButtons({&play, &options, &help, &highScores, &quit, &changePlayer});
 }
 
 void MainMenuScreen::load(ImageCache& cache) {
@@ -90,6 +91,7 @@ bool MainMenuScreen::handleEvent(const SDL_Event* event) {
         return used;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(quit);
+    if (focus.handleEvent(event)) return true;
     // The background and the welcome line take no input.
     return eventOrder.offerInTurn(event);
 }

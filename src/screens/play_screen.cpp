@@ -109,6 +109,8 @@ void PlayScreen::load(ImageCache& cache) {
     loadButton(mainMenuButton, ".i/game/mainmenu", 466, cache);
     clock.countDown = false;
     clock.listener = this;
+    focus.setButtons({buttons, buttons + 5});
+    focus.setArrowsMove(false);
     boardImages().load(cache);
     // A dialog made and dropped at once puts its pictures in the cache, so the
     // first win shows without reading files.
@@ -352,6 +354,9 @@ void PlayScreen::handleGameEvent(const SDL_Event* event) {
         return;
     }
     if (handlePauseEvent(event)) return;
+    if (focus.handleEvent(event)) return;
+    // Any other key is for the board, which takes the focus back from the buttons.
+    if (event->type == SDL_KEYDOWN) focus.clear();
     if (background.handleEvent(event)) return;
     for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return;

@@ -15,6 +15,7 @@
 #include "particles/particle_engine.h"
 #include "sprites/button_sprite.h"
 #include "sprites/clock_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/player_clock.h"
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
@@ -110,6 +111,8 @@ private:
     // The buttons from top to bottom, the order they are drawn and offered events in.
     ButtonSprite* const buttons[5] = {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton,
                                       &mainMenuButton};
+    // Tab, Return and Space over the buttons; the arrows stay with the board's cursor.
+    FocusRing focus;
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
     SavedGame* customOffer = nullptr;  // owned; waits for the next entry
