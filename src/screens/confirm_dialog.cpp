@@ -56,6 +56,7 @@ void ConfirmDialog::open() {
     result = false;
     isOpen = true;
     elapsed = 0;
+    focus.clear();  // a new question: Return answers yes until Tab says otherwise
 }
 
 bool ConfirmDialog::acceptsInput() const { return elapsed > kDeafTime; }

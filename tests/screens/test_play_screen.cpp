@@ -696,3 +696,31 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     screen.startNewGame();
     EXPECT_FALSE(screen.isPaused());
 }
+
+// Tab walks the buttons (Undo is skipped while off), Return presses the
+// focused one; a key for the board takes the focus away again, so Space
+// switches the pencil mode as before.
+TEST_F(PlayScreenTest, TabAndReturnPressTheButtonsAndBoardKeysTakeTheFocusBack) {
+    newGameOn(topRowOnly());
+    typeAt(4, 4, 5);
+    ASSERT_EQ(board().undoCount(), 1u);
+    send(key(SDLK_TAB));
+    EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Over);
+    send(key(SDLK_TAB));
+    EXPECT_EQ(screen.clearButton.state, ButtonState::Over);
+    EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Up);
+    send(key(SDLK_RETURN));  // Clear
+    EXPECT_EQ(board().slotAt(4, 4).digit, 0);
+    // The arrows stay with the board's cursor (Clear took it away).
+    send(key(SDLK_RIGHT));
+    ASSERT_NE(board().cursor(), nullptr);
+    EXPECT_EQ(screen.clearButton.state, ButtonState::Up);
+    send(key(SDLK_SPACE));  // no focus: the pencil mode
+    EXPECT_TRUE(board().cursor()->has(Slot::PencilCursor));
+    board().undo();
+    board().undo();
+    send(key(SDLK_TAB));
+    send(key(SDLK_TAB));
+    send(key(SDLK_TAB));
+    EXPECT_EQ(screen.changeDifficultyButton.state, ButtonState::Over) << "Undo is off and skipped";
+}

@@ -144,8 +144,8 @@ HOWTO = [
         "3 x 3 box holds each of the digits 1 to 9 exactly once.",
         "The blue digits are given and cannot be changed."]),
     ("Playing", [
-        "Click a cell with the left mouse button, then type a digit.",
-        "0, Delete or Backspace erases it. The arrow keys move the cursor.",
+        "Click a cell (or press an arrow key), then type a digit; 0 erases it.",
+        "Arrows move the cursor; Tab and Return work every button and menu.",
         "A digit that clashes with another in its row, column or box turns red."]),
     ("Pencil marks", [
         "Click a cell with the right mouse button, or press Space, to",
