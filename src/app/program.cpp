@@ -7,6 +7,7 @@
 #include <ctime>
 #include <cstdlib>
 
+#include "app/command_line.h"
 #include "app/main_loop.h"
 #include "app/startup_mode.h"
 #include "audio/sound_table.h"
@@ -32,6 +33,7 @@
 #include "screens/splash_screen.h"
 #include "screens/title_screen.h"
 #include "sprites/pointer_sprite.h"
+#include "sudoku/custom_puzzle.h"
 #include "sudoku/player_games.h"
 
 namespace {
@@ -120,7 +122,55 @@ void registerResources() {
 
 TDE* firstScreen() { return &splashScreen(); }
 
-int runProgram() {
+namespace {
+
+// The launcher starts the game in its data folder and names the folder it was
+// called from, which a relative puzzle file is read from.
+std::string callerPath(const std::string& argument) {
+    const char* caller = std::getenv("VELMORA_CALLER_DIR");
+    if (!caller || !*caller || argument.empty() || argument[0] == '/') return argument;
+    return std::string(caller) + "/" + argument;
+}
+
+// Answers --help, --version and a bad command line; reads the puzzle.
+// Returns -1 when the game is to run, else the exit status.
+int readCommandLine(int argc, const char* const* argv, CustomPuzzle& puzzle, bool& custom) {
+    const CommandLine line = parseCommandLine(argc, argv);
+    switch (line.action) {
+        case CommandLine::Help:
+            std::fputs(usageText().c_str(), stdout);
+            return 0;
+        case CommandLine::Version:
+            std::fputs(versionText().c_str(), stdout);
+            return 0;
+        case CommandLine::Fail:
+            std::fprintf(stderr, "velmora-sudoku: %s\n%s", line.error.c_str(), usageText().c_str());
+            return 2;
+        case CommandLine::Play:
+            break;
+    }
+    custom = !line.puzzle.empty();
+    if (!custom) return -1;
+    std::string error;
+    const std::string looked = line.puzzle.size() == SavedGame::kCells ? line.puzzle : callerPath(line.puzzle);
+    if (!readCustomPuzzle(looked, puzzle, error)) {
+        std::fprintf(stderr, "velmora-sudoku: %s\n", error.c_str());
+        return 2;
+    }
+    return -1;
+}
+
+std::string customName(const CustomPuzzle& puzzle) {
+    return puzzle.hardest.empty() ? std::string("Custom") : "Custom: " + puzzle.hardest;
+}
+
+}  // namespace
+
+int runProgram(int argc, const char* const* argv) {
+    CustomPuzzle puzzle;
+    bool custom = false;
+    const int status = readCommandLine(argc, argv, puzzle, custom);
+    if (status >= 0) return status;
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The settings come first: the mode chosen below depends on fullScreen.
@@ -138,6 +188,7 @@ int runProgram() {
     LoopState state;
     state.lastTick = SDL_GetTicks();
     registerResources();
+    if (custom) playScreen().offerCustomGame(customGame(puzzle), customName(puzzle));
     SDL_Surface* screen = SDL_GetVideoSurface();
     displayList().init(screen->w, screen->h, 8);
     pushScreen(firstScreen());

@@ -3,8 +3,9 @@
 
 #include "core/tde.h"
 
-// Runs the game; returns the process exit status.
-int runProgram();
+// Runs the game with the command line (see command_line.h); returns the
+// process exit status: 0, 1 when the window cannot open, 2 for a bad command line.
+int runProgram(int argc, const char* const* argv);
 
 // Sets up every screen with the image cache and registers the pictures and
 // sounds of the whole program, in start-up order (most are only loaded later,

@@ -45,6 +45,8 @@ ChooseGameScreen::ChooseGameScreen() {
     // The stars, which take no input, are left out.
     eventOrder.add(&continueButton);
     eventOrder.add(&background);
+    focus.setButtons({&difficultyButton[0], &difficultyButton[1], &difficultyButton[2], &difficultyButton[3],
+                      &continueButton});
 }
 
 void ChooseGameScreen::load(ImageCache& cache) {
@@ -85,6 +87,7 @@ void ChooseGameScreen::onPopped() {
 
 bool ChooseGameScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(continueButton);
+    if (focus.handleEvent(event)) return true;
     return eventOrder.offerInTurn(event);
 }
 

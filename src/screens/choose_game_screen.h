@@ -15,6 +15,7 @@
 #include "playerdata/difficulty.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
 
 class ChooseGameScreen : public MenuTDE, public ButtonSprite::Listener {
@@ -68,6 +69,7 @@ private:
     // pointer jumps from one hot spot to the next only the first of them in
     // this order changes its look on that event.
     ChildList eventOrder;
+    FocusRing focus;  // Tab, arrows, Return and Space over the buttons
 };
 
 // The one screen, built on first use and kept until exit.

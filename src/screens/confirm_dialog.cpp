@@ -10,6 +10,7 @@ ConfirmDialog::ConfirmDialog() {
     // dialog twice.
     yesButton.addListener(this);
     noButton.addListener(this);
+    focus.setButtons({&yesButton, &noButton});
 }
 
 ConfirmDialog::~ConfirmDialog() = default;
@@ -33,6 +34,7 @@ bool ConfirmDialog::handleEvent(const SDL_Event* event) {
         close(false);
         return true;
     }
+    if (focus.handleEvent(event)) return true;
     if (isKeyPress(event, SDLK_SPACE) || isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
         close(true);
         return true;
@@ -54,6 +56,7 @@ void ConfirmDialog::open() {
     result = false;
     isOpen = true;
     elapsed = 0;
+    focus.clear();  // a new question: Return answers yes until Tab says otherwise
 }
 
 bool ConfirmDialog::acceptsInput() const { return elapsed > kDeafTime; }

@@ -12,6 +12,7 @@
 #include "core/child_list.h"
 #include "core/tde.h"
 #include "sprites/button_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
 
 class ConfirmDialog : public TDE, public ButtonSprite::Listener {
@@ -53,6 +54,7 @@ public:
     Sprite panel;
     ButtonSprite yesButton;
     ButtonSprite noButton;
+    FocusRing focus;  // Tab, arrows, Return and Space over the buttons
     std::uint32_t elapsed = 0;  // ms since open
 
 private:

@@ -26,6 +26,7 @@ void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
 HighScoresScreen::HighScoresScreen() {
     children.add({&background, &back});
     back.addListener(this);
+    focus.setButtons({&back});
     for (int r = 0; r < kRows; ++r)
         for (TDE* column : {&nameColumn[r], &timeColumn[r], &difficultyColumn[r]}) children.add(column);
 }
@@ -54,6 +55,7 @@ void HighScoresScreen::refreshRows() {
 
 bool HighScoresScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+    if (focus.handleEvent(event)) return true;
     return children.handleEvent(event);
 }
 

@@ -11,6 +11,7 @@
 #include "playerdata/high_score_table.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
 
@@ -47,6 +48,7 @@ public:
 
     Sprite background;
     ButtonSprite back;
+    FocusRing focus;  // Tab, arrows, Return and Space over the buttons
     HighScoreTable scores;
     TextSprite nameColumn[kRows];
     TextSprite timeColumn[kRows];

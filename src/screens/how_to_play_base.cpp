@@ -53,6 +53,7 @@ void HowToPlayBase::settleAt(const Point& pointer) {
 
 bool HowToPlayBase::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(leaveButton);
+    if (focus.handleEvent(event)) return true;
     if (paged() && (prevButton.handleEvent(event) || nextButton.handleEvent(event))) return true;
     if (leaveButton.handleEvent(event) || showCheckbox.handleEvent(event)) return true;
     if (Sprite* p = page()) p->handleEvent(event);
@@ -60,6 +61,12 @@ bool HowToPlayBase::handleEvent(const SDL_Event* event) {
 }
 
 void HowToPlayBase::onPushed() {
+    // The page buttons show only when there are pages to turn.
+    if (paged()) {
+        focus.setButtons({&prevButton, &nextButton, &leaveButton});
+    } else {
+        focus.setButtons({&leaveButton});
+    }
     if (Sprite* p = page()) p->loadImage();
     nextButton.loadImage();
     prevButton.loadImage();

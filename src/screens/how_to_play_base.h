@@ -9,6 +9,7 @@
 #include "core/tde.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/checkbox_sprite.h"
 #include "sprites/sprite.h"
 
@@ -58,6 +59,7 @@ public:
     ButtonSprite prevButton;
     ButtonSprite nextButton;
     ButtonSprite leaveButton;
+    FocusRing focus;  // Tab, arrows, Return and Space over the buttons
     CheckboxSprite showCheckbox;
 
 protected:

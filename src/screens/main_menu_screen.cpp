@@ -48,6 +48,7 @@ MainMenuScreen::MainMenuScreen() {
         eventOrder.add(button);
     }
     children.add(&welcome);
+    focus.setButtons({&play, &options, &help, &highScores, &quit, &changePlayer});
 }
 
 void MainMenuScreen::load(ImageCache& cache) {
@@ -96,6 +97,7 @@ bool MainMenuScreen::handleEvent(const SDL_Event* event) {
         return used;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(quit);
+    if (focus.handleEvent(event)) return true;
     // The background and the welcome line take no input.
     return eventOrder.offerInTurn(event);
 }

@@ -8,6 +8,7 @@
 #include "screens/quit_dialog.h"
 #include "sprites/button_sprite.h"
 #include "sprites/particle_button.h"
+#include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
 
@@ -54,6 +55,7 @@ private:
     // pointer jumps from one button to another only the first of them in
     // this order changes its look on that event.
     ChildList eventOrder;
+    FocusRing focus;  // Tab, arrows, Return and Space over the buttons
 };
 
 // Rebuilds the main menu's welcome line for the current player. Called

@@ -64,6 +64,7 @@ void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
 OptionsScreen::OptionsScreen()
     : eventOrder{&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &background} {
     children.add({&background, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back});
+    focus.setButtons({&back});
     placeSlider(soundSlider, kSoundY, kDefaultSound);
     placeSlider(musicSlider, kMusicY, kDefaultMusic);
     placeSlider(effectsSlider, kEffectsY, kDefaultEffects);
@@ -135,6 +136,7 @@ void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
 
 bool OptionsScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+    if (focus.handleEvent(event)) return true;
     return eventOrder.offerInTurn(event);
 }
 

@@ -13,6 +13,7 @@
 #include "core/tde.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/checkbox_sprite.h"
 #include "sprites/hslider_sprite.h"
 #include "sprites/sprite.h"
@@ -82,6 +83,7 @@ private:
     // widget that takes an event ends the walk, so this order decides, for
     // instance, which of two held sliders follows the pointer.
     ChildList eventOrder;
+    FocusRing focus;  // Tab, arrows, Return and Space over the buttons
 };
 
 // The one options screen, built on first use and kept until exit.

@@ -33,6 +33,11 @@ namespace {
 const int kButtonX = 696;
 const std::uint32_t kBlack = 0x000000FFu;
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
+const char* const kPausedPath = ".i/game/paused.png";
+// Where the board and the paused picture over it stand.
+const Rect kBoardArea(SudokuRules::kGridX, SudokuRules::kGridY, 666, 666);
+
+bool inside(const Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
 PlayerProfile& player() { return playerRoster().current(); }
 int playerSlot() { return playerRoster().currentIndex(); }
@@ -81,6 +86,7 @@ PlayScreen::PlayScreen()
       difficultyLabel(&menuFont(), 844, 668, TextSprite::kAlignCentre) {}
 
 PlayScreen::~PlayScreen() {
+    delete customOffer;
     delete wonDlg;
     delete board;
 }
@@ -95,6 +101,8 @@ void PlayScreen::load(ImageCache& cache) {
     background.setPosition(0, 24);
     panel.image = cache.getLoaded(kPanelPath);
     panel.setPosition(696, 568);
+    pausedPicture.image = cache.getLoaded(kPausedPath);
+    pausedPicture.setPosition(SudokuRules::kGridX, SudokuRules::kGridY);
     loadButton(newPuzzleButton, ".i/game/newpuzzle", 58, cache);
     loadButton(clearButton, ".i/game/clear", 160, cache);
     loadButton(undoButton, ".i/game/undo", 262, cache);
@@ -102,6 +110,8 @@ void PlayScreen::load(ImageCache& cache) {
     loadButton(mainMenuButton, ".i/game/mainmenu", 466, cache);
     clock.countDown = false;
     clock.listener = this;
+    focus.setButtons({buttons, buttons + 5});
+    focus.setArrowsMove(false);
     boardImages().load(cache);
     // A dialog made and dropped at once puts its pictures in the cache, so the
     // first win shows without reading files.
@@ -112,7 +122,15 @@ void PlayScreen::load(ImageCache& cache) {
 
 void PlayScreen::onPushed() {
     // The player just came here, so the window is in front.
-    unfocused = minimised = false;
+    unfocused = minimised = pausedByPlayer = false;
+    if (customOffer) {
+        SavedGame game = *customOffer;
+        game.difficulty = player().difficulty;  // for the background; no library is read
+        playerGames().keepCustom(playerSlot(), game, customOfferName);
+        player().playTime = 0;
+        delete customOffer;
+        customOffer = nullptr;
+    }
     // Always from the kept game, never from the board in memory: that may be
     // another player's.
     if (const SavedGame* kept = playerGames().game(playerSlot())) {
@@ -138,11 +156,14 @@ void PlayScreen::focusGained(AppState*) {
 
 void PlayScreen::deactivated(AppState*) { minimised = true; }
 
+void PlayScreen::setPaused(bool on) { pausedByPlayer = on; }
+
 void PlayScreen::activated(AppState*) { minimised = false; }
 
 // ---------------------------------------------------------------- Games
 
 void PlayScreen::startNewGame() {
+    pausedByPlayer = false;
     player().playTime = 0;
     delete board;
     board = new SudokuRules(player().difficulty);
@@ -162,6 +183,12 @@ void PlayScreen::resumeGame(const SavedGame& game) {
     refreshView();
 }
 
+void PlayScreen::offerCustomGame(const SavedGame& game, const std::string& name) {
+    delete customOffer;
+    customOffer = new SavedGame(game);
+    customOfferName = name;
+}
+
 void PlayScreen::keepGame() {
     if (!board || wonDlg || !playerGames().has(playerSlot())) return;
     // A board solved by the last input is graded on the next tick; until then
@@ -169,7 +196,12 @@ void PlayScreen::keepGame() {
     if (board->isSolved()) return;
     SavedGame game = board->capture();
     game.playTime = player().playTime;
-    playerGames().keep(playerSlot(), game);
+    const std::string custom = playerGames().customName(playerSlot());
+    if (custom.empty()) {
+        playerGames().keep(playerSlot(), game);
+    } else {
+        playerGames().keepCustom(playerSlot(), game, custom);
+    }
 }
 
 void PlayScreen::showBackground() {
@@ -190,20 +222,24 @@ void PlayScreen::updateButtons() {
     const bool shown = wonDlg != nullptr;
     for (ButtonSprite* b : buttons)
         setEnabledKeepingLook(*b, !shown && (b != &undoButton || (board && board->hasUndo())));
-    difficultyLabel.text = difficultyName(player().difficulty);
+    const std::string custom = playerGames().customName(playerSlot());
+    difficultyLabel.text = custom.empty() ? difficultyName(player().difficulty) : custom;
 }
 
 void PlayScreen::onPuzzleSolved() {
     PlayerProfile& p = player();
+    // A puzzle from outside the libraries earns stars, but its time is not
+    // comparable with the dealt ones: no hall of fame, no best rank.
+    const bool dealt = !playerGames().isCustom(playerSlot());
     playerGames().drop(playerSlot());  // a solved game is not kept
     p.backgroundIndex = (p.backgroundIndex + 1) % PlayerProfile::kBackgroundCount;
     bool hallOfFame = false;
-    if (highScoresScreen().qualifies(p.playTime))
+    if (dealt && highScoresScreen().qualifies(p.playTime))
         hallOfFame = highScoresScreen().addScore(p.name, p.playTime, p.difficulty) >= 0;
     const int stars = starsForTime(p.playTime);
     bool newRank = false;
     // A difficulty outside 0..3 has no best rank to raise.
-    if (p.difficulty >= 0 && p.difficulty < kDifficultyCount && stars > p.bestRank[p.difficulty]) {
+    if (dealt && p.difficulty >= 0 && p.difficulty < kDifficultyCount && stars > p.bestRank[p.difficulty]) {
         p.bestRank[p.difficulty] = stars;
         newRank = true;
     }
@@ -238,7 +274,7 @@ std::uint32_t PlayScreen::restTime() const {
 
 void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
     background.tick(now, dt);
-    if (!wonDlg && !unfocused && !minimised) {
+    if (!wonDlg && !isPaused()) {
         // The clock writes its time into playTime; playTime then runs a frame ahead.
         clock.tick(now, dt);
         if (player().playTime < kMaxPlayTime) player().playTime += dt;
@@ -255,7 +291,13 @@ void PlayScreen::draw(SDL_Surface* target) {
     background.draw(target);
     panel.draw(target);
     for (ButtonSprite* b : buttons) b->draw(target);
-    if (board) board->draw(target);
+    // Paused, no digit of the board shows; the dialog of a solved game has
+    // nothing left to hide.
+    if (isPaused() && !wonDlg) {
+        pausedPicture.draw(target);
+    } else if (board) {
+        board->draw(target);
+    }
     gameParticles().draw(target);
     difficultyLabel.draw(target);
     clock.draw(target);
@@ -321,11 +363,29 @@ void PlayScreen::handleGameEvent(const SDL_Event* event) {
         leaveForMainMenu();
         return;
     }
-    if (event->type == SDL_KEYDOWN && handleCommandKey(event->key.keysym)) return;
+    if (handlePauseEvent(event)) return;
+    if (focus.handleEvent(event)) return;
+    // Any other key is for the board, which takes the focus back from the buttons.
+    if (event->type == SDL_KEYDOWN) focus.clear();
+    if (event->type == SDL_KEYDOWN && !isPaused() && handleCommandKey(event->key.keysym)) return;
     if (background.handleEvent(event)) return;
     for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return;
-    if (board) handleBoardEvent(event);
+    if (board && !isPaused()) handleBoardEvent(event);
+}
+
+bool PlayScreen::handlePauseEvent(const SDL_Event* event) {
+    if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_p &&
+        !(event->key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_META))) {
+        setPaused(!pausedByPlayer);
+        return true;
+    }
+    if (pausedByPlayer && event->type == SDL_MOUSEBUTTONDOWN && event->button.button == SDL_BUTTON_LEFT &&
+        inside(kBoardArea, event->button.x, event->button.y)) {
+        setPaused(false);
+        return true;
+    }
+    return false;
 }
 
 bool PlayScreen::handleCommandKey(const SDL_keysym& key) {

@@ -15,6 +15,7 @@
 #include "particles/particle_engine.h"
 #include "sprites/button_sprite.h"
 #include "sprites/clock_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/player_clock.h"
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
@@ -37,8 +38,8 @@ public:
     void load(ImageCache& cache) override;
     // Resumes the current player's game or deals a new one, then the game music.
     void onPushed() override;
-    // Losing the input focus or being minimised stops the clock (and the
-    // focus the music) until the window is back.
+    // Losing the input focus or being minimised pauses the game (and the
+    // focus stops the music) until the window is back.
     void focusLost(AppState* state) override;
     void focusGained(AppState* state) override;
     void deactivated(AppState* state) override;
@@ -62,6 +63,10 @@ public:
     void startNewGame();
     // A fresh board holding the saved game, with the player's time.
     void resumeGame(const SavedGame& game);
+    // The next time the screen is entered, `game` (a puzzle from outside the
+    // libraries, called `name`) replaces the current player's game.
+    void offerCustomGame(const SavedGame& game, const std::string& name);
+    bool hasCustomOffer() const { return customOffer != nullptr; }
     // Shows the board in memory with the player's background, time and buttons.
     void refreshView();
     // All buttons off while the dialog is shown; else on, Undo only with history.
@@ -69,12 +74,19 @@ public:
     // Grades the time, raises the best rank, enters the hall of fame, opens the dialog.
     void onPuzzleSolved();
 
+    // P pauses and goes on again (so does a click on the paused picture).
+    // While paused, by P or by the window, the clock stands and the board is
+    // hidden behind the paused picture.
+    void setPaused(bool on);
+    bool isPaused() const { return pausedByPlayer || unfocused || minimised; }
+
     // ---- for inspection by the tests ----
     SudokuRules* currentBoard() const { return board; }
     WonDlg* solvedDialog() const { return wonDlg; }
 
     Sprite background;
     Sprite panel;
+    Sprite pausedPicture;  // over the board while paused
     ButtonSprite newPuzzleButton;
     ButtonSprite clearButton;
     ButtonSprite undoButton;
@@ -94,6 +106,8 @@ private:
     bool handleCommandKey(const SDL_keysym& key);
     void handleGameEvent(const SDL_Event* event);
     void handleBoardEvent(const SDL_Event* event);
+    // P, and the click that ends a pause; true when the event was one of them.
+    bool handlePauseEvent(const SDL_Event* event);
     void leaveForMainMenu();
     void leaveForDifficulty();
     // Replaces the current player's kept game by the board, unless the game
@@ -103,8 +117,13 @@ private:
     // The buttons from top to bottom, the order they are drawn and offered events in.
     ButtonSprite* const buttons[5] = {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton,
                                       &mainMenuButton};
+    // Tab, Return and Space over the buttons; the arrows stay with the board's cursor.
+    FocusRing focus;
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
+    SavedGame* customOffer = nullptr;  // owned; waits for the next entry
+    std::string customOfferName;
+    bool pausedByPlayer = false;   // P was pressed
     bool unfocused = false;        // the window has lost the input focus
     bool minimised = false;        // the window is iconified
 };

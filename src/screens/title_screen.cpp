@@ -9,6 +9,7 @@
 #include "render/screen_map.h"
 #include "screens/main_menu_screen.h"
 #include "screens/new_player_screen.h"
+#include "screens/play_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
 #include "sprites/pointer_sprite.h"
@@ -105,6 +106,9 @@ bool TitleScreen::buttonClicked(ButtonSprite& button) {
     if (imagesWaiting() || &button != &beginButton) return false;
     if (playerRoster().current().isEmpty) {
         switchScreen(&newPlayerScreen());
+    } else if (playScreen().hasCustomOffer()) {
+        // A puzzle from the command line is played at once.
+        switchScreen(&playScreen());
     } else {
         refreshWelcome();
         switchScreen(&mainMenuScreen());

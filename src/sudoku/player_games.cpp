@@ -45,12 +45,22 @@ const SavedGame* PlayerGames::game(int slot) const { return has(slot) ? &*games[
 void PlayerGames::keep(int slot, const SavedGame& g) {
     if (!validSlot(slot)) return;
     games[slot] = g;
+    customNames[slot].clear();
     setInProgress(slot, true);
 }
+
+void PlayerGames::keepCustom(int slot, const SavedGame& g, const std::string& name) {
+    if (!validSlot(slot)) return;
+    keep(slot, g);
+    customNames[slot] = name.empty() ? "custom" : name;
+}
+
+std::string PlayerGames::customName(int slot) const { return has(slot) ? customNames[slot] : std::string(); }
 
 void PlayerGames::drop(int slot) {
     if (!validSlot(slot)) return;
     games[slot].reset();
+    customNames[slot].clear();
     setInProgress(slot, false);
 }
 
@@ -65,6 +75,7 @@ void PlayerGames::setInProgress(int slot, bool on) {
 void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
     if (!validSlot(slot)) return;
     games[slot].reset();
+    customNames[slot].clear();
     profile.inProgress = false;
     const std::string path = filePath(slot);
     if (!isRegularFile(path)) return;
@@ -86,6 +97,7 @@ void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
 
 void PlayerGames::slotSaved(int slot, const PlayerProfile& profile) {
     if (!validSlot(slot)) return;
+    if (isCustom(slot)) return;
     const std::string path = filePath(slot);
     if (games[slot]) {
         SavedGame& g = *games[slot];

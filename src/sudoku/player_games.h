@@ -24,6 +24,14 @@ public:
     const SavedGame* game(int slot) const;
     // Makes `game` the slot's game in progress.
     void keep(int slot, const SavedGame& game);
+    // Makes `game`, a puzzle from outside the libraries, the slot's game in
+    // progress for this run; `name` is what the play screen calls it. It is
+    // never written: until it is dropped or replaced, the slot's file stays
+    // as it was.
+    void keepCustom(int slot, const SavedGame& game, const std::string& name);
+    // The name of the slot's custom game, or "" for a dealt game or none.
+    std::string customName(int slot) const;
+    bool isCustom(int slot) const { return !customName(slot).empty(); }
     // The slot has no game in progress any more.
     void drop(int slot);
     // Forgets every game in memory (the files stay).
@@ -45,6 +53,7 @@ private:
     void setInProgress(int slot, bool on);
 
     std::array<std::optional<SavedGame>, PlayerRoster::kSlotCount> games;
+    std::array<std::string, PlayerRoster::kSlotCount> customNames;  // "" for a dealt game
     PlayerRoster* roster = nullptr;  // not owned
 };
 

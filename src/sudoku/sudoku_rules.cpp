@@ -113,8 +113,14 @@ bool SudokuRules::selectCell(int x, int y) { return selectAt(x, y, false); }
 bool SudokuRules::selectCellForPencil(int x, int y) { return selectAt(x, y, true); }
 
 bool SudokuRules::handleKey(const SDL_Event* event) {
-    if (!event || event->type != SDL_KEYDOWN || !cursor()) return false;
+    if (!event || event->type != SDL_KEYDOWN) return false;
     int sym = event->key.keysym.sym;
+    if (!cursor()) {
+        // Without a mouse the first arrow puts the cursor on the top-left cell.
+        const bool arrow = sym == SDLK_UP || sym == SDLK_DOWN || sym == SDLK_LEFT || sym == SDLK_RIGHT;
+        if (arrow) putCursor(slots[0], false);
+        return arrow;
+    }
     if (sym >= SDLK_KP1 && sym <= SDLK_KP9) sym -= kKeypadOffset;
     if (sym >= kKeyDigit1 && sym <= kKeyDigit9) {
         enterDigit(sym - kKeyDigit0);

@@ -64,9 +64,9 @@ stop_desktop() {
     fi
 }
 
-# start_game: runs the game from the installation data folder.
+# start_game [ARGS...]: runs the game from the installation data folder.
 start_game() {
-    (cd "$RESOURCES" && exec "$GAME_BIN" >"$WORK/game.out" 2>"$WORK/game.err") &
+    (cd "$RESOURCES" && exec "$GAME_BIN" "$@" >"$WORK/game.out" 2>"$WORK/game.err") &
     GAME_PID=$!
     wait_for_window
 }

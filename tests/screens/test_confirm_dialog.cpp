@@ -162,3 +162,23 @@ TEST(DeleteDialog, WithoutPicturesStillDarkensAndAnswersKeys) {
 }
 
 }  // namespace
+
+// From the keyboard: Tab reaches the cancel button and Return presses it;
+// with no focus Return still confirms, and a reopened dialog has no focus.
+TEST_F(QuitDialogTest, TabAndReturnPressTheFocusedButton) {
+    openFor(600);
+    SDL_Event tab = key(SDLK_TAB), ret = key(SDLK_RETURN);
+    EXPECT_TRUE(dialog.handleEvent(&tab));
+    EXPECT_TRUE(dialog.handleEvent(&tab));
+    EXPECT_EQ(dialog.noButton.state, ButtonState::Over);
+    EXPECT_EQ(dialog.yesButton.state, ButtonState::Up);
+    EXPECT_TRUE(dialog.handleEvent(&ret));
+    EXPECT_FALSE(dialog.isOpen);
+    EXPECT_FALSE(dialog.result);
+
+    openFor(600);
+    EXPECT_EQ(dialog.noButton.state, ButtonState::Up);
+    EXPECT_TRUE(dialog.handleEvent(&ret));
+    EXPECT_FALSE(dialog.isOpen);
+    EXPECT_TRUE(dialog.result);
+}

@@ -21,6 +21,7 @@
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
 #include "sudoku/board_fixture.h"
+#include "sudoku/custom_puzzle.h"
 #include "sudoku/player_games.h"
 #include "sudoku/saved_game_file.h"
 #include "sudoku/player_deals.h"
@@ -629,4 +630,130 @@ TEST_F(PlayScreenTest, LeavingForTheMainMenuWritesTheGameFile) {
     EXPECT_EQ(onDisk, *playerGames().game(0));
     EXPECT_EQ(onDisk.playTime, player().playTime);
     EXPECT_EQ(onDisk.cells[9].digit, 4);
+}
+
+// A puzzle from the command line replaces the player's game on the next entry,
+// is named "custom" with its technique, and its solve earns stars only.
+TEST_F(PlayScreenTest, ACustomPuzzleIsPlayedAndEarnsStarsButNoRankOrHallOfFame) {
+    const std::string rows = oneCellMissing();
+    CustomPuzzle puzzle;
+    std::string error;
+    ASSERT_TRUE(readCustomPuzzle(rows, puzzle, error)) << error;
+    newGameOn(topRowOnly());  // the player's own game, replaced by the custom one
+    screen.offerCustomGame(customGame(puzzle), "Custom: Naked single");
+    ASSERT_TRUE(screen.hasCustomOffer());
+    screen.onPushed();
+    musicCtl().clearJobs();
+    EXPECT_FALSE(screen.hasCustomOffer());
+    EXPECT_EQ(screen.difficultyLabel.text, "Custom: Naked single");
+    for (int k = 0; k < 81; ++k)
+        EXPECT_EQ(board().slotAt(k % 9, k / 9).digit, rows[k] == '.' ? 0 : rows[k] - '0') << k;
+    EXPECT_EQ(player().playTime, 0u);
+
+    const std::string scores = testsupport::readFile(HighScoreTable::filePath());
+    typeAt(0, 0, boardtest::solution(0, 0));
+    EXPECT_TRUE(playerGames().isCustom(playerRoster().currentIndex()));  // kept as custom while played
+    run(kDt);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_EQ(screen.solvedDialog()->stars, 5);
+    EXPECT_FALSE(screen.solvedDialog()->newRank);
+    EXPECT_FALSE(screen.solvedDialog()->hallOfFame);
+    EXPECT_EQ(player().bestRank[player().difficulty], 0);
+    EXPECT_EQ(testsupport::readFile(HighScoreTable::filePath()), scores);
+    closeDialog();
+    // The next game is dealt again and named by its difficulty.
+    EXPECT_EQ(screen.difficultyLabel.text, difficultyName(player().difficulty));
+}
+
+// Paused by P or by the window, no time counts and the paused picture stands
+// where the board was; P or a click on the picture goes on.
+TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
+    newGameOn(topRowOnly());
+    auto drawn = [this](const Image* image) {
+        startFrame();
+        screen.draw(nullptr);
+        for (const DisplayCmd& c : frameCommands())
+            if (c.image == image) return true;
+        return false;
+    };
+    const Image* grid = board().gridSprite().image;
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(screen.pausedPicture.image, nullptr);
+    const Point middle = cellCentre(4, 4);
+    click(screen, middle.x, middle.y);  // the cursor waits there
+    run(1000);
+    EXPECT_TRUE(drawn(grid));
+    EXPECT_FALSE(drawn(screen.pausedPicture.image));
+
+    send(key(SDLK_p));
+    EXPECT_TRUE(screen.isPaused());
+    const std::uint32_t clockAtPause = screen.clock.timeMs, timeAtPause = player().playTime;
+    run(5000);
+    EXPECT_EQ(screen.clock.timeMs, clockAtPause);
+    EXPECT_EQ(player().playTime, timeAtPause);
+    EXPECT_FALSE(drawn(grid));
+    EXPECT_TRUE(drawn(screen.pausedPicture.image));
+    send(key('5'));  // the hidden board takes no digits
+    EXPECT_EQ(board().slotAt(4, 4).digit, 0);
+
+    send(key(SDLK_p));
+    EXPECT_FALSE(screen.isPaused());
+    run(500);
+    EXPECT_EQ(player().playTime, timeAtPause + 500);
+    EXPECT_TRUE(drawn(grid));
+
+    // Away from the window: paused until it is back.
+    screen.focusLost(nullptr);
+    EXPECT_TRUE(screen.isPaused());
+    EXPECT_FALSE(drawn(grid));
+    run(700);
+    screen.focusGained(nullptr);
+    screen.deactivated(nullptr);
+    EXPECT_FALSE(drawn(grid));
+    run(700);
+    screen.activated(nullptr);
+    EXPECT_FALSE(screen.isPaused());
+    EXPECT_TRUE(drawn(grid));
+    EXPECT_EQ(player().playTime, timeAtPause + 500);
+    musicCtl().clearJobs();
+
+    // A click on the picture ends a pause too, and enters nothing.
+    send(key(SDLK_p));
+    click(screen, middle.x, middle.y);
+    EXPECT_FALSE(screen.isPaused());
+    send(key('5'));
+    EXPECT_EQ(board().slotAt(4, 4).digit, 5);
+    EXPECT_EQ(board().undoCount(), 1u);
+    // A new puzzle is never dealt paused.
+    send(key(SDLK_p));
+    screen.startNewGame();
+    EXPECT_FALSE(screen.isPaused());
+}
+
+// Tab walks the buttons (Undo is skipped while off), Return presses the
+// focused one; a key for the board takes the focus away again, so Space
+// switches the pencil mode as before.
+TEST_F(PlayScreenTest, TabAndReturnPressTheButtonsAndBoardKeysTakeTheFocusBack) {
+    newGameOn(topRowOnly());
+    typeAt(4, 4, 5);
+    ASSERT_EQ(board().undoCount(), 1u);
+    send(key(SDLK_TAB));
+    EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Over);
+    send(key(SDLK_TAB));
+    EXPECT_EQ(screen.clearButton.state, ButtonState::Over);
+    EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Up);
+    send(key(SDLK_RETURN));  // Clear
+    EXPECT_EQ(board().slotAt(4, 4).digit, 0);
+    // The arrows stay with the board's cursor (Clear took it away).
+    send(key(SDLK_RIGHT));
+    ASSERT_NE(board().cursor(), nullptr);
+    EXPECT_EQ(screen.clearButton.state, ButtonState::Up);
+    send(key(SDLK_SPACE));  // no focus: the pencil mode
+    EXPECT_TRUE(board().cursor()->has(Slot::PencilCursor));
+    board().undo();
+    board().undo();
+    send(key(SDLK_TAB));
+    send(key(SDLK_TAB));
+    send(key(SDLK_TAB));
+    EXPECT_EQ(screen.changeDifficultyButton.state, ButtonState::Over) << "Undo is off and skipped";
 }

@@ -234,3 +234,32 @@ TEST_F(PlayerGamesTest, SlotsOutsideTheRosterHoldNothing) {
 }
 
 }  // namespace
+
+TEST_F(PlayerGamesTest, ACustomGameIsPlayedForTheRunAndNeverWritten) {
+    addPlayer(0, "ann");
+    const SavedGame dealt = gameOn(0, 11, 0);
+    games.keep(0, dealt);
+    roster.saveAll();
+    const std::string before = testsupport::readFile(PlayerGames::filePath(0));
+    ASSERT_FALSE(before.empty());
+
+    SavedGame custom = gameOn(1, 3, 0);
+    custom.puzzleIndex = 0;  // not the library's puzzle 0: it must never be read back
+    games.keepCustom(0, custom, "Custom: X-Wing");
+    EXPECT_EQ(games.customName(0), "Custom: X-Wing");
+    EXPECT_TRUE(roster.profile(0).inProgress);
+    roster.saveAll();
+    EXPECT_EQ(testsupport::readFile(PlayerGames::filePath(0)), before);
+
+    // A dealt game in its place is written as usual again.
+    games.keep(0, gameOn(2, 7, 0));
+    EXPECT_FALSE(games.isCustom(0));
+    roster.saveAll();
+    EXPECT_NE(testsupport::readFile(PlayerGames::filePath(0)), before);
+    games.keepCustom(0, custom, "");
+    EXPECT_EQ(games.customName(0), "custom");
+    games.drop(0);
+    EXPECT_FALSE(games.isCustom(0));
+    roster.saveAll();
+    EXPECT_FALSE(exists(PlayerGames::filePath(0)));
+}

@@ -24,12 +24,19 @@ TEST_F(SudokuRulesTest, SlotsAreColumnMajorAndPuzzleGivensAreBlue) {
     EXPECT_EQ(at(1, 0).digitSprite, nullptr);
 }
 
-TEST_F(SudokuRulesTest, FreshBoardHasNoCursorAndIgnoresKeys) {
+TEST_F(SudokuRulesTest, FreshBoardHasNoCursorAndIgnoresKeysButAnArrow) {
     load(emptyRows());
     EXPECT_EQ(board.cursor(), nullptr);
-    for (int sym : {int('5'), int(SDLK_SPACE), int(SDLK_LEFT), int(SDLK_BACKSPACE)}) EXPECT_FALSE(key(sym)) << sym;
+    for (int sym : {int('5'), int(SDLK_SPACE), int(SDLK_BACKSPACE)}) EXPECT_FALSE(key(sym)) << sym;
     EXPECT_EQ(at(0, 0).digit, 0);
     EXPECT_FALSE(board.hasUndo());
+    // Without a mouse, an arrow brings the cursor onto the top-left cell
+    // (even one that points off the board from there).
+    EXPECT_TRUE(key(SDLK_LEFT));
+    ASSERT_EQ(board.cursor(), &at(0, 0));
+    EXPECT_FALSE(at(0, 0).has(Slot::PencilCursor));
+    EXPECT_TRUE(key('5'));
+    EXPECT_EQ(at(0, 0).digit, 5);
 }
 
 TEST_F(SudokuRulesTest, OnlyKeyDownEventsCount) {

@@ -131,3 +131,49 @@ def cursor(pencil_mode=False, w=70, h=70):
     C.fill_masked(layer, ring, C.vgradient((W, H), [(0, (255, 255, 255, 255)), (0.3, col + (255,)),
                                                    (1, tuple(int(v * 0.8) for v in col) + (255,))]))
     return C.down(layer, w, h)
+
+
+def paused(w=666, h=666):
+    """What stands in the board's place while the game is paused: the grid's
+    frame around a quiet night sky with a crescent moon, the word "Paused"
+    and how to go on. No cell shows through, so no digit can be studied."""
+    ss = C.SS
+    W, H = w * ss, h * ss
+    layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    outer = C.rr_mask((W, H), (2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), 18 * ss)
+    layer.alpha_composite(C.shadow_from_mask(outer, 4 * ss, (0, 0, 0, 150), (0, 2 * ss)))
+    C.fill_masked(layer, outer, C.vgradient((W, H), [(0, (120, 96, 70, 255)), (1, (70, 54, 44, 255))]))
+    inner_box = ((ORIGIN - 3) * ss, (ORIGIN - 3) * ss, (w - ORIGIN + 3) * ss, (h - ORIGIN + 3) * ss)
+    inner = C.rr_mask((W, H), inner_box, 10 * ss)
+    C.fill_masked(layer, inner, C.vgradient((W, H), [(0, (20, 18, 52, 255)), (0.6, (44, 36, 92, 255)),
+                                                     (1, (86, 62, 112, 255))]))
+    ring = np.asarray(outer, float) - np.asarray(
+        C.rr_mask((W, H), (4 * ss, 4 * ss, W - 4 * ss, H - 4 * ss), 16 * ss), float)
+    C.fill_masked(layer, Image.fromarray(np.clip(ring, 0, 255).astype(np.uint8), "L"),
+                  C.solid((W, H), (255, 226, 160, 230)))
+    # a few faint stars, always the same ones
+    from PIL import ImageDraw
+    stars = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(stars)
+    r = C.rng(4711)
+    for _ in range(46):
+        x, y = r.uniform(30, w - 30), r.uniform(30, h * 0.62)
+        s = r.uniform(0.6, 1.6)
+        d.ellipse(((x - s) * ss, (y - s) * ss, (x + s) * ss, (y + s) * ss), fill=int(r.uniform(90, 200)))
+    C.fill_masked(layer, C.blur(stars, ss * 0.6), C.solid((W, H), (236, 230, 255, 255)))
+    # the crescent: a disc with a darker-sky disc cut out of it, and its glow
+    cx, cy, rad = w * 0.5, h * 0.36, 62
+    moon = Image.new("L", (W, H), 0)
+    d = ImageDraw.Draw(moon)
+    d.ellipse(((cx - rad) * ss, (cy - rad) * ss, (cx + rad) * ss, (cy + rad) * ss), fill=255)
+    d.ellipse(((cx - rad + 34) * ss, (cy - rad - 14) * ss, (cx + rad + 34) * ss, (cy + rad - 14) * ss), fill=0)
+    layer.alpha_composite(C.shadow_from_mask(moon, 18 * ss, (255, 220, 150, 110)))
+    C.fill_masked(layer, moon, C.vgradient((W, H), [(0, (255, 246, 214, 255)), (1, (246, 204, 130, 255))]))
+    f = C.font("round", 64 * ss)
+    C.draw_text(layer, "Paused", f, (W / 2, h * 0.64 * ss), (255, 240, 210, 255), anchor="mm",
+                glow=(10 * ss, (20, 10, 40, 160)), shadow=(3 * ss, (0, 0, 0, 170), (0, 3 * ss)),
+                gradient=((255, 248, 222, 255), (240, 184, 92, 255)))
+    f2 = C.font("round_regular", 24 * ss)
+    C.draw_text(layer, "The clock has stopped. Press P or click to go on.", f2, (W / 2, h * 0.76 * ss),
+                (236, 228, 250, 255), anchor="mm", shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
+    return C.down(layer, w, h)

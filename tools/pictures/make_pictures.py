@@ -132,6 +132,7 @@ def painter(path, w, h):
         ".i/menu/clicktobegin.png": lambda: decor.text_only_button(w, h, "Click to begin", 38),
         ".i/menu/loading.png": lambda: decor.text_only_button(w, h, "Loading...", 36),
         ".i/game/grid.png": lambda: board.grid(w, h),
+        ".i/game/paused.png": lambda: board.paused(w, h),
         ".i/game/cell_cursor.png": lambda: board.cursor(False, w, h),
         ".i/game/cell_pencilcursor.png": lambda: board.cursor(True, w, h),
         ".i/game/time_diff_bg.png": lambda: time_panel(w, h),

@@ -144,8 +144,8 @@ HOWTO = [
         "3 x 3 box holds each of the digits 1 to 9 exactly once.",
         "The blue digits are given and cannot be changed."]),
     ("Playing", [
-        "Click a cell with the left mouse button, then type a digit.",
-        "0, Delete or Backspace erases it. The arrow keys move the cursor.",
+        "Click a cell (or press an arrow key), then type a digit; 0 erases it.",
+        "Arrows move the cursor; Tab and Return work every button and menu.",
         "A digit that clashes with another in its row, column or box turns red."]),
     ("Pencil marks", [
         "Click a cell with the right mouse button, or press Space, to",
@@ -155,7 +155,8 @@ HOWTO = [
         "The faster you solve, the more stars you earn: five stars for six",
         "minutes or less. The ten fastest games enter the hall of fame."]),
     ("Your game waits", [
-        "Each player's game is kept, also when you quit, until it is solved."]),
+        "Each player's game is kept until it is solved, even when you quit.",
+        "P pauses it: the clock stops and the board hides until you go on."]),
 ]
 
 
@@ -172,7 +173,7 @@ def howtoplay_bg():
         for line in lines:
             label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
             y += 26
-        y += 8
+        y += 3
     howto_examples(big, heads)
     # the check box and its caption, both inside the click area (13, 692, 271 x 54)
     widgets.empty_box(big, 13, 692, ss=SS)
