@@ -6,10 +6,10 @@
 
 #include <cstdlib>
 
+#include "core/settings.h"
 #include "particles/particle_images.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
-#include "screens/options_screen.h"
 #include "sprites/particle_button.h"
 
 namespace {
@@ -30,7 +30,7 @@ void BM_HoveredParticleButtonFrame(benchmark::State& state) {
     Image* sparkle = E2::particleImage(ParticleButton::kParticleImage);
     if (!sparkle->surface) sparkle->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 32, 0, 0, 0, 0);
     displayList().init(1024, 768, 8);
-    optionsScreen().effectsLevel = 1.0f;
+    settings().effectsLevel = 1.0f;
     std::srand(1);
 
     ParticleButton button;

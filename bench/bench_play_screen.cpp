@@ -14,15 +14,15 @@
 #include <filesystem>
 #include <string>
 
+#include "core/settings.h"
 #include "memory/small_block_pool.h"
 #include "particles/particle_images.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
-#include "screens/options_screen.h"
-#include "sudoku/play_screen.h"
-#include "sudoku/won_dlg.h"
+#include "screens/play_screen.h"
+#include "screens/won_dlg.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ bool setUpOnce() {
         playScreen().load(cache);
         registerMenuGlyphs(cache);
         while (cache.pendingCount() > 0) cache.preloadNext();
-        optionsScreen().effectsLevel = 1.0f;
+        settings().effectsLevel = 1.0f;
         std::srand(1);
         playScreen().onPushed();
         return true;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/settings.h"
 #include "fuzz_support.h"
 #include "playerdata/file_checks.h"
 #include "playerdata/options_file.h"

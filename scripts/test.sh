@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
 failed=()
+bash scripts/check-layers.sh || failed+=(layers)
 (cd build && ctest --output-on-failure -j"$(nproc)") || failed+=(tests)
 bash scripts/sanitize.sh || failed+=(sanitizers)
 bash scripts/fuzz.sh || failed+=(fuzzing)

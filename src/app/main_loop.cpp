@@ -2,15 +2,14 @@
 
 #include <SDL.h>
 
-#include "app/screen_stack.h"
-#include "app/tde.h"
 #include "audio/music_ctl.h"
+#include "core/settings.h"
+#include "core/tde.h"
 #include "platform/os.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "screens/screen_stack.h"
 #include "sprites/pointer_sprite.h"
-
-bool visualChanged = false;
 
 namespace {
 

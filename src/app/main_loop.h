@@ -4,14 +4,7 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
-
-// Set by a button whose look changed while it handled an event; the loop then
-// draws before it takes the next event.
-extern bool visualChanged;
-
-// When true, audio is neither initialised nor used.
-inline constexpr bool soundDisabled = false;
+#include "core/app_state.h"
 
 struct LoopState {
     AppState appState;

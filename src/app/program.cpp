@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "app/main_loop.h"
-#include "app/screen_stack.h"
 #include "app/startup_mode.h"
 #include "audio/sound_table.h"
+#include "core/settings.h"
 #include "particles/particle_images.h"
 #include "platform/os.h"
 #include "playerdata/player_roster.h"
@@ -27,10 +27,11 @@
 #include "screens/main_menu_screen.h"
 #include "screens/new_player_screen.h"
 #include "screens/options_screen.h"
+#include "screens/play_screen.h"
+#include "screens/screen_stack.h"
 #include "screens/splash_screen.h"
 #include "screens/title_screen.h"
 #include "sprites/pointer_sprite.h"
-#include "sudoku/play_screen.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ void desktopSize(int& width, int& height) {
 // SDL, the mixer and the window. False when no video
 // mode could be set.
 bool openWindow() {
-    SDL_Init(soundDisabled ? SDL_INIT_VIDEO : SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    SDL_Init(settings().soundDisabled ? SDL_INIT_VIDEO : SDL_INIT_VIDEO | SDL_INIT_AUDIO);
     // A busy X server can refuse the very first connection; without video
     // the desktop size reads 0x0 and the wide-desktop and small-desktop rules
     // would be skipped, although the mode set below connects fine. One more
     // try keeps them.
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
-    if (!soundDisabled) {
+    if (!settings().soundDisabled) {
         // Without a mixer the game simply runs silently.
         Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024);
     }

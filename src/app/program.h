@@ -1,7 +1,7 @@
 // Start-up, main loop and shutdown of the whole program.
 #pragma once
 
-#include "app/tde.h"
+#include "core/tde.h"
 
 // Runs the game; returns the process exit status.
 int runProgram();

@@ -2,10 +2,10 @@
 
 #include <SDL_mixer.h>
 
-#include "app/main_loop.h"
+#include "core/settings.h"
 
 bool mixerReady() {
-    if (soundDisabled) return false;
+    if (settings().soundDisabled) return false;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     return Mix_QuerySpec(&frequency, &format, &channels) != 0;

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/main_loop.h"
 #include "audio/mixer.h"
 #include "audio/music.h"
 #include "audio/sound_table.h"
+#include "core/settings.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ MusicCtl::PlayMusJob::PlayMusJob(MusicCtl& owner, Music* track, std::int32_t loo
       owner_(owner) {}
 
 void MusicCtl::PlayMusJob::start() {
-    if (soundDisabled) return;
+    if (settings().soundDisabled) return;
     loadMusic(track);
     // A missing track keeps the constructor's time: the job ends at the next
     // tick when the track was not open yet, and the queue moves on.
@@ -60,7 +60,7 @@ void MusicCtl::PlayMusJob::update(std::uint32_t, std::uint32_t dt) { remaining =
 MusicCtl::FadeOutMusJob::FadeOutMusJob(MusicCtl& owner, std::uint32_t length) : remaining(length), owner_(owner) {}
 
 void MusicCtl::FadeOutMusJob::start() {
-    if (soundDisabled || owner_.jobCount() == 0) {
+    if (settings().soundDisabled || owner_.jobCount() == 0) {
         remaining = 0;
         return;
     }

@@ -6,7 +6,6 @@
 #include "particles/particle_images.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
-#include "sprites/sprite_effector.h"
 
 namespace E2 {
 

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 
 namespace E2 {
 

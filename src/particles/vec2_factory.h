@@ -2,7 +2,7 @@
 // a seeded run repeats exactly.
 #pragma once
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 
 namespace E2 {
 

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <string>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 
 // The longest string record readString accepts, counting its terminator.
 // A longer length can only come from a damaged file; that field reads as

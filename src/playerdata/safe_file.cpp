@@ -2,13 +2,12 @@
 
 #include <cerrno>
 
-#ifdef _WIN32
-#include <io.h>
-#include <windows.h>
-#else
+#if defined(__GLIBC__)
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+
+#include "platform/files.h"
 
 namespace {
 
@@ -61,24 +60,9 @@ std::FILE* openTemp(const std::string& path) {
     return std::fopen(path.c_str(), "wb");
 }
 
-// Pushes the file's data to the disk so that the rename cannot overtake it.
-bool syncToDisk(std::FILE* f) {
-    int fd = fileno(f);
-    if (fd < 0) return true;  // not backed by a plain descriptor (test streams)
-#ifdef _WIN32
-    return _commit(fd) == 0;
-#else
-    return fsync(fd) == 0;
-#endif
-}
-
 bool replaceFile(const std::string& from, const std::string& to) {
     if (safeFileFaults().failRename) return false;
-#ifdef _WIN32
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-    return std::rename(from.c_str(), to.c_str()) == 0;
-#endif
+    return E2::replaceFile(from, to);
 }
 
 }  // namespace
@@ -91,7 +75,7 @@ SafeFile::~SafeFile() { abandon(); }
 
 bool SafeFile::commit() {
     if (!file) return false;
-    bool ok = std::fflush(file) == 0 && !std::ferror(file) && syncToDisk(file);
+    bool ok = std::fflush(file) == 0 && !std::ferror(file) && E2::syncFile(file);
     ok = std::fclose(file) == 0 && ok;
     file = nullptr;
 #if !defined(__GLIBC__)

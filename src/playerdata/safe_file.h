@@ -20,7 +20,6 @@ public:
     // Replaces the target with what was written; false (old file kept) on any failure.
     bool commit();
 
-    const std::string& targetPath() const { return target; }
     const std::string& tempPath() const { return temp; }
 
 private:

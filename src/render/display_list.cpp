@@ -98,30 +98,6 @@ DisplayCmd makeCmd(const Rect& rect, std::int32_t type, std::int32_t mode, Image
     return c;
 }
 
-const char* profileLabel(const DisplayCmd& cmd, bool stretched) {
-    static const char* const surf[] = {"display-surf-matte", "display-surf-alpha", "display-surf-additive",
-                                       "display-surf-multiply", "display-surf-dodge"};
-    static const char* const scaled[] = {"display-surf-scale-matte", "display-surf-scale-alpha",
-                                         "display-surf-scale-additive", "display-surf-scale-multiply",
-                                         "display-surf-scale-dodge"};
-    static const char* const rect[] = {"display-rect-matte", "display-rect-alpha", "display-rect-additive",
-                                       "display-rect-multiply", "display-rect-dodge"};
-    int mode = -1;
-    for (int i = 0; i < 5; ++i)
-        if ((cmd.kind & 0xF8) == (8 << i)) mode = i;
-    if (mode < 0) return "";
-    switch (cmd.kind & 7) {
-    case kSurf:
-        return stretched ? scaled[mode] : surf[mode];
-    case kIm:
-        return "display-im";
-    case kRect:
-        return rect[mode];
-    default:
-        return "";
-    }
-}
-
 // ---------------------------------------------------------------- Recording
 
 DisplayList::DisplayList() : impl(new Impl) {}

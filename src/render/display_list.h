@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 
 class Image;
 
@@ -30,10 +30,6 @@ DisplayCmd makeSurfCmd(Image* image, Point p, std::uint32_t value, std::uint8_t 
 // type|mode over `rect`; an image command with a 0x0 rect takes the image's size.
 DisplayCmd makeCmd(const Rect& rect, std::int32_t type, std::int32_t mode, Image* image,
                    std::uint32_t value, std::uint8_t opacity);
-
-// The profiling label of a command ("display-surf-alpha", "display-im", ...);
-// "" for a command that draws nothing. Labels only: no timings are kept.
-const char* profileLabel(const DisplayCmd& cmd, bool stretched);
 
 class DisplayList {
 public:

@@ -4,7 +4,7 @@
 
 #include <SDL.h>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 
 class ScreenMap {
 public:

@@ -1,11 +1,12 @@
 #include "screens/choose_game_screen.h"
 
-#include "app/screen_stack.h"
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/how_to_play_screen.h"
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
+#include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -32,23 +33,29 @@ void ChooseGameScreen::setStars(Get get) {
 
 // Listeners are set once here, so a second load cannot double them.
 ChooseGameScreen::ChooseGameScreen() {
+    children.add({&background, &continueButton});
     continueButton.addListener(this);
-    for (ButtonSprite& b : difficultyButton) b.addListener(this);
+    for (int k = 0; k < kDifficulties; ++k) {
+        difficultyButton[k].addListener(this);
+        children.add(&difficultyButton[k]);
+        children.add(&stars[k]);
+        eventOrder.add(&difficultyButton[k]);
+    }
+    children.add(&selectedMark);
+    // The stars, which take no input, are left out.
+    eventOrder.add(&continueButton);
+    eventOrder.add(&background);
 }
 
 void ChooseGameScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/game/choosedifficulty_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(continueButton, cache, ".i/menu/continue_up.png", ".i/menu/continue_over.png",
-                      ".i/menu/continue_down.png", "", ".i/menu/menu_glow.png");
-    continueButton.setPosition(kContinueX, kContinueY);
-    continueButton.setState(ButtonState::Up);
+    setUpButton(continueButton, cache, kContinuePictures, Point(kContinueX, kContinueY));
     for (int k = 0; k < kDifficulties; ++k) {
         // Only the lit look exists: without the pointer the hot spot shows
         // nothing, and without a glow it plays no hover sound.
         ButtonSprite& b = difficultyButton[k];
-        b.images[static_cast<int>(ButtonState::Over)] = cache.getLazy(kHotSpot);
-        b.images[static_cast<int>(ButtonState::Down)] = cache.getLazy(kHotSpot);
+        setSharedPicture(b, cache.getLazy(kHotSpot), {ButtonState::Over, ButtonState::Down});
         b.setPosition(kHotSpotAt[k].x, kHotSpotAt[k].y);
         b.setState(ButtonState::Up);
         stars[k].setPosition(kStarsAt[k].x, kStarsAt[k].y);
@@ -76,32 +83,9 @@ void ChooseGameScreen::onPopped() {
     if (hotSpot) imageCache().unload(hotSpot);
 }
 
-void ChooseGameScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    continueButton.tick(now, dt);
-    for (int k = 0; k < kDifficulties; ++k) {
-        difficultyButton[k].tick(now, dt);
-        stars[k].tick(now, dt);
-    }
-    selectedMark.tick(now, dt);
-}
-
-void ChooseGameScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    continueButton.draw(target);
-    for (int k = 0; k < kDifficulties; ++k) {
-        difficultyButton[k].draw(target);
-        stars[k].draw(target);
-    }
-    selectedMark.draw(target);
-}
-
 bool ChooseGameScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(continueButton);
-    for (ButtonSprite& b : difficultyButton)
-        if (b.handleEvent(event)) return true;
-    for (Sprite& s : stars) s.handleEvent(event);
-    return continueButton.handleEvent(event) || background.handleEvent(event);
+    return eventOrder.offerInTurn(event);
 }
 
 bool ChooseGameScreen::buttonClicked(ButtonSprite& button) {

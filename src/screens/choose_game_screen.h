@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tde.h"
+#include "core/child_list.h"
+#include "core/tde.h"
 #include "playerdata/difficulty.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
 
@@ -26,7 +28,7 @@ public:
     // The star picture for a best rank of r stars; empty for none.
     static std::string starPicture(std::int32_t rank);
 
-    // Listens to every button.
+    // Listens to every button and lists the widgets.
     ChooseGameScreen();
 
     // Pictures and places; the current player's stars are preloaded.
@@ -35,9 +37,7 @@ public:
     void onPushed() override;
     // Frees the background and the hot spots' picture.
     void onPopped() override;
-    void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
-    // Escape acts as Continue; then the hot spots, the stars, Continue.
+    // Escape acts as Continue; then the hot spots, Continue.
     bool handleEvent(const SDL_Event* event) override;
     // The mark and the stars from the current player.
     void refresh() override;
@@ -62,6 +62,12 @@ private:
     void setStars(Get get);
     // Continue: the how-to-play screen first when the player wants it, else the game.
     void startGame();
+
+    // Events go to the hot spots from left to right, then to Continue: the
+    // first widget that takes a motion event ends the walk, so when the
+    // pointer jumps from one hot spot to the next only the first of them in
+    // this order changes its look on that event.
+    ChildList eventOrder;
 };
 
 // The one screen, built on first use and kept until exit.

@@ -1,11 +1,14 @@
 #include "screens/choose_player_screen.h"
 
-#include "app/screen_stack.h"
+#include <initializer_list>
+
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/enter_name_dialog.h"
 #include "screens/main_menu_screen.h"
+#include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -15,13 +18,7 @@ constexpr int kEndButtonX = 826;
 constexpr int kNameX = 129, kNameDy = 28;
 constexpr int kMarkX = 64, kMarkDy = 23;
 
-void setLazyPictures(ButtonSprite& button, ImageCache& cache, const char* up, const char* over, const char* down,
-                     const char* off, const char* glow) {
-    const char* paths[ButtonSprite::kStateCount] = {up, over, down, off};
-    for (int s = 0; s < ButtonSprite::kStateCount; ++s)
-        button.images[s] = paths[s] ? cache.getLazy(paths[s]) : nullptr;
-    button.glow = cache.getLazy(glow);
-}
+const char* const kEndGlow = ".i/menu/createdelete_glow.png";
 
 void loadPicture(Image* image) {
     if (image) imageCache().load(image);
@@ -35,6 +32,8 @@ void unloadPicture(Image* image) {
 
 // Listeners are set once here, so a second load cannot double them.
 ChoosePlayerScreen::ChoosePlayerScreen() {
+    // The dialogs tick and draw only while open, and take no event while closed.
+    children.add({&background, &back, &rows, &currentMark, &deleteDialog, &enterNameDialog()});
     back.addListener(this);
     for (int i = 0; i < kSlots; ++i)
         for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) b->addListener(this);
@@ -43,19 +42,16 @@ ChoosePlayerScreen::ChoosePlayerScreen() {
 void ChoosePlayerScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/chooseplayer_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png",
-                      ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
-    back.setPosition(kBackX, kBackY);
-    back.setState(ButtonState::Up);
+    setUpButton(back, cache, kMainMenuPictures, Point(kBackX, kBackY));
     for (int i = 0; i < kSlots; ++i) {
-        const char* row = ".i/menu/player_up.png";
-        setLazyPictures(rowButton[i], cache, row, row, row, row, ".i/menu/player_over.png");
+        // A row looks the same in every state; only its glow shows the pointer.
+        setSharedPicture(rowButton[i], cache.getLazy(".i/menu/player_up.png"),
+                         {ButtonState::Up, ButtonState::Over, ButtonState::Down, ButtonState::Off});
+        rowButton[i].glow = cache.getLazy(".i/menu/player_over.png");
         rowButton[i].setPosition(kRowX, rowY(i));
-        setLazyPictures(createButton[i], cache, ".i/menu/create_up.png", ".i/menu/create_over.png",
-                        ".i/menu/create_down.png", nullptr, ".i/menu/createdelete_glow.png");
+        setButtonPictures(createButton[i], cache, {".i/menu/create", false, kEndGlow}, &ImageCache::getLazy);
         createButton[i].setPosition(kEndButtonX, rowY(i));
-        setLazyPictures(deleteButton[i], cache, ".i/menu/delete_up.png", ".i/menu/delete_over.png",
-                        ".i/menu/delete_down.png", ".i/menu/delete_off.png", ".i/menu/createdelete_glow.png");
+        setButtonPictures(deleteButton[i], cache, {".i/menu/delete", true, kEndGlow}, &ImageCache::getLazy);
         deleteButton[i].setPosition(kEndButtonX, rowY(i));
         nameText[i].font = &menuFont();
         nameText[i].alignment = TextSprite::kAlignLeft;
@@ -81,31 +77,25 @@ void ChoosePlayerScreen::onPushed() { forEachRowPicture(loadPicture); }
 
 void ChoosePlayerScreen::onPopped() { forEachRowPicture(unloadPicture); }
 
-void ChoosePlayerScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    back.tick(now, dt);
-    for (int i = 0; i < kSlots; ++i) {
-        rowButton[i].tick(now, dt);
-        createButton[i].tick(now, dt);
-        deleteButton[i].tick(now, dt);
-        nameText[i].tick(now, dt);
-    }
-    deleteDialog.tick(now, dt);
-    currentMark.tick(now, dt);
-    enterNameDialog().tick(now, dt);  // ticks only while open
+void ChoosePlayerScreen::Rows::tick(std::uint32_t now, std::uint32_t dt) {
+    for (int i = 0; i < kSlots; ++i)
+        for (TDE* w : std::initializer_list<TDE*>{&screen.rowButton[i], &screen.createButton[i],
+                                                  &screen.deleteButton[i], &screen.nameText[i]})
+            w->tick(now, dt);
 }
 
-void ChoosePlayerScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    back.draw(target);
+void ChoosePlayerScreen::Rows::draw(SDL_Surface* target) {
+    for (int i = 0; i < kSlots; ++i)
+        for (TDE* w : std::initializer_list<TDE*>{&screen.rowButton[i], &screen.endButton(i), &screen.nameText[i]})
+            w->draw(target);
+}
+
+bool ChoosePlayerScreen::Rows::handleEvent(const SDL_Event* event) {
     for (int i = 0; i < kSlots; ++i) {
-        rowButton[i].draw(target);
-        endButton(i).draw(target);
-        nameText[i].draw(target);
+        screen.rowButton[i].handleEvent(event);
+        if (i != playerRoster().currentIndex()) screen.endButton(i).handleEvent(event);
     }
-    currentMark.draw(target);
-    deleteDialog.draw(target);
-    enterNameDialog().draw(target);  // draws only while open
+    return false;
 }
 
 bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
@@ -124,16 +114,9 @@ bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
         return r;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
-    offerToRows(event);
-    return back.handleEvent(event) || background.handleEvent(event);
-}
-
-void ChoosePlayerScreen::offerToRows(const SDL_Event* event) {
-    for (int i = 0; i < kSlots; ++i) {
-        // Results are ignored: every row sees the event, as does back after them.
-        rowButton[i].handleEvent(event);
-        if (i != playerRoster().currentIndex()) endButton(i).handleEvent(event);
-    }
+    // From the top down the closed dialogs and the mark pass, the rows all
+    // see it, then back.
+    return children.handleEvent(event);
 }
 
 // The dialog has no cancel: Escape, or Return with whatever was typed,

@@ -7,12 +7,14 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
+#include "core/child_list.h"
+#include "core/tde.h"
 #include "playerdata/player_roster.h"
-#include "render/text_sprite.h"
 #include "screens/delete_dialog.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class ChoosePlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
@@ -21,7 +23,7 @@ public:
     // The top of row i.
     static int rowY(int i) { return 163 + 101 * i; }
 
-    // Listens to every button.
+    // Listens to every button and lists the widgets.
     ChoosePlayerScreen();
 
     // Assigns every picture (only the back button's are preloaded) and ends
@@ -31,8 +33,6 @@ public:
     void onPushed() override;
     // Frees what onPushed loaded.
     void onPopped() override;
-    void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // An open dialog takes every event; Escape acts as back; then the rows, back.
     bool handleEvent(const SDL_Event* event) override;
     // The buttons' enabled states, the names and the mark from the roster;
@@ -52,15 +52,30 @@ public:
     Sprite currentMark;
 
 private:
+    // The five rows as one child: each row's button, its end button and its name.
+    class Rows : public TDE {
+    public:
+        explicit Rows(ChoosePlayerScreen& screen) : screen(screen) {}
+        // Both end buttons of a row tick; only the one in use is drawn.
+        void tick(std::uint32_t now, std::uint32_t dt) override;
+        void draw(SDL_Surface* target) override;
+        // Every row and every end button but the current player's sees the
+        // event, whatever the others did with it; false, so back hears it too.
+        bool handleEvent(const SDL_Event* event) override;
+
+    private:
+        ChoosePlayerScreen& screen;
+    };
+
     // Slot i holds no player and is not the current one.
     static bool isFree(int i);
     // The create button for a free slot, else the delete button.
     ButtonSprite& endButton(int i);
-    // Offers the event to the rows and their end buttons.
-    void offerToRows(const SDL_Event* event);
     // After the name dialog closed: its text names the current player.
     void takeName();
     void forEachRowPicture(void (*action)(Image*));
+
+    Rows rows{*this};
 };
 
 // The one screen, built on first use and kept until exit.

@@ -17,9 +17,7 @@ ConfirmDialog::~ConfirmDialog() = default;
 void ConfirmDialog::tick(std::uint32_t now, std::uint32_t dt) {
     if (!isOpen) return;
     elapsed += dt;
-    panel.tick(now, dt);
-    yesButton.tick(now, dt);
-    noButton.tick(now, dt);
+    children.tick(now, dt);
 }
 
 void ConfirmDialog::draw(SDL_Surface* target) {

@@ -9,7 +9,8 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
+#include "core/child_list.h"
+#include "core/tde.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
 
@@ -49,4 +50,7 @@ public:
     ButtonSprite yesButton;
     ButtonSprite noButton;
     std::uint32_t elapsed = 0;  // ms since open
+
+private:
+    ChildList children{&panel, &yesButton, &noButton};
 };

@@ -1,23 +1,25 @@
-// Small pieces every modal dialog shares: the darkening behind it and the
-// way it obtains its pictures from the image cache.
+// Small pieces the menu screens and their dialogs share: the darkening
+// behind a dialog and the button pictures that recur.
 #pragma once
 
 #include <SDL.h>
 
 #include <cstdint>
-#include <string>
 
-class ButtonSprite;
-class Image;
-class ImageCache;
+#include "sprites/button_pictures.h"
 
 // Opacity of the black rectangle that darkens the screen behind a dialog.
 constexpr std::uint8_t kDimmerOpacity = 51;
 
+// The glow of the menu screens' wide buttons, and two of those buttons.
+constexpr const char* kMenuGlow = ".i/menu/menu_glow.png";
+constexpr ButtonPictures kMainMenuPictures = {".i/menu/mainmenu", false, kMenuGlow};
+constexpr ButtonPictures kContinuePictures = {".i/menu/continue", false, kMenuGlow};
+
+// The glow of every dialog button that has one.
+constexpr const char* kPopupGlow = ".i/menu/popup_glow.png";
+// The cancel button of the yes-or-no questions.
+constexpr ButtonPictures kCancelPictures = {".i/menu/popup_cancel", false, kPopupGlow};
+
 // A black rectangle at kDimmerOpacity, alpha blended over the whole screen.
 void drawDialogDimmer(SDL_Surface* target);
-
-// Gives `button` its Up, Over, Down and Off pictures and its glow, each
-// marked for preloading; an empty path leaves that picture out.
-void setButtonPictures(ButtonSprite& button, ImageCache& cache, const std::string& up, const std::string& over,
-                       const std::string& down, const std::string& off, const std::string& glow);

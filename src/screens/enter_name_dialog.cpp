@@ -2,15 +2,12 @@
 
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
-#include "screens/dialog_support.h"
+#include "sprites/button_pictures.h"
 
 void EnterNameDialog::load(ImageCache& cache) {
     panel.image = cache.getPreloaded(".i/menu/popup_typename_bg.png");
     // No glow, so the button makes no sound when the pointer arrives.
-    setButtonPictures(enterButton, cache, ".i/menu/popup_enter_up.png", ".i/menu/popup_enter_over.png",
-                      ".i/menu/popup_enter_down.png", ".i/menu/popup_enter_off.png", "");
-    enterButton.setPosition(362, 466);
-    enterButton.setState(ButtonState::Up);
+    setUpButton(enterButton, cache, {".i/menu/popup_enter", true, nullptr}, Point(362, 466));
     enterButton.disable();
     text.font = &menuFont();
     text.alignment = TextSprite::kAlignCentre;

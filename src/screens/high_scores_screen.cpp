@@ -1,11 +1,12 @@
 #include "screens/high_scores_screen.h"
 
-#include "app/screen_stack.h"
 #include "playerdata/difficulty.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
+#include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -21,16 +22,18 @@ void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
 
 }  // namespace
 
-HighScoresScreen::HighScoresScreen() { back.addListener(this); }
+HighScoresScreen::HighScoresScreen() {
+    children.add({&background, &back});
+    back.addListener(this);
+    for (int r = 0; r < kRows; ++r)
+        for (TDE* column : {&nameColumn[r], &timeColumn[r], &difficultyColumn[r]}) children.add(column);
+}
 
 void HighScoresScreen::load(ImageCache& cache) {
     loadScores();
     background.image = cache.getLazy(".i/menu/highscores_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png", ".i/menu/mainmenu_down.png",
-                      "", ".i/menu/menu_glow.png");
-    back.setPosition(313, 670);
-    back.setState(ButtonState::Up);
+    setUpButton(back, cache, kMainMenuPictures, Point(313, 670));
     for (int r = 0; r < kRows; ++r) {
         const int y = kFirstRowY + kRowHeight * r;
         placeText(nameColumn[r], kNameX, y, TextSprite::kAlignLeft);
@@ -48,29 +51,9 @@ void HighScoresScreen::refreshRows() {
     }
 }
 
-void HighScoresScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    back.tick(now, dt);
-    for (int r = 0; r < kRows; ++r) {
-        nameColumn[r].tick(now, dt);
-        timeColumn[r].tick(now, dt);
-        difficultyColumn[r].tick(now, dt);
-    }
-}
-
-void HighScoresScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    back.draw(target);
-    for (int r = 0; r < kRows; ++r) {
-        nameColumn[r].draw(target);
-        timeColumn[r].draw(target);
-        difficultyColumn[r].draw(target);
-    }
-}
-
 bool HighScoresScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
-    return back.handleEvent(event) || background.handleEvent(event);
+    return children.handleEvent(event);
 }
 
 void HighScoresScreen::onPushed() {

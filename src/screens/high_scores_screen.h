@@ -6,37 +6,25 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tde.h"
+#include "core/child_list.h"
+#include "core/tde.h"
 #include "playerdata/high_score_table.h"
-#include "render/text_sprite.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
-// What the rest of the game asks of the hall of fame.
-class HighScoresScreenBase : public MenuTDE, public ButtonSprite::Listener {
-public:
-    // Reads "highscores.dat" (defaults for a missing or foreign file), then shows it.
-    virtual void loadScores() = 0;
-    virtual void saveScores() = 0;
-    // Whether a solving time would enter the table; never for 0.
-    virtual bool qualifies(std::uint32_t elapsedMs) const = 0;
-    // Inserts below any equal time, saves and shows it; the row taken, or -1.
-    virtual int addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty) = 0;
-};
-
-class HighScoresScreen : public HighScoresScreenBase {
+class HighScoresScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr int kRows = HighScoreTable::kRows;
     static constexpr int kFirstRowY = 247;
     static constexpr int kRowHeight = 38;
 
-    // Listens to its button from construction on.
+    // Listens to its button from construction on and lists its widgets.
     HighScoresScreen();
 
     // Reads the table, then sets up the pictures, the button and the columns.
     void load(ImageCache& cache) override;
-    void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // Escape acts as the back button.
     bool handleEvent(const SDL_Event* event) override;
     // Loads the background and shows the rows as they are now.
@@ -44,10 +32,13 @@ public:
     void onPopped() override;
     bool buttonClicked(ButtonSprite& button) override;
 
-    void loadScores() override;
-    void saveScores() override;
-    bool qualifies(std::uint32_t elapsedMs) const override;
-    int addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty) override;
+    // Reads "highscores.dat" (defaults for a missing or foreign file), then shows it.
+    void loadScores();
+    void saveScores();
+    // Whether a solving time would enter the table; never for 0.
+    bool qualifies(std::uint32_t elapsedMs) const;
+    // Inserts below any equal time, saves and shows it; the row taken, or -1.
+    int addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty);
 
     // Puts every row of the table into the three text columns.
     void refreshRows();
@@ -60,6 +51,8 @@ public:
     TextSprite nameColumn[kRows];
     TextSprite timeColumn[kRows];
     TextSprite difficultyColumn[kRows];
+
+private:
 };
 
 // The one screen, built on first use and kept until exit.

@@ -1,8 +1,7 @@
 #include "screens/how_to_play_base.h"
 
-#include "app/screen_stack.h"
 #include "playerdata/player_roster.h"
-#include "screens/dialog_support.h"
+#include "screens/screen_stack.h"
 
 HowToPlayBase::HowToPlayBase() {
     prevButton.addListener(this);

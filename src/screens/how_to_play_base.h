@@ -6,7 +6,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "app/tde.h"
+#include "core/tde.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/checkbox_sprite.h"
 #include "sprites/sprite.h"

@@ -2,7 +2,8 @@
 
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -11,19 +12,11 @@ const Point kBoxPosition(13, 692);
 // The box's caption is part of the page picture; a click on it counts too.
 const Rect kBoxHitRect(0, 0, 271, 54);
 
-const char* const kMainMenuPictures[3] = {".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png",
-                                          ".i/menu/mainmenu_down.png"};
-const char* const kContinuePictures[3] = {".i/menu/continue_up.png", ".i/menu/continue_over.png",
-                                          ".i/menu/continue_down.png"};
-
 }  // namespace
 
 void HowToPlayScreen::load(ImageCache& cache) {
     if (pages.empty()) pages.push_back(new Sprite(cache.getLazy(kPagePath), 0, 0));
-    setButtonPictures(leaveButton, cache, kMainMenuPictures[0], kMainMenuPictures[1], kMainMenuPictures[2], "",
-                      ".i/menu/menu_glow.png");
-    leaveButton.setPositionPoint(kLeavePosition);
-    leaveButton.setState(ButtonState::Up);
+    setUpButton(leaveButton, cache, kMainMenuPictures, kLeavePosition);
     showCheckbox.uncheckedImage = nullptr;
     showCheckbox.checkedImage = cache.getPreloaded(".i/menu/checkbox.png");
     showCheckbox.setPositionPoint(kBoxPosition);
@@ -32,9 +25,9 @@ void HowToPlayScreen::load(ImageCache& cache) {
 }
 
 void HowToPlayScreen::onPushed() {
-    const char* const* pictures = nextScreen() == &playScreen() ? kContinuePictures : kMainMenuPictures;
-    ImageCache& cache = imageCache();
-    for (int s = 0; s < 3; ++s) leaveButton.images[s] = cache.getLoaded(pictures[s]);
+    const ButtonPictures& look = nextScreen() == &playScreen() ? kContinuePictures : kMainMenuPictures;
+    for (ButtonState s : {ButtonState::Up, ButtonState::Over, ButtonState::Down})
+        leaveButton.images[static_cast<int>(s)] = imageCache().getLoaded(buttonPicturePath(look.stem, s));
     leaveButton.setState(ButtonState::Up);
     HowToPlayBase::onPushed();
 }

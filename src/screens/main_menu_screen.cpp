@@ -1,6 +1,5 @@
 #include "screens/main_menu_screen.h"
 
-#include "app/screen_stack.h"
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -10,31 +9,28 @@
 #include "screens/high_scores_screen.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/options_screen.h"
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
+#include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
 struct ButtonSetting {
     ParticleButton MainMenuScreen::*button;
     int x, y;
-    const char* up;
-    const char* over;
-    const char* down;
-    const char* glow;
+    ButtonPictures pictures;
+    // Instead of the stem's pictures: one picture shown only while lit.
+    const char* litOnly;
 };
 
-const char* const kGlow = ".i/menu/menu_glow.png";
-
 const ButtonSetting kButtons[] = {
-    {&MainMenuScreen::play, 313, 163, ".i/menu/play_up.png", ".i/menu/play_over.png", ".i/menu/play_down.png", kGlow},
-    {&MainMenuScreen::options, 313, 265, ".i/menu/options_up.png", ".i/menu/options_over.png",
-     ".i/menu/options_down.png", kGlow},
-    {&MainMenuScreen::help, 313, 469, ".i/menu/help_up.png", ".i/menu/help_over.png", ".i/menu/help_down.png", kGlow},
-    {&MainMenuScreen::highScores, 313, 367, ".i/menu/highscores_up.png", ".i/menu/highscores_over.png",
-     ".i/menu/highscores_down.png", kGlow},
-    {&MainMenuScreen::quit, 313, 571, ".i/menu/quit_up.png", ".i/menu/quit_over.png", ".i/menu/quit_down.png", kGlow},
-    // Shows its picture only while the pointer is on it; no glow, so no hover sound.
-    {&MainMenuScreen::changePlayer, 0, 688, "", ".i/menu/changeplayer_over.png", ".i/menu/changeplayer_over.png", ""},
+    {&MainMenuScreen::play, 313, 163, {".i/menu/play", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::options, 313, 265, {".i/menu/options", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::help, 313, 469, {".i/menu/help", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::highScores, 313, 367, {".i/menu/highscores", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::quit, 313, 571, {".i/menu/quit", false, kMenuGlow}, nullptr},
+    // An invisible hot spot over the welcome line; no glow, so no hover sound.
+    {&MainMenuScreen::changePlayer, 0, 688, {}, ".i/menu/changeplayer_over.png"},
 };
 
 const Point kWelcomePosition(512, 713);
@@ -42,7 +38,13 @@ const Point kWelcomePosition(512, 713);
 }  // namespace
 
 MainMenuScreen::MainMenuScreen() {
-    for (ParticleButton* button : order) button->addListener(this);
+    children.add(&background);
+    for (ParticleButton* button : order) {
+        button->addListener(this);
+        children.add(button);
+        eventOrder.add(button);
+    }
+    children.add(&welcome);
 }
 
 void MainMenuScreen::load(ImageCache& cache) {
@@ -50,9 +52,8 @@ void MainMenuScreen::load(ImageCache& cache) {
     background.setPosition(0, 0);
     for (const ButtonSetting& s : kButtons) {
         ParticleButton& button = this->*s.button;
-        setButtonPictures(button, cache, s.up, s.over, s.down, "", s.glow);
-        button.setPosition(s.x, s.y);
-        button.setState(ButtonState::Up);
+        setUpButton(button, cache, s.pictures, Point(s.x, s.y));
+        if (s.litOnly) setSharedPicture(button, cache.getPreloaded(s.litOnly), {ButtonState::Over, ButtonState::Down});
     }
     quitDialog.load(cache);
     welcome.font = &menuFont();
@@ -63,18 +64,16 @@ void MainMenuScreen::load(ImageCache& cache) {
 
 void MainMenuScreen::tick(std::uint32_t now, std::uint32_t dt) {
     if (quitDialog.isOpen) quitDialog.tick(now, dt);
-    background.tick(now, dt);
-    for (ParticleButton* button : order) button->tick(now, dt);
-    welcome.tick(now, dt);
+    children.tick(now, dt);
 }
 
 void MainMenuScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    if (!quitDialog.isOpen) {
-        for (ParticleButton* button : order) button->draw(target);
-        welcome.draw(target);
+    if (quitDialog.isOpen) {
+        background.draw(target);
+        quitDialog.draw(target);
+    } else {
+        children.draw(target);
     }
-    quitDialog.draw(target);
 }
 
 bool MainMenuScreen::handleEvent(const SDL_Event* event) {
@@ -88,9 +87,8 @@ bool MainMenuScreen::handleEvent(const SDL_Event* event) {
         return used;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(quit);
-    for (ParticleButton* button : order)
-        if (button->handleEvent(event)) return true;
-    return background.handleEvent(event);
+    // The background and the welcome line take no input.
+    return eventOrder.offerInTurn(event);
 }
 
 bool MainMenuScreen::buttonClicked(ButtonSprite& button) {

@@ -2,18 +2,21 @@
 // a welcome line naming the current player, and the quit question.
 #pragma once
 
-#include "app/tde.h"
-#include "render/text_sprite.h"
+#include "core/child_list.h"
+#include "core/tde.h"
+#include "screens/menu_music.h"
 #include "screens/quit_dialog.h"
 #include "sprites/button_sprite.h"
 #include "sprites/particle_button.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class MainMenuScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr int kButtonCount = 6;
 
-    // Listens to its buttons from construction on, so a repeated load adds no listener.
+    // Listens to its buttons from construction on, so a repeated load adds no
+    // listener, and lists its widgets.
     MainMenuScreen();
 
     // Pictures are taken once here and never freed, so onPushed and onPopped
@@ -44,6 +47,11 @@ public:
 
 private:
     ParticleButton* const order[kButtonCount] = {&play, &options, &help, &highScores, &quit, &changePlayer};
+    // The buttons hear events in their order rather than from the top down:
+    // the first button that takes a motion event ends the walk, so when the
+    // pointer jumps from one button to another only the first of them in
+    // this order changes its look on that event.
+    ChildList eventOrder;
 };
 
 // Rebuilds the main menu's welcome line for the current player. Called

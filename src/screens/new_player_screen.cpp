@@ -1,11 +1,12 @@
 #include "screens/new_player_screen.h"
 
-#include "app/screen_stack.h"
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
+#include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ constexpr int kCaretY = 322;
 }  // namespace
 
 NewPlayerScreen::NewPlayerScreen() {
+    children.add({&background, &nameEntry, &continueButton});
     nameEntry.setEditable(true);
     continueButton.addListener(this);
 }
@@ -23,8 +25,7 @@ NewPlayerScreen::NewPlayerScreen() {
 void NewPlayerScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/newplayer_bg.jpg");
     background.setPosition(0, 0);
-    setButtonPictures(continueButton, cache, ".i/menu/continue_up.png", ".i/menu/continue_over.png",
-                      ".i/menu/continue_down.png", ".i/menu/continue_off.png", ".i/menu/menu_glow.png");
+    setButtonPictures(continueButton, cache, {".i/menu/continue", true, kMenuGlow});
     continueButton.setPosition(kContinueX, kContinueY);
     continueButton.disable();
     nameEntry.font = &menuFont();
@@ -39,18 +40,6 @@ void NewPlayerScreen::load(ImageCache& cache) {
 void NewPlayerScreen::onPushed() { background.loadImage(); }
 
 void NewPlayerScreen::onPopped() { background.unloadImage(); }
-
-void NewPlayerScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    continueButton.tick(now, dt);
-    nameEntry.tick(now, dt);
-}
-
-void NewPlayerScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    nameEntry.draw(target);
-    continueButton.draw(target);
-}
 
 bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return true;

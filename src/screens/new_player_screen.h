@@ -7,24 +7,24 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
-#include "render/text_sprite.h"
+#include "core/child_list.h"
+#include "core/tde.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class NewPlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr int kMaxNameLength = 14;
 
-    // Makes the name field editable and listens to Continue.
+    // Makes the name field editable, listens to Continue and lists the widgets.
     NewPlayerScreen();
 
     // Pictures and places; the Continue button starts disabled.
     void load(ImageCache& cache) override;
     void onPushed() override;   // loads the background
     void onPopped() override;   // frees it
-    void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // Escape does nothing; keys edit the name; Return accepts a non-empty name.
     bool handleEvent(const SDL_Event* event) override;
 
@@ -38,6 +38,7 @@ public:
 private:
     // The typed text names the current player, who now exists; on to the main menu.
     void acceptName();
+
 };
 
 // The one screen, built on first use and kept until exit.

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/screen_stack.h"
 #include "audio/music_ctl.h"
 #include "audio/sound.h"
+#include "core/settings.h"
 #include "playerdata/options_file.h"
 #include "playerdata/safe_file.h"
 #include "render/display_list.h"
@@ -14,6 +14,8 @@
 #include "render/video_mode.h"
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
+#include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 
 // ---------------------------------------------------------------------------
 // Layout
@@ -59,7 +61,9 @@ void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
 // ---------------------------------------------------------------------------
 // Screen
 
-OptionsScreen::OptionsScreen() {
+OptionsScreen::OptionsScreen()
+    : eventOrder{&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &background} {
+    children.add({&background, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back});
     placeSlider(soundSlider, kSoundY, kDefaultSound);
     placeSlider(musicSlider, kMusicY, kDefaultMusic);
     placeSlider(effectsSlider, kEffectsY, kDefaultEffects);
@@ -73,10 +77,7 @@ OptionsScreen::OptionsScreen() {
 void OptionsScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(kBackground);
     background.setPosition(0, 0);
-    setButtonPictures(back, cache, ".i/menu/mainmenu_up.png", ".i/menu/mainmenu_over.png",
-                      ".i/menu/mainmenu_down.png", "", ".i/menu/menu_glow.png");
-    back.setPosition(kBackX, kBackY);
-    back.setState(ButtonState::Up);
+    setUpButton(back, cache, kMainMenuPictures, Point(kBackX, kBackY));
     setUpBox(fullScreenBox, cache, kFullScreenY);
     setUpBox(windowedBox, cache, kWindowedY);
     setUpSlider(soundSlider, cache);
@@ -115,13 +116,7 @@ void OptionsScreen::onPopped() {
 }
 
 void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
-    background.tick(now, dt);
-    fullScreenBox.tick(now, dt);
-    windowedBox.tick(now, dt);
-    soundSlider.tick(now, dt);
-    musicSlider.tick(now, dt);
-    effectsSlider.tick(now, dt);
-    back.tick(now, dt);
+    MenuTDE::tick(now, dt);
     // A knob held still after a move still reaches the mixer once the
     // throttle lets it through.
     if (musicSlider.dragging) {
@@ -133,22 +128,9 @@ void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
     }
 }
 
-void OptionsScreen::draw(SDL_Surface* target) {
-    background.draw(target);
-    fullScreenBox.draw(target);
-    windowedBox.draw(target);
-    soundSlider.draw(target);
-    musicSlider.draw(target);
-    effectsSlider.draw(target);
-    back.draw(target);
-}
-
 bool OptionsScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
-    TDE* const widgets[] = {&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider};
-    for (TDE* w : widgets)
-        if (w->handleEvent(event)) return true;
-    return background.handleEvent(event);
+    return eventOrder.offerInTurn(event);
 }
 
 bool OptionsScreen::buttonClicked(ButtonSprite& button) {
@@ -195,7 +177,7 @@ void OptionsScreen::applyMusicVolume(std::uint32_t now) {
 
 void OptionsScreen::setEffectsLevel(float v) {
     v = std::clamp(v, 0.0f, 1.0f);
-    effectsLevel = v;
+    settings().effectsLevel = v;
     effectsSlider.setValue(v);
 }
 
@@ -203,8 +185,6 @@ OptionsScreen& optionsScreen() {
     static OptionsScreen* screen = new OptionsScreen();  // lives until exit
     return *screen;
 }
-
-float effectsFactor(float effectsLevel) { return std::clamp((effectsLevel - 0.5f) * 2.0f, 0.0f, 1.0f); }
 
 // ---------------------------------------------------------------------------
 // Settings file and display mode

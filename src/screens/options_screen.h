@@ -1,6 +1,6 @@
-// The options screen. It also holds the settings themselves: the display
-// mode, the two volumes as the positions of its sliders and the effects
-// level that the rest of the game reads. Volumes and the effects level take
+// The options screen. It holds the display mode and the two volumes as the
+// positions of its sliders, and sets the effects level of the settings that
+// the rest of the game reads. Volumes and the effects level take
 // effect while a knob moves; the display mode switches when a box is
 // clicked; "options.dat" is written when the screen is left.
 #pragma once
@@ -9,7 +9,9 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
+#include "core/child_list.h"
+#include "core/tde.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/checkbox_sprite.h"
 #include "sprites/hslider_sprite.h"
@@ -40,7 +42,6 @@ public:
     void onPopped() override;
     // Ticks everything, then applies the value of a knob being dragged.
     void tick(std::uint32_t now, std::uint32_t dt) override;
-    void draw(SDL_Surface* target) override;
     // Escape acts as back; otherwise back, the boxes and the sliders in turn.
     bool handleEvent(const SDL_Event* event) override;
 
@@ -53,7 +54,7 @@ public:
     // Hands the music slider's value to the music controller unless the last
     // change was at most kMusicInterval ago or smaller than kMusicStep.
     void applyMusicVolume(std::uint32_t now);
-    // Clamps v to 0..1, keeps it as effectsLevel and moves the effects knob.
+    // Clamps v to 0..1, makes it the effects level and moves the effects knob.
     void setEffectsLevel(float v);
 
     bool fullScreen = true;     // full screen wanted; cleared on wide desktops
@@ -64,7 +65,6 @@ public:
     HSliderSprite soundSlider;
     HSliderSprite musicSlider;
     HSliderSprite effectsSlider;
-    float effectsLevel = 1.0f;  // 0..1: fades need 0.1, glows 0.15, particles above 0.5
 
     // The music-volume throttle: the last value handed on and when.
     float lastMusicValue = -1.0f;
@@ -75,14 +75,15 @@ public:
 private:
     void loadPictures();
     void unloadPictures();
+
+    // Events go to back first, then the boxes, then the sliders: the first
+    // widget that takes an event ends the walk, so this order decides, for
+    // instance, which of two held sliders follows the pointer.
+    ChildList eventOrder;
 };
 
 // The one options screen, built on first use and kept until exit.
 OptionsScreen& optionsScreen();
-
-// The share of decorative particles an effects level shows: none at 0.5 or
-// below, all at 1.0, (level - 0.5) * 2 between.
-float effectsFactor(float effectsLevel);
 
 // Reads "options.dat" into the options screen (defaults for a missing or
 // foreign file; fullScreen then stays as it is) and applies both volumes.

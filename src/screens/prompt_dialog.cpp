@@ -12,18 +12,13 @@ PromptDialog::PromptDialog() {
 PromptDialog::~PromptDialog() = default;
 
 void PromptDialog::tick(std::uint32_t now, std::uint32_t dt) {
-    if (!isOpen) return;
-    panel.tick(now, dt);
-    enterButton.tick(now, dt);
-    text.tick(now, dt);
+    if (isOpen) children.tick(now, dt);
 }
 
 void PromptDialog::draw(SDL_Surface* target) {
     if (!isOpen) return;
     drawDialogDimmer(target);
-    panel.draw(target);
-    text.draw(target);
-    enterButton.draw(target);
+    children.draw(target);
 }
 
 bool PromptDialog::handleEvent(const SDL_Event* event) {

@@ -9,17 +9,18 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tde.h"
-#include "render/text_sprite.h"
+#include "core/child_list.h"
+#include "core/tde.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class PromptDialog : public TDE, public ButtonSprite::Listener {
 public:
     PromptDialog();
     ~PromptDialog() override;
 
-    // While open: panel, Enter button, text.
+    // While open: panel, text, Enter button.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // While open: dimmer, panel, text, Enter button.
     void draw(SDL_Surface* target) override;
@@ -44,4 +45,6 @@ public:
 
 private:
     void updateEnterButton();
+
+    ChildList children{&panel, &text, &enterButton};  // in drawing order
 };

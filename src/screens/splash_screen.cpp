@@ -1,10 +1,10 @@
 #include "screens/splash_screen.h"
 
-#include "app/screen_stack.h"
 #include "audio/music_ctl.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
+#include "screens/screen_stack.h"
 #include "screens/title_screen.h"
 
 namespace {

@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
+#include "core/tde.h"
+#include "screens/menu_music.h"
 #include "sprites/sprite.h"
 
 class SplashScreen : public MenuTDE {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "app/screen_stack.h"
 #include "audio/sound.h"
 #include "playerdata/player_roster.h"
 #include "render/display_list.h"
@@ -10,6 +9,8 @@
 #include "render/screen_map.h"
 #include "screens/main_menu_screen.h"
 #include "screens/new_player_screen.h"
+#include "screens/screen_stack.h"
+#include "sprites/button_pictures.h"
 #include "sprites/pointer_sprite.h"
 
 namespace {
@@ -36,9 +37,7 @@ TitleScreen::TitleScreen()
 void TitleScreen::load(ImageCache& cache) {
     background.image = cache.getLoaded(kBackgroundPath);
     background.setPosition(0, 0);
-    for (int s = 0; s < 3; ++s) {
-        beginButton.images[s] = cache.getPreloaded(kBeginPath);
-    }
+    setSharedPicture(beginButton, cache.getPreloaded(kBeginPath), {ButtonState::Up, ButtonState::Over, ButtonState::Down});
     beginButton.setPositionPoint(kButtonPosition);
     beginButton.setState(ButtonState::Up);
     loading.image = cache.getLoaded(kLoadingPath);

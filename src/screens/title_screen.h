@@ -7,7 +7,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/tde.h"
+#include "core/tde.h"
+#include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
 

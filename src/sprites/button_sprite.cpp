@@ -1,12 +1,11 @@
 #include "sprites/button_sprite.h"
 
 
-#include "app/main_loop.h"
 #include "audio/sound.h"
 #include "audio/sound_table.h"
+#include "core/settings.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
-#include "screens/options_screen.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ bool ButtonSprite::glowLoaded() const { return glow && glow->isLoaded(); }
 
 void ButtonSprite::draw(SDL_Surface* surface) {
     Sprite::draw(surface);
-    if (!glowLoaded() || optionsScreen().effectsLevel < kGlowEffectsLevel) return;
+    if (!glowLoaded() || settings().effectsLevel < kGlowEffectsLevel) return;
     const std::uint8_t opacity = glowOpacity();
     if (opacity == 0) return;
     displayList().submit(makeCmd(Rect(x, y, glow->width(), glow->height()), kSurf, kAdditive, glow, 255, opacity));

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 #include "sprites/listener_list.h"
 #include "sprites/sprite.h"
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "render/text_sprite.h"
+#include "sprites/text_sprite.h"
 
 class ClockSprite;
 

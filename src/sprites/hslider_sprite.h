@@ -4,7 +4,7 @@
 #pragma once
 
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 #include "sprites/listener_list.h"
 #include "sprites/sprite.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/settings.h"
 #include "particles/vec2_factory.h"
 #include "render/display_list.h"
-#include "screens/options_screen.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ ParticleButton::~ParticleButton() { particles.clear(); }
 void ParticleButton::tick(std::uint32_t now, std::uint32_t dt) {
     ButtonSprite::tick(now, dt);
     particles.tick(now, dt);
-    const float level = optionsScreen().effectsLevel;
+    const float level = settings().effectsLevel;
     if (isEnabled() && isLit(state) && level >= kParticleEffectsLevel) {
         const int n = particlesPerTick(level, dt);
         for (int i = 0; i < n; ++i) particles.add(spawnParticle());

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
+#include "core/geometry.h"
 #include "particles/particle.h"
 #include "particles/particle_engine.h"
-#include "render/geometry.h"
 #include "sprites/button_sprite.h"
 
 // One sparkle of a ParticleButton: it lives only while a 64 x 64 square

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/tde.h"
-#include "render/geometry.h"
+#include "core/geometry.h"
+#include "core/tde.h"
 
 class Image;
 class SpriteEffector;

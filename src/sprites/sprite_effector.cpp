@@ -5,12 +5,6 @@
 bool SpriteEffector::isFinished() const { return finished; }
 void SpriteEffector::finish() { finished = true; }
 
-Point interpolatePoint(Point a, Point b, float t) {
-    const float px = a.x + (b.x - a.x) * t;
-    const float py = a.y + (b.y - a.y) * t;
-    return Point(static_cast<int>(px), static_cast<int>(py));
-}
-
 // ---- MoveToEffector --------------------------------------------------------
 
 MoveToEffector::MoveToEffector(Sprite* sprite, int targetX, int targetY, std::uint32_t duration)

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 
 class Sprite;
 
@@ -24,10 +24,6 @@ public:
     Sprite* sprite;  // the sprite it changes; not owned
     bool finished = false;
 };
-
-// The point a + (b - a) * t, each coordinate computed in single precision and
-// truncated toward zero.
-Point interpolatePoint(Point a, Point b, float t);
 
 class MoveToEffector : public SpriteEffector {
 public:

@@ -3,19 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "platform/files.h"
 #include "playerdata/records.h"
 
 namespace {
 
 constexpr std::uint32_t kMaxPuzzleCount = 0x7FFFFFFFu;
-
-bool seekTo(std::FILE* f, long long offset) {
-#ifdef _WIN32
-    return _fseeki64(f, offset, SEEK_SET) == 0;
-#else
-    return fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;
-#endif
-}
 
 // Reads exactly four bytes big-endian; false on a short read.
 bool readFullU32(std::FILE* f, std::uint32_t& value) {
@@ -61,7 +54,7 @@ Puzzle* PuzzleLibrary::read(std::int32_t index) const {
     // A failed seek would leave the stream elsewhere; an empty grid is safer
     // than cells taken from the wrong place.
     const long long offset = kPuzzleHeaderBytes + 81LL * static_cast<std::uint32_t>(index);
-    if (!file_ || !seekTo(file_, offset)) return p;
+    if (!file_ || !E2::seekFile(file_, offset)) return p;
     for (int k = 0; k < kPuzzleCells; ++k) {
         const int c = std::fgetc(file_);
         // A byte above 9 only comes from a damaged file; it reads as empty.

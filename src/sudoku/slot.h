@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 #include "sprites/fade_sprite.h"
 #include "sudoku/board_pooled.h"
 

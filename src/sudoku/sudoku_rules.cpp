@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "screens/options_screen.h"
+#include "core/settings.h"
 #include "sudoku/board_images.h"
 #include "sudoku/particle_flash.h"
 #include "sudoku/undo_entry.h"
@@ -179,7 +179,7 @@ void SudokuRules::removeMarkFromPeers(const Slot& from, int value) {
 }
 
 void SudokuRules::spawnFlashes(const Slot& at) {
-    const int count = static_cast<int>(effectsFactor(optionsScreen().effectsLevel) * kMaxFlashes);
+    const int count = static_cast<int>(effectsFactor(settings().effectsLevel) * kMaxFlashes);
     for (int i = 0; i < count; ++i) flashes.add(new ParticleFlash(at.centre()));
 }
 

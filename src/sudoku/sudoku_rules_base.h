@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 
 class SudokuRulesBase {
 public:

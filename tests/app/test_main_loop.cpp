@@ -3,10 +3,11 @@
 #include <algorithm>
 
 #include "app/main_loop.h"
-#include "app/screen_stack.h"
+#include "core/settings.h"
 #include "recording_screen.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "screens/screen_stack.h"
 #include "sdl_test_support.h"
 
 namespace {

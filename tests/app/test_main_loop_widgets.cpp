@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "app/main_loop.h"
-#include "app/screen_stack.h"
+#include "core/settings.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "screens/screen_stack.h"
 #include "sdl_test_support.h"
 #include "sprites/button_sprite.h"
 #include "sprites/fake_images.h"

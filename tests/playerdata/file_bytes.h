@@ -1,8 +1,11 @@
-// Builders for the expected bytes of the player data files.
+// Builders for the bytes of the player data files: the record primitives and
+// whole records of profiles, the hall of fame and the options.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "playerdata/file_checks.h"
 
 namespace filebytes {
 
@@ -20,5 +23,30 @@ inline std::string str(const std::string& s) {
 }
 
 inline std::string zeros(std::size_t n) { return std::string(n, '\0'); }
+
+constexpr std::uint32_t kProfileMagic = 0x5070B6F4;
+constexpr std::uint32_t kOptionsMagic = 0xB17690AE;
+
+// A whole profile file with these fields and the 32 reserved zero bytes.
+inline std::string profileBytes(const filechecks::ProfileFields& f, std::uint32_t magic = kProfileMagic) {
+    std::string b = u32(magic) + u32(0) + str(f.name) + u32(f.playTime) + boolean(f.isEmpty) +
+                    boolean(f.isCurrent) + boolean(f.showHowToPlay) +
+                    u32(static_cast<std::uint32_t>(f.difficulty)) +
+                    u32(static_cast<std::uint32_t>(f.backgroundIndex));
+    for (std::int32_t r : f.bestRank) b += u32(static_cast<std::uint32_t>(r));
+    return b + zeros(32);
+}
+
+// One row of the hall of fame: name, elapsed ms, difficulty.
+inline std::string scoreRecord(const std::string& name, std::uint32_t elapsed, std::int32_t difficulty) {
+    return str(name) + u32(elapsed) + u32(static_cast<std::uint32_t>(difficulty));
+}
+inline std::string scoreRecord(const filechecks::ScoreRow& r) { return scoreRecord(r.name, r.elapsed, r.difficulty); }
+
+// A whole options file.
+inline std::string optionsBytes(bool fullScreen, std::uint32_t sound, std::uint32_t music, std::uint32_t effects,
+                                std::uint32_t magic = kOptionsMagic) {
+    return u32(magic) + boolean(fullScreen) + u32(sound) + u32(music) + u32(effects);
+}
 
 }  // namespace filebytes

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "core/settings.h"
 #include "file_bytes.h"
 #include "file_checks.h"
 #include "platform/os.h"
@@ -52,15 +53,6 @@ protected:
 };
 
 // ---------------------------------------------------------------- profiles
-
-std::string profileBytes(const ProfileFields& f, std::uint32_t magic = 0x5070B6F4) {
-    std::string b = u32(magic) + u32(0) + str(f.name) + u32(f.playTime) + boolean(f.isEmpty) +
-                    boolean(f.isCurrent) + boolean(f.showHowToPlay) +
-                    u32(static_cast<std::uint32_t>(f.difficulty)) +
-                    u32(static_cast<std::uint32_t>(f.backgroundIndex));
-    for (std::int32_t r : f.bestRank) b += u32(static_cast<std::uint32_t>(r));
-    return b + zeros(32);
-}
 
 ProfileFields fieldsOf(const PlayerProfile& p) {
     return {p.name, p.playTime, p.isEmpty, p.isCurrent, p.showHowToPlay, p.difficulty,
@@ -245,10 +237,6 @@ TEST_F(DamagedProfileTest, FolderInPlaceOfTheFileIsLeftAlone) {
 
 const std::string kScoreMagic = u32(HighScoreTable::kMagic);
 
-std::string scoreRecord(const ScoreRow& r) {
-    return str(r.name) + u32(r.elapsed) + u32(static_cast<std::uint32_t>(r.difficulty));
-}
-
 std::array<ScoreRow, 10> rowsOf(const HighScoreTable& t) {
     std::array<ScoreRow, 10> rows;
     for (int i = 0; i < 10; ++i) rows[i] = {t.entry(i).name, t.entry(i).elapsed, t.entry(i).difficulty};
@@ -411,7 +399,7 @@ struct LoadedOptions {
 
 LoadedOptions loadedOptions() {
     const OptionsScreen& o = optionsScreen();
-    return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, o.effectsLevel};
+    return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, settings().effectsLevel};
 }
 
 void expectSameOptions(const LoadedOptions& got, const LoadedOptions& want) {
@@ -420,11 +408,6 @@ void expectSameOptions(const LoadedOptions& got, const LoadedOptions& want) {
     EXPECT_EQ(got.music, want.music);
     EXPECT_EQ(got.effects, want.effects);
     EXPECT_FLOAT_EQ(got.effectsLevel, want.effectsLevel);
-}
-
-std::string optionsBytes(bool fullScreen, std::uint32_t sound, std::uint32_t music, std::uint32_t effects,
-                         std::uint32_t magic = OptionsRecord::kMagic) {
-    return u32(magic) + boolean(fullScreen) + u32(sound) + u32(music) + u32(effects);
 }
 
 // The first-run settings: 0.8, 0.6 and 1.0 on the 279-pixel tracks.

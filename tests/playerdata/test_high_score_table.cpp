@@ -17,13 +17,9 @@ using namespace filebytes;
 
 const std::string kMagic("\xA5\x74\x37\x14", 4);
 
-std::string record(const std::string& name, std::uint32_t elapsed, std::int32_t difficulty) {
-    return str(name) + u32(elapsed) + u32(static_cast<std::uint32_t>(difficulty));
-}
-
 std::string defaultRecords(int n) {
     std::string b;
-    for (int i = 0; i < n; ++i) b += record("Quorvane!", 600000, 0);
+    for (int i = 0; i < n; ++i) b += scoreRecord("Quorvane!", 600000, 0);
     return b;
 }
 
@@ -72,7 +68,7 @@ TEST_F(HighScoreTableTest, FirstScoreTakesRowZeroAndIsSavedWithTheShiftedDefault
     EXPECT_EQ(table.addScore("ann", 303000, kExpert), 0);
     expectRow(0, "ann", 303000, 3);
     for (int r = 1; r < HighScoreTable::kRows; ++r) expectRow(r, "Quorvane!", 600000, 0);
-    EXPECT_EQ(file(), kMagic + record("ann", 303000, 3) + defaultRecords(9));
+    EXPECT_EQ(file(), kMagic + scoreRecord("ann", 303000, 3) + defaultRecords(9));
     // The default name is stored as length 10, the nine bytes and a zero.
     EXPECT_NE(file().find(std::string("\x00\x00\x00\x0AQuorvane!\x00", 14)), std::string::npos);
 }
@@ -111,7 +107,7 @@ TEST_F(HighScoreTableTest, ZeroTimeNeverEntersTheTable) {
 TEST_F(HighScoreTableTest, SavedTableReadsBackTheSame) {
     table.addScore("", 250000, 1);  // an empty name is a zero length and nothing else
     table.addScore("Bob Smith", 100, 3);
-    EXPECT_EQ(file().substr(4, 22 + 12), record("Bob Smith", 100, 3) + u32(0) + u32(250000) + u32(1));
+    EXPECT_EQ(file().substr(4, 22 + 12), scoreRecord("Bob Smith", 100, 3) + u32(0) + u32(250000) + u32(1));
     HighScoreTable reread;
     reread.loadScores();
     for (int r = 0; r < HighScoreTable::kRows; ++r) {
@@ -123,7 +119,7 @@ TEST_F(HighScoreTableTest, SavedTableReadsBackTheSame) {
 
 TEST_F(HighScoreTableTest, ForeignOrEmptyFilesKeepTheDefaults) {
     for (const std::string& bytes : {std::string(), kMagic.substr(0, 3),
-                                     std::string("\xA5\x74\x37\x15", 4) + record("x", 1, 1)}) {
+                                     std::string("\xA5\x74\x37\x15", 4) + scoreRecord("x", 1, 1)}) {
         SCOPED_TRACE(testing::PrintToString(bytes));
         loadFrom(bytes);
         expectDefaults();
@@ -131,7 +127,7 @@ TEST_F(HighScoreTableTest, ForeignOrEmptyFilesKeepTheDefaults) {
 }
 
 TEST_F(HighScoreTableTest, TruncatedFileKeepsRowsReadAndFreesTheRest) {
-    std::string full = kMagic + record("ann", 1000, 1) + record("bob", 2000, 2) + defaultRecords(8);
+    std::string full = kMagic + scoreRecord("ann", 1000, 1) + scoreRecord("bob", 2000, 2) + defaultRecords(8);
     loadFrom(full.substr(0, 4 + 16 + 8 + 2));  // ends inside bob's time
     expectRow(0, "ann", 1000, 1);
     expectRow(1, "bob", 0, 0);
@@ -142,7 +138,7 @@ TEST_F(HighScoreTableTest, TruncatedFileKeepsRowsReadAndFreesTheRest) {
 }
 
 TEST_F(HighScoreTableTest, DamagedDifficultyIsKeptButNamedSafely) {
-    loadFrom(kMagic + record("x", 1000, 7) + record("y", 2000, -1) + defaultRecords(8));
+    loadFrom(kMagic + scoreRecord("x", 1000, 7) + scoreRecord("y", 2000, -1) + defaultRecords(8));
     EXPECT_EQ(table.entry(0).difficulty, 7);
     EXPECT_STREQ(difficultyName(table.entry(0).difficulty), "?");
     EXPECT_STREQ(difficultyName(table.entry(1).difficulty), "?");
@@ -152,7 +148,7 @@ TEST_F(HighScoreTableTest, DamagedDifficultyIsKeptButNamedSafely) {
 // Damaged files: whatever a file holds, loading it and saving it again is stable.
 TEST_F(HighScoreTableTest, MutatedFilesLoadAndSaveStably) {
     std::string valid = kMagic;
-    for (int r = 0; r < HighScoreTable::kRows; ++r) valid += record("p" + std::to_string(r), 1000 * r, r % 4);
+    for (int r = 0; r < HighScoreTable::kRows; ++r) valid += scoreRecord("p" + std::to_string(r), 1000 * r, r % 4);
     std::srand(11);
     for (int round = 0; round < 100; ++round) {
         std::string bytes = valid;

@@ -6,6 +6,7 @@
 
 #include "audio/music_ctl.h"
 #include "audio/sound.h"
+#include "core/settings.h"
 #include "file_bytes.h"
 #include "platform/os.h"
 #include "playerdata/options_file.h"
@@ -18,10 +19,6 @@ namespace {
 using namespace filebytes;
 
 const std::string kMagic = "\xB1\x76\x90\xAE";
-
-std::string optionsBytes(bool fullScreen, std::uint32_t sound, std::uint32_t music, std::uint32_t effects) {
-    return kMagic + boolean(fullScreen) + u32(sound) + u32(music) + u32(effects);
-}
 
 class OptionsFileTest : public ::testing::Test {
 protected:
@@ -57,7 +54,7 @@ TEST_F(OptionsFileTest, AFirstRunGetsTheDefaultsAndAppliesThem) {
     expectKnobs(584, 528, 640);
     EXPECT_FLOAT_EQ(o.musicSlider.value(), 167.0f / 279.0f);
     EXPECT_FLOAT_EQ(o.soundSlider.value(), 223.0f / 279.0f);
-    EXPECT_FLOAT_EQ(o.effectsLevel, 1.0f);
+    EXPECT_FLOAT_EQ(settings().effectsLevel, 1.0f);
     EXPECT_FALSE(o.fullScreen);  // left as it was
     EXPECT_EQ(musicCtl().volume, 76);  // trunc(167 / 279 * 128)
     EXPECT_EQ(effectsVolume(), 102);   // trunc(223 / 279 * 128)
@@ -147,8 +144,8 @@ TEST_F(OptionsFileTest, DamagedFiles) {
         loadOptions();
         EXPECT_EQ(o.fullScreen, c.fullScreen);
         expectKnobs(c.sound, c.music, c.effects);
-        EXPECT_GE(o.effectsLevel, 0.0f);
-        EXPECT_LE(o.effectsLevel, 1.0f);
+        EXPECT_GE(settings().effectsLevel, 0.0f);
+        EXPECT_LE(settings().effectsLevel, 1.0f);
         EXPECT_EQ(musicCtl().volume, c.musicVolume);
         EXPECT_EQ(effectsVolume(), c.effectsVolume);
     }

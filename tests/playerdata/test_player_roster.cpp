@@ -17,22 +17,7 @@ namespace {
 
 using namespace filebytes;
 
-struct StoredFields {
-    std::string name;
-    std::uint32_t playTime;
-    bool isEmpty, isCurrent, showHowToPlay;
-    std::int32_t difficulty, backgroundIndex;
-    std::array<std::int32_t, 4> bestRank;
-};
-
-std::string profileBytes(const StoredFields& f, std::uint32_t magic = 0x5070B6F4) {
-    std::string b = u32(magic) + u32(0) + str(f.name) + u32(f.playTime) + boolean(f.isEmpty) +
-                    boolean(f.isCurrent) + boolean(f.showHowToPlay) +
-                    u32(static_cast<std::uint32_t>(f.difficulty)) +
-                    u32(static_cast<std::uint32_t>(f.backgroundIndex));
-    for (std::int32_t r : f.bestRank) b += u32(static_cast<std::uint32_t>(r));
-    return b + zeros(32);
-}
+using StoredFields = filechecks::ProfileFields;
 
 void expectStored(const PlayerProfile& p, const StoredFields& f) {
     EXPECT_EQ(p.name, f.name);

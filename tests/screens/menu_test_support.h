@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_stack.h"
+#include "core/settings.h"
 #include "platform/os.h"
 #include "playerdata/player_roster.h"
 #include "render/display_list.h"
@@ -20,7 +20,7 @@
 #include "screens/high_scores_screen.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/main_menu_screen.h"
-#include "screens/options_screen.h"
+#include "screens/screen_stack.h"
 #include "screens/splash_screen.h"
 #include "screens/title_screen.h"
 #include "sprites/pointer_sprite.h"
@@ -105,8 +105,8 @@ protected:
             loaded = true;
         }
         clearScreens();
-        savedEffects = optionsScreen().effectsLevel;
-        optionsScreen().effectsLevel = 0.0f;
+        savedEffects = settings().effectsLevel;
+        settings().effectsLevel = 0.0f;
         PlayerRoster& roster = playerRoster();
         for (int i = 0; i < PlayerRoster::kSlotCount; ++i) roster.reset(i);
         roster.select(0);
@@ -117,7 +117,7 @@ protected:
     }
     void TearDown() override {
         clearScreens();
-        optionsScreen().effectsLevel = savedEffects;
+        settings().effectsLevel = savedEffects;
         pointerSprite().shown = false;
         mainMenuScreen().quitDialog.close(false);
         for (int i = 0; i < PlayerRoster::kSlotCount; ++i) playerRoster().reset(i);

@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "app/screen_stack.h"
+#include "core/settings.h"
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
@@ -20,6 +20,7 @@
 #include "screens/enter_name_dialog.h"
 #include "screens/new_player_screen.h"
 #include "screens/options_screen.h"
+#include "screens/screen_stack.h"
 #include "sdl_test_support.h"
 
 namespace playermenutest {
@@ -120,7 +121,7 @@ protected:
         enterNameDialog().close();
         newPlayerScreen().nameEntry.text.clear();
         newPlayerScreen().continueButton.disable();
-        optionsScreen().effectsLevel = 0.0f;
+        settings().effectsLevel = 0.0f;
     }
     void TearDown() override {
         clearScreens();

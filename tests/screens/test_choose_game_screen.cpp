@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "screens/how_to_play_screen.h"
+#include "screens/play_screen.h"
 #include "screens/player_menu_test_support.h"
-#include "sudoku/play_screen.h"
 
 using namespace playermenutest;
 

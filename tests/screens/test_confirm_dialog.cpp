@@ -5,8 +5,8 @@
 #include "render/image_cache.h"
 #include "screens/delete_dialog.h"
 #include "screens/dialog_support.h"
-#include "screens/quit_dialog.h"
 #include "screens/dialog_test_support.h"
+#include "screens/quit_dialog.h"
 
 using namespace dialogtest;
 

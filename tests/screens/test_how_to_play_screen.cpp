@@ -8,7 +8,7 @@
 
 #include "playerdata/player_profile.h"
 #include "screens/menu_test_support.h"
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
 
 using namespace menutest;
 

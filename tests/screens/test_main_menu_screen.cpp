@@ -10,7 +10,8 @@
 #include "screens/choose_game_screen.h"
 #include "screens/choose_player_screen.h"
 #include "screens/menu_test_support.h"
-#include "sudoku/play_screen.h"
+#include "screens/options_screen.h"
+#include "screens/play_screen.h"
 
 using namespace menutest;
 

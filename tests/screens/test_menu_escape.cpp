@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "screens/menu_test_support.h"
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
 
 using namespace menutest;
 

@@ -9,8 +9,8 @@
 
 #include "screens/how_to_play_screen.h"
 #include "screens/main_menu_screen.h"
+#include "screens/play_screen.h"
 #include "screens/player_menu_test_support.h"
-#include "sudoku/play_screen.h"
 
 using namespace playermenutest;
 

@@ -4,6 +4,7 @@
 
 #include "audio/music_ctl.h"
 #include "audio/sound.h"
+#include "core/settings.h"
 #include "platform/os.h"
 #include "playerdata/options_file.h"
 #include "render/video_mode.h"
@@ -29,7 +30,7 @@ protected:
         MenuScreenTest::SetUp();
         testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
         loadOptions();  // the defaults
-        screen.effectsLevel = 0.0f;  // no fades: left screens are left at once
+        settings().effectsLevel = 0.0f;  // no fades: left screens are left at once
         screen.ticks = fakeTicks;
         screen.lastMusicTime = 0;
         screen.lastMusicValue = -1.0f;
@@ -114,9 +115,9 @@ TEST_F(OptionsScreenTest, TheSoundAndEffectsSlidersApplyAtOnce) {
     send(press(screen.effectsSlider.x + 5, kEffectsRow));
     send(motion(100, kEffectsRow, true));  // past the left end
     EXPECT_EQ(screen.effectsSlider.x, OptionsScreen::kSliderMinX);
-    EXPECT_FLOAT_EQ(screen.effectsLevel, 0.0f);
+    EXPECT_FLOAT_EQ(settings().effectsLevel, 0.0f);
     send(motion(502, kEffectsRow, true));
-    EXPECT_FLOAT_EQ(screen.effectsLevel, 141.0f / 279.0f);
+    EXPECT_FLOAT_EQ(settings().effectsLevel, 141.0f / 279.0f);
 }
 
 TEST_F(OptionsScreenTest, EffectsDraggedToZeroMakeTheNextSwitchImmediate) {

@@ -24,9 +24,8 @@
 
 #include "app/main_loop.h"
 #include "app/program.h"
-#include "app/screen_stack.h"
-#include "app/tde.h"
 #include "audio/sound_table.h"
+#include "core/tde.h"
 #include "memory/small_block_pool.h"
 #include "particles/particle_images.h"
 #include "playerdata/player_roster.h"
@@ -44,13 +43,13 @@
 #include "screens/how_to_play_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/new_player_screen.h"
-#include "screens/options_screen.h"
+#include "screens/play_screen.h"
+#include "screens/screen_stack.h"
 #include "screens/splash_screen.h"
 #include "screens/title_screen.h"
+#include "screens/won_dlg.h"
 #include "sprites/pointer_sprite.h"
-#include "sudoku/play_screen.h"
 #include "sudoku/sudoku_rules.h"
-#include "sudoku/won_dlg.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+#include "core/settings.h"
 #include "sprites/button_sprite.h"
 
 #include <gtest/gtest.h>
@@ -5,10 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_loop.h"
-#include "screens/options_screen.h"
-#include "sprites/fake_images.h"
 #include "sdl_test_support.h"
+#include "sprites/fake_images.h"
 
 namespace {
 
@@ -41,7 +40,7 @@ class ButtonTest : public ::testing::Test {
 protected:
     void SetUp() override {
         sdltest::startFrame();
-        optionsScreen().effectsLevel = 1.0f;
+        settings().effectsLevel = 1.0f;
         visualChanged = false;
         const char* names[] = {"btn_up", "btn_over", "btn_down", "btn_off"};
         for (int i = 0; i < 4; ++i) button.images[i] = fakeimages::make(names[i], 50, 20);
@@ -53,7 +52,7 @@ protected:
     void TearDown() override {
         sdltest::startFrame();
         fakeimages::freeAll();
-        optionsScreen().effectsLevel = 1.0f;
+        settings().effectsLevel = 1.0f;
         visualChanged = false;
     }
 
@@ -248,7 +247,7 @@ TEST_F(ButtonTest, GlowFadesInOver150AndOutOver400Milliseconds) {
 }
 
 TEST_F(ButtonTest, LowEffectsLevelDrawsNoGlowButKeepsTheSounds) {
-    optionsScreen().effectsLevel = 0.14f;
+    settings().effectsLevel = 0.14f;
     SDL_Event in = motion(kInX, kInY, false), down = press(kInX, kInY), up = release(kInX, kInY);
     button.handleEvent(&in);
     button.tick(0, 500);
@@ -257,7 +256,7 @@ TEST_F(ButtonTest, LowEffectsLevelDrawsNoGlowButKeepsTheSounds) {
     button.handleEvent(&up);
     EXPECT_EQ(1, button.hoverSounds);
     EXPECT_EQ(1, button.clickSounds);
-    optionsScreen().effectsLevel = 0.15f;
+    settings().effectsLevel = 0.15f;
     EXPECT_EQ(255, glowOpacityDrawn());
 }
 

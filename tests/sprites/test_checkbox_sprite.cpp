@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "sprites/fake_images.h"
 #include "sdl_test_support.h"
+#include "sprites/fake_images.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "sprites/fake_images.h"
 #include "sdl_test_support.h"
+#include "sprites/fake_images.h"
 
 namespace {
 

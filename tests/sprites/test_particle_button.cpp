@@ -1,3 +1,4 @@
+#include "core/settings.h"
 #include "sprites/particle_button.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +7,6 @@
 #include <vector>
 
 #include "particles/particle_images.h"
-#include "screens/options_screen.h"
 #include "sprites/fake_images.h"
 
 namespace {
@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         std::srand(7);
         sdltest::startFrame();
-        optionsScreen().effectsLevel = 1.0f;
+        settings().effectsLevel = 1.0f;
         button.images[0] = button.images[1] = button.images[2] = fakeimages::make("pbtn", 200, 100);
         button.setPosition(100, 100);
         button.setState(ButtonState::Over);
@@ -25,7 +25,7 @@ protected:
     void TearDown() override {
         sdltest::startFrame();
         fakeimages::freeAll();
-        optionsScreen().effectsLevel = 1.0f;
+        settings().effectsLevel = 1.0f;
     }
 
     ParticleButton button;
@@ -54,12 +54,12 @@ TEST_F(ParticleButtonTest, HoveredButtonEmitsPerEffectsLevelAndStopsWhenItMustNo
     const std::vector<Case> cases = {{0.5f, 10, 1}, {1.0f, 10, 2}, {1.0f, 30, 4}, {0.49f, 10, 0}};
     for (const Case& c : cases) {
         button.particles.clear();
-        optionsScreen().effectsLevel = c.level;
+        settings().effectsLevel = c.level;
         button.tick(0, c.dt);
         EXPECT_EQ(c.expected, button.particles.count()) << c.level << " " << c.dt;
     }
 
-    optionsScreen().effectsLevel = 1.0f;
+    settings().effectsLevel = 1.0f;
     button.tick(0, 10);
     ASSERT_FALSE(button.particles.isEmpty());
     button.setState(ButtonState::Up);

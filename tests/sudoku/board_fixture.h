@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "render/image_cache.h"
-#include "screens/options_screen.h"
 #include "sdl_test_support.h"
 #include "sudoku/board_images.h"
 #include "sudoku/normal_digit.h"
@@ -40,10 +40,10 @@ protected:
     void SetUp() override {
         // Records only: the colour of a digit shows in which picture it points at.
         boardImages().lookUp(imageCache());
-        optionsScreen().effectsLevel = 1.0f;
+        settings().effectsLevel = 1.0f;
         std::srand(7);
     }
-    void TearDown() override { optionsScreen().effectsLevel = 1.0f; }
+    void TearDown() override { settings().effectsLevel = 1.0f; }
 
     void load(const std::string& rows) { board.loadPuzzle(puzzleFromRows(rows)); }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
+#include "core/settings.h"
 
 using namespace boardtest;
 
@@ -232,7 +233,7 @@ TEST_F(SudokuRulesTest, FlashCountFollowsTheEffectsLevel) {
         int flashes;
     } cases[] = {{1.0f, 8}, {0.75f, 4}, {0.5f, 0}, {0.0f, 0}, {0.9f, 6}};
     for (const auto& c : cases) {
-        optionsScreen().effectsLevel = c.level;
+        settings().effectsLevel = c.level;
         SudokuRules fresh(0);
         fresh.loadPuzzle(puzzleFromRows(emptyRows()));
         fresh.selectCell(30, 61);

@@ -2,10 +2,10 @@
 
 #include <thread>
 
+#include "playerdata/safe_file.h"
 #include "puzzlegen/checker.h"
 #include "puzzlegen/generator.h"
 #include "puzzlegen/library_file.h"
-#include "playerdata/safe_file.h"
 #include "puzzlegen/solver.h"
 #include "sudoku/puzzle_library.h"
 #include "test_support.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/fade_overlay.h"
-#include "app/screen_stack.h"
+#include "core/settings.h"
 #include "recording_screen.h"
 #include "render/display_list.h"
-#include "screens/options_screen.h"
+#include "screens/fade_overlay.h"
+#include "screens/screen_stack.h"
 
 namespace {
 
@@ -14,13 +14,13 @@ class ScreenStackTest : public testing::Test {
 protected:
     void SetUp() override {
         clearScreens();
-        optionsScreen().effectsLevel = 1.0f;
+        settings().effectsLevel = 1.0f;
         displayList().invalidate();
     }
     void TearDown() override {
         finishFades();
         clearScreens();
-        optionsScreen().effectsLevel = 1.0f;
+        settings().effectsLevel = 1.0f;
         displayList().invalidate();
     }
     // Runs every fade left on the stack to its end, so that the overlays,
@@ -136,7 +136,7 @@ TEST_F(ScreenStackTest, EffectsBelowATenthSwitchAtOnce) {
     for (const Case& c : cases) {
         clearScreens();
         log.clear();
-        optionsScreen().effectsLevel = c.level;
+        settings().effectsLevel = c.level;
         pushScreen(&a);
         log.clear();
         switchScreen(&b);

@@ -1,6 +1,4 @@
-#include "app/tde.h"
-
-#include "app/menu_music.h"
+#include "core/tde.h"
 
 AppState appStateFromBits(unsigned bits) {
     AppState s;
@@ -32,6 +30,3 @@ void TDE::activated(AppState*) {}
 void TDE::deactivated(AppState*) {}
 void TDE::onPushed() {}
 void TDE::onPopped() {}
-
-void MenuTDE::focusLost(AppState*) { menuMusicFocusLost(); }
-void MenuTDE::focusGained(AppState*) { menuMusicFocusGained(); }

@@ -1,4 +1,4 @@
-#include "sudoku/won_butter_fly.h"
+#include "screens/won_butter_fly.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/menu_music.h"
+#include "screens/menu_music.h"
 
 #include "audio/music_ctl.h"
 
@@ -22,3 +22,6 @@ void menuMusicFocusGained() {
     music.fadeOut(kMenuFadeOut);
     music.playMenuMusic();
 }
+
+void MenuTDE::focusLost(AppState*) { menuMusicFocusLost(); }
+void MenuTDE::focusGained(AppState*) { menuMusicFocusGained(); }

@@ -1,8 +1,8 @@
-#include "app/fade_overlay.h"
+#include "screens/fade_overlay.h"
 
-#include "app/screen_stack.h"
 #include "render/display_list.h"
 #include "render/screen_map.h"
+#include "screens/screen_stack.h"
 
 void TDEOverlay::tick(std::uint32_t, std::uint32_t dt) {
     elapsed += dt;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "app/tde.h"
+#include "core/tde.h"
 
 inline constexpr std::uint32_t kFadeDuration = 500;
 

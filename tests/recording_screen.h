@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/tde.h"
+#include "core/tde.h"
 
 struct RecordingScreen : TDE {
     explicit RecordingScreen(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}

@@ -1,4 +1,4 @@
-#include "render/text_sprite.h"
+#include "sprites/text_sprite.h"
 
 #include <cctype>
 #include <cmath>

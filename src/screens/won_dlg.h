@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/geometry.h"
 #include "particles/particle.h"
 #include "particles/particle_engine.h"
-#include "render/geometry.h"
 #include "screens/confirm_dialog.h"
 #include "sudoku/particle_flash.h"
 

@@ -1,15 +1,16 @@
-#include "sudoku/won_dlg.h"
+#include "screens/won_dlg.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 
+#include "core/settings.h"
 #include "particles/vec2_factory.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
-#include "screens/options_screen.h"
+#include "screens/won_butter_fly.h"
+#include "sprites/button_pictures.h"
 #include "sprites/fade_sprite.h"
-#include "sudoku/won_butter_fly.h"
 
 // Index
 //   Set-up        load, results, layout, open and close
@@ -66,7 +67,7 @@ void WonDlg::load(ImageCache& cache) {
     starsPicture = new FadeInSprite(loadedPicture(cache, kFirstStarsPath), 345, 259);
     hallOfFamePicture = new FadeInSprite(loadedPicture(cache, kHallOfFamePath), 118, 399);
     Image* ok = loadedPicture(cache, kOkPath);
-    for (int s = 0; s < 3; ++s) yesButton.images[s] = ok;
+    setSharedPicture(yesButton, ok, {ButtonState::Up, ButtonState::Over, ButtonState::Down});
     yesButton.setPosition(312, 454);
     noButton.setPosition(395, 505);
     // Both stay disabled (and so invisible and deaf) until the final stage.
@@ -127,7 +128,7 @@ void WonDlg::close(bool answer) {
 }
 
 int WonDlg::burstSize() const {
-    return static_cast<int>(effectsFactor(optionsScreen().effectsLevel) * kBurstSize);
+    return static_cast<int>(effectsFactor(settings().effectsLevel) * kBurstSize);
 }
 
 void WonDlg::burst(const Rect& area) {

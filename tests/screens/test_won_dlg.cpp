@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/settings.h"
 #include "render/image_cache.h"
 #include "screens/dialog_test_support.h"
-#include "screens/options_screen.h"
+#include "screens/won_butter_fly.h"
+#include "screens/won_dlg.h"
 #include "sprites/fade_sprite.h"
 #include "sprites/sprite_effector.h"
-#include "sudoku/won_butter_fly.h"
-#include "sudoku/won_dlg.h"
 
 using namespace dialogtest;
 
@@ -37,12 +37,12 @@ protected:
     void SetUp() override {
         fakeCelebrationPictures();
         std::srand(7);
-        savedEffects = optionsScreen().effectsLevel;
-        optionsScreen().effectsLevel = 1.0f;
+        savedEffects = settings().effectsLevel;
+        settings().effectsLevel = 1.0f;
         startFrame();
     }
     void TearDown() override {
-        optionsScreen().effectsLevel = savedEffects;
+        settings().effectsLevel = savedEffects;
         startFrame();
     }
 
@@ -157,7 +157,7 @@ TEST_F(WonDlgTest, NewRankStageBurstsOnBothPictures) {
 }
 
 TEST_F(WonDlgTest, LowEffectsMeanNoSparklesButButterfliesAllTheSame) {
-    optionsScreen().effectsLevel = 0.5f;
+    settings().effectsLevel = 0.5f;
     WonDlg d;
     show(d, true, true);
     EXPECT_EQ(d.burstSize(), 0);
@@ -169,7 +169,7 @@ TEST_F(WonDlgTest, LowEffectsMeanNoSparklesButButterfliesAllTheSame) {
     EXPECT_FALSE(anySparkle);
     EXPECT_EQ(d.butterflies.size(), 30u);
 
-    optionsScreen().effectsLevel = 0.75f;
+    settings().effectsLevel = 0.75f;
     EXPECT_EQ(d.burstSize(), 6);
 }
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "app/app_state.h"
+#include "core/app_state.h"
 
 class ImageCache;
 
@@ -29,10 +29,3 @@ public:
 
 // True for a key press (SDL_KEYDOWN) of `sym`; false for null.
 bool isKeyPress(const SDL_Event* event, int sym);
-
-// Base of the menu-like screens: the menu music follows the window's focus.
-class MenuTDE : public TDE {
-public:
-    void focusLost(AppState* state) override;
-    void focusGained(AppState* state) override;
-};

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "render/geometry.h"
+#include "core/geometry.h"
 #include "sprites/sprite.h"
 
 class Image;

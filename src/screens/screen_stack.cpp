@@ -1,8 +1,8 @@
-#include "app/screen_stack.h"
+#include "screens/screen_stack.h"
 
-#include "app/fade_overlay.h"
-#include "app/tde.h"
-#include "screens/options_screen.h"
+#include "core/settings.h"
+#include "core/tde.h"
+#include "screens/fade_overlay.h"
 
 std::list<TDE*>& screenStack() {
     static std::list<TDE*>* stack = new std::list<TDE*>();  // lives until exit
@@ -33,7 +33,7 @@ void switchScreen(TDE* next) {
     }
     TDE* old = screenStack().front();
     screenStack().pop_front();
-    if (optionsScreen().effectsLevel >= 0.1f) {
+    if (settings().effectsLevel >= 0.1f) {
         auto* fadeIn = new FadeFromBlackOverlay(next, kFadeDuration);
         pushScreen(new FadeToBlackOverlay(old, kFadeDuration, fadeIn));
     } else {

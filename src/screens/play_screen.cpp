@@ -1,10 +1,10 @@
-#include "sudoku/play_screen.h"
+#include "screens/play_screen.h"
 
 #include <string>
 
-#include "app/screen_stack.h"
 #include "audio/music_ctl.h"
 #include "playerdata/difficulty.h"
+#include "playerdata/player_profile.h"
 #include "playerdata/player_roster.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
@@ -12,9 +12,11 @@
 #include "screens/choose_game_screen.h"
 #include "screens/high_scores_screen.h"
 #include "screens/main_menu_screen.h"
+#include "screens/screen_stack.h"
+#include "screens/won_dlg.h"
+#include "sprites/button_pictures.h"
 #include "sudoku/board_images.h"
 #include "sudoku/sudoku_rules.h"
-#include "sudoku/won_dlg.h"
 
 // Index
 //   Grading         stars, background numbers, the game's particles
@@ -28,7 +30,6 @@ namespace {
 const int kButtonX = 696;
 const std::uint32_t kBlack = 0x000000FFu;
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
-const char* const kStateSuffix[ButtonSprite::kStateCount] = {"_up", "_over", "_down", "_off"};
 
 PlayerProfile& player() { return playerRoster().current(); }
 
@@ -53,8 +54,8 @@ int starsForTime(std::uint32_t ms) {
 }
 
 int backgroundNumber(int difficulty, int backgroundIndex) {
-    const int n = (difficulty * 5 + backgroundIndex) % PlayScreen::kBackgroundCount;
-    return n < 0 ? n + PlayScreen::kBackgroundCount : n;
+    const int n = (difficulty * 5 + backgroundIndex) % PlayerProfile::kBackgroundCount;
+    return n < 0 ? n + PlayerProfile::kBackgroundCount : n;
 }
 
 std::string backgroundPath(int n) { return ".i/game/bg/bg" + std::to_string(n) + ".jpg"; }
@@ -75,11 +76,8 @@ PlayScreen::~PlayScreen() {
     delete board;
 }
 
-void PlayScreen::loadButton(ButtonSprite& button, const char* name, int y, ImageCache& cache) {
-    for (int s = 0; s < ButtonSprite::kStateCount; ++s)
-        button.images[s] = cache.getLoaded(std::string(".i/game/") + name + kStateSuffix[s] + ".png");
-    button.setPosition(kButtonX, y);
-    button.setState(ButtonState::Up);
+void PlayScreen::loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache) {
+    setUpButton(button, cache, {stem, true, nullptr}, Point(kButtonX, y), &ImageCache::getLoaded);
     button.addListener(this);
 }
 
@@ -88,11 +86,11 @@ void PlayScreen::load(ImageCache& cache) {
     background.setPosition(0, 24);
     panel.image = cache.getLoaded(kPanelPath);
     panel.setPosition(696, 568);
-    loadButton(newPuzzleButton, "newpuzzle", 58, cache);
-    loadButton(clearButton, "clear", 160, cache);
-    loadButton(undoButton, "undo", 262, cache);
-    loadButton(changeDifficultyButton, "changedifficulty", 364, cache);
-    loadButton(mainMenuButton, "mainmenu", 466, cache);
+    loadButton(newPuzzleButton, ".i/game/newpuzzle", 58, cache);
+    loadButton(clearButton, ".i/game/clear", 160, cache);
+    loadButton(undoButton, ".i/game/undo", 262, cache);
+    loadButton(changeDifficultyButton, ".i/game/changedifficulty", 364, cache);
+    loadButton(mainMenuButton, ".i/game/mainmenu", 466, cache);
     clock.countDown = false;
     clock.listener = this;
     boardImages().load(cache);
@@ -147,17 +145,16 @@ void PlayScreen::refreshView() {
 }
 
 void PlayScreen::updateButtons() {
-    ButtonSprite* const always[] = {&newPuzzleButton, &clearButton, &changeDifficultyButton, &mainMenuButton};
     const bool shown = wonDlg != nullptr;
-    for (ButtonSprite* b : always) setEnabledKeepingLook(*b, !shown);
-    setEnabledKeepingLook(undoButton, !shown && board && board->hasUndo());
+    for (ButtonSprite* b : buttons)
+        setEnabledKeepingLook(*b, !shown && (b != &undoButton || (board && board->hasUndo())));
     difficultyLabel.text = difficultyName(player().difficulty);
 }
 
 void PlayScreen::onPuzzleSolved() {
     PlayerProfile& p = player();
     p.inProgress = false;
-    p.backgroundIndex = (p.backgroundIndex + 1) % kBackgroundCount;
+    p.backgroundIndex = (p.backgroundIndex + 1) % PlayerProfile::kBackgroundCount;
     bool hallOfFame = false;
     if (highScoresScreen().qualifies(p.playTime))
         hallOfFame = highScoresScreen().addScore(p.name, p.playTime, p.difficulty) >= 0;
@@ -179,8 +176,7 @@ void PlayScreen::onPuzzleSolved() {
 
 void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
     panel.tick(now, dt);
-    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
-        b->tick(now, dt);
+    for (ButtonSprite* b : buttons) b->tick(now, dt);
     difficultyLabel.tick(now, dt);
     if (wonDlg) wonDlg->tick(now, dt);
     gameParticles().tick(now, dt);
@@ -204,8 +200,7 @@ void PlayScreen::draw(SDL_Surface* target) {
     displayList().submit(makeCmd(Rect(0, 744, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
     background.draw(target);
     panel.draw(target);
-    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
-        b->draw(target);
+    for (ButtonSprite* b : buttons) b->draw(target);
     if (board) board->draw(target);
     gameParticles().draw(target);
     difficultyLabel.draw(target);
@@ -262,7 +257,7 @@ bool PlayScreen::handleEvent(const SDL_Event* event) {
         return true;
     }
     if (background.handleEvent(event)) return true;
-    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
+    for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return true;
     if (board) handleBoardEvent(event);
     return true;

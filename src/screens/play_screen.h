@@ -9,20 +9,19 @@
 #include <cstdint>
 #include <string>
 
-#include "app/tde.h"
+#include "core/tde.h"
 #include "particles/particle_engine.h"
-#include "render/text_sprite.h"
 #include "sprites/button_sprite.h"
 #include "sprites/clock_sprite.h"
 #include "sprites/player_clock.h"
 #include "sprites/sprite.h"
+#include "sprites/text_sprite.h"
 
 class SudokuRules;
 class WonDlg;
 
 class PlayScreen : public TDE, public ButtonSprite::Listener, public ClockListener {
 public:
-    static constexpr int kBackgroundCount = 22;
     static constexpr std::uint32_t kMaxPlayTime = 2147483647u;  // playTime stops counting here
 
     PlayScreen();
@@ -70,7 +69,7 @@ public:
     TextSprite difficultyLabel;
 
 private:
-    void loadButton(ButtonSprite& button, const char* name, int y, ImageCache& cache);
+    void loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache);
     void showBackground();
     void tickWidgets(std::uint32_t now, std::uint32_t dt);
     bool handleDialogEvent(const SDL_Event* event);
@@ -78,6 +77,9 @@ private:
     void leaveForMainMenu();
     void leaveForDifficulty();
 
+    // The buttons from top to bottom, the order they are drawn and offered events in.
+    ButtonSprite* const buttons[5] = {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton,
+                                      &mainMenuButton};
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
 };

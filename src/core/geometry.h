@@ -34,3 +34,7 @@ struct Rect {
 
 using Point = E2::Vec2<int>;
 using E2::Rect;
+
+// The point a + (b - a) * t, each coordinate computed in single precision and
+// truncated toward zero.
+Point interpolatePoint(Point a, Point b, float t);

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/screen_stack.h"
 #include "audio/music_ctl.h"
 #include "audio/sound_table.h"
+#include "core/settings.h"
 #include "playerdata/high_score_table.h"
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
@@ -16,11 +16,11 @@
 #include "screens/dialog_test_support.h"
 #include "screens/high_scores_screen.h"
 #include "screens/main_menu_screen.h"
-#include "screens/options_screen.h"
+#include "screens/play_screen.h"
+#include "screens/screen_stack.h"
+#include "screens/won_dlg.h"
 #include "sudoku/board_fixture.h"
-#include "sudoku/play_screen.h"
 #include "sudoku/sudoku_rules.h"
-#include "sudoku/won_dlg.h"
 #include "test_support.h"
 
 using namespace dialogtest;
@@ -84,8 +84,8 @@ protected:
         std::filesystem::current_path(folder);
         highScoresScreen().loadScores();
         std::srand(11);
-        savedEffects = optionsScreen().effectsLevel;
-        optionsScreen().effectsLevel = 0.0f;  // screen switches at once
+        savedEffects = settings().effectsLevel;
+        settings().effectsLevel = 0.0f;  // screen switches at once
         PlayerProfile& p = playerRoster().current();
         p.resetToDefaults();
         p.name = "Ada";
@@ -98,7 +98,7 @@ protected:
         testsupport::removeTree(folder);
         clearScreens();
         playerRoster().current().resetToDefaults();
-        optionsScreen().effectsLevel = savedEffects;
+        settings().effectsLevel = savedEffects;
         startFrame();
     }
 
@@ -334,7 +334,7 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
     screen.startNewGame();
     const std::string first = screen.background.image->path;
     std::set<std::string> seen;
-    for (int i = 0; i < PlayScreen::kBackgroundCount; ++i) {
+    for (int i = 0; i < PlayerProfile::kBackgroundCount; ++i) {
         seen.insert(screen.background.image->path);
         screen.onPuzzleSolved();
         closeDialog();

@@ -1,0 +1,33 @@
+#include "core/child_list.h"
+
+ChildList::ChildList(std::initializer_list<TDE*> list) : children(list) {}
+
+void ChildList::add(TDE* child) { children.push_back(child); }
+
+void ChildList::add(std::initializer_list<TDE*> more) { children.insert(children.end(), more); }
+
+void ChildList::tick(std::uint32_t now, std::uint32_t dt) const {
+    for (TDE* child : children) child->tick(now, dt);
+}
+
+void ChildList::draw(SDL_Surface* target) const {
+    for (TDE* child : children) child->draw(target);
+}
+
+bool ChildList::handleEvent(const SDL_Event* event) const {
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        if ((*child)->handleEvent(event)) return true;
+    return false;
+}
+
+bool ChildList::offerInTurn(const SDL_Event* event) const {
+    for (TDE* child : children)
+        if (child->handleEvent(event)) return true;
+    return false;
+}
+
+void ParentTDE::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
+
+void ParentTDE::draw(SDL_Surface* target) { children.draw(target); }
+
+bool ParentTDE::handleEvent(const SDL_Event* event) { return children.handleEvent(event); }
