@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64
 )
 # Extra packages a caller may ask for, e.g. "--with gdb".
 while [ $# -gt 0 ]; do

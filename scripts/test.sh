@@ -10,6 +10,7 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 failed=()
 bash scripts/check-layers.sh || failed+=(layers)
+bash scripts/check-windows.sh || failed+=(windows)
 (cd build && ctest --output-on-failure -j"$(nproc)") || failed+=(tests)
 bash scripts/sanitize.sh || failed+=(sanitizers)
 bash scripts/fuzz.sh || failed+=(fuzzing)
