@@ -82,6 +82,11 @@ bool dispatch(const SDL_Event& e) {
 
 }  // namespace
 
+LoopSystem realLoopSystem() {
+    return {[] { return static_cast<std::uint32_t>(SDL_GetTicks()); }, [](std::uint32_t ms) { E2::os().sleep(ms); },
+            [](SDL_Surface* screen, int count, SDL_Rect* rects) { SDL_UpdateRects(screen, count, rects); }};
+}
+
 AppState readAppState() { return appStateFromBits(SDL_GetAppState()); }
 
 void updateAll(std::uint32_t now, std::uint32_t dt) {
@@ -90,7 +95,7 @@ void updateAll(std::uint32_t now, std::uint32_t dt) {
     pointerSprite().tick(now, dt);
 }
 
-void drawFrame() {
+void drawFrame(const LoopSystem& system) {
     SDL_Surface* screen = SDL_GetVideoSurface();
     if (!screen) return;
     if (TDE* top = topScreen()) top->draw(screen);
@@ -101,7 +106,7 @@ void drawFrame() {
     list.exec(screen);
     SDL_Rect* rects = nullptr;
     int count = list.updateRects(&rects);
-    if (count > 0) SDL_UpdateRects(screen, count, rects);
+    if (count > 0) system.showFrame(screen, count, rects);
     list.endFrame();
 }
 
@@ -141,16 +146,16 @@ void handleEvents(LoopState& state) {
 }
 
 bool runPass(LoopState& state) {
-    std::uint32_t now = SDL_GetTicks();
+    std::uint32_t now = state.system.ticks();
     std::uint32_t dt = now - state.lastTick;
     if (dt < kStep) {
-        E2::os().sleep(kStep - dt);
+        state.system.sleep(kStep - dt);
         return true;
     }
     state.lastTick = now;
     updateAll(now, dt);
     if (screensEmpty() || !SDL_GetVideoSurface()) return false;
-    drawFrame();
+    drawFrame(state.system);
     if (screensEmpty()) return false;
     handleEvents(state);
     return true;

@@ -2,14 +2,29 @@
 // frame through the compositor, then the queued events for the top screen.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 
 #include "core/app_state.h"
+
+// What the loop takes from the system: the clock, the sleep that gives the
+// processor away between updates, and the push of a drawn frame's changed
+// rectangles to the window. Tests hand the loop their own.
+struct LoopSystem {
+    std::uint32_t (*ticks)();
+    void (*sleep)(std::uint32_t ms);
+    void (*showFrame)(SDL_Surface* screen, int count, SDL_Rect* rects);
+};
+
+// SDL_GetTicks, the platform's sleep and SDL_UpdateRects.
+LoopSystem realLoopSystem();
 
 struct LoopState {
     AppState appState;
     bool woken = false;  // draining events that arrived after a blocking wait
     std::uint32_t lastTick = 0;
+    LoopSystem system = realLoopSystem();
 };
 
 // Reads AppState from SDL_GetAppState.
@@ -17,11 +32,13 @@ AppState readAppState();
 
 // One update of everything that animates: the top screen, the music and the pointer.
 void updateAll(std::uint32_t now, std::uint32_t dt);
-// One frame: the top screen and the pointer submit, the compositor redraws.
-void drawFrame();
+// One frame: the top screen and the pointer submit, the compositor redraws,
+// and the changed rectangles (if any) go to the window.
+void drawFrame(const LoopSystem& system = realLoopSystem());
 // Drains the event queue for the top screen, following the loop's rules.
 void handleEvents(LoopState& state);
-// Step 1-7 of one pass; false once the loop must end.
+// One pass: sleeps until the next 10 ms step is due, or updates, draws and
+// handles the queued events; false once the loop must end.
 bool runPass(LoopState& state);
 // Runs passes until the screen stack is empty or the video surface is gone.
 void runMainLoop(LoopState& state);
