@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of the game's file readers with clang (libFuzzer,
-# AddressSanitizer, UndefinedBehaviorSanitizer) into build-fuzz/ and runs each
-# target on the seeds the game's own writers make and on the corpus kept in
-# fuzz/corpus/. Fails on the first crash, leak, sanitizer report or broken
-# check; the input that caused it is left in build-fuzz/artifacts/.
+# Runs the fuzz targets of the game's file readers (libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer, in the sanitizer build of
+# scripts/build-asan.sh) on the seeds the game's own writers make and on the
+# corpus kept in fuzz/corpus/. Fails on the first crash, leak, sanitizer
+# report or broken check; the input that caused it is left in
+# build-asan/fuzz-artifacts/, to replay with build-asan/fuzz/fuzz_profile FILE.
 #
 #   bash scripts/fuzz.sh          the short run of the test command: a fixed
 #                                 seed and a fixed number of executions per
@@ -16,11 +17,14 @@
 #   FUZZ_TARGETS   targets to run (default: every fuzz_* built)
 #   FUZZ_SEED      libFuzzer's seed (default 1 for the short run, any for --long)
 #   FUZZ_RUNS      executions per target of the short run (default: the table below)
-#   FUZZ_SECONDS   the short run's time cap per target (default 120)
+#   FUZZ_SECONDS   the short run's time cap per target (default 300)
 #   FUZZ_LONG_RUNS, FUZZ_LONG_SECONDS   the long run's bounds (10000000, 3600)
+#   VELMORA_BUILT=1   skips the build (the test command builds it once)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build-fuzz
+bin=build-asan/fuzz
+out=build-asan/fuzz-logs
+artifacts=build-asan/fuzz-artifacts
 long=0
 case "${1:-}" in
   --long) long=1 ;;
@@ -37,19 +41,18 @@ declare -A SHORT_RUNS=(
   [fuzz_puzzle_library]=250000
 )
 
-cmake -S fuzz -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$out" -j"$(nproc)" > /dev/null
+[ -n "${VELMORA_BUILT:-}" ] || bash scripts/build-asan.sh > /dev/null
 
 # The readers take files: the targets' throw-away user folders and the
 # corpora they grow live in memory where possible.
 tmp=$(mktemp -d /dev/shm/velmora-fuzz.XXXXXX 2>/dev/null || mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 export TMPDIR="$tmp"
-rm -rf "$out/artifacts"
-mkdir -p "$out/artifacts" "$tmp/seeds"
-"$out/make_seeds" "$tmp/seeds"
+rm -rf "$out" "$artifacts"
+mkdir -p "$out" "$artifacts" "$tmp/seeds"
+"$bin/make_seeds" "$tmp/seeds"
 
-targets=${FUZZ_TARGETS:-$(find "$out" -maxdepth 1 -name 'fuzz_*' -type f -executable -printf '%f\n' | sort)}
+targets=${FUZZ_TARGETS:-$(find "$bin" -maxdepth 1 -name 'fuzz_*' -type f -executable -printf '%f\n' | sort)}
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 # fuzz_one TARGET ARGS...: runs the target on a fresh working corpus made of
@@ -59,8 +62,8 @@ fuzz_one() {
   shift
   mkdir -p "$tmp/seeds/$t" "$tmp/work/$t" "fuzz/corpus/$t"
   cp -r "$tmp/seeds/$t/." "$tmp/work/$t/"
-  "$out/$t" "$@" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-    -artifact_prefix="$out/artifacts/$t-" "$tmp/work/$t" "fuzz/corpus/$t" > "$out/$t.log" 2>&1
+  "$bin/$t" "$@" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/$t-" "$tmp/work/$t" "fuzz/corpus/$t" > "$out/$t.log" 2>&1
 }
 
 # report TARGET STATUS SECONDS: one line for a clean run, the end of the log
@@ -71,7 +74,7 @@ report() {
   if [ "$2" -eq 0 ]; then
     echo "fuzz: $1: ${runs:-?} runs in $3 s, no crash"
   else
-    echo "fuzz: $1 FAILED; its report (the input is in $out/artifacts/):" >&2
+    echo "fuzz: $1 FAILED; its report (the input is in $artifacts/):" >&2
     grep -v '^#' "$out/$1.log" | tail -40 >&2
   fi
 }
@@ -84,7 +87,7 @@ if [ "$long" -eq 0 ]; then
     runs=${FUZZ_RUNS:-${SHORT_RUNS[$t]:-20000}}
     start=$SECONDS
     status=0
-    fuzz_one "$t" -seed="$seed" -runs="$runs" -max_total_time="${FUZZ_SECONDS:-120}" || status=$?
+    fuzz_one "$t" -seed="$seed" -runs="$runs" -max_total_time="${FUZZ_SECONDS:-300}" || status=$?
     report "$t" "$status" $(( SECONDS - start ))
     if [ "$status" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
   done
@@ -104,7 +107,7 @@ else
     # The smallest set of inputs that covers what the run reached becomes
     # the kept corpus.
     mkdir -p "$tmp/merged/$t"
-    "$out/$t" -merge=1 "$tmp/merged/$t" "fuzz/corpus/$t" "$tmp/work/$t" > "$out/$t.merge.log" 2>&1
+    "$bin/$t" -merge=1 "$tmp/merged/$t" "fuzz/corpus/$t" "$tmp/work/$t" > "$out/$t.merge.log" 2>&1
     rm -rf "fuzz/corpus/$t"
     mv "$tmp/merged/$t" "fuzz/corpus/$t"
     echo "fuzz: $t: corpus of $(find "fuzz/corpus/$t" -type f | wc -l) inputs kept in fuzz/corpus/$t"

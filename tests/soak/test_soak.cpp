@@ -61,10 +61,17 @@ const int kGamesRun = std::getenv("SOAK_GAMES") ? std::atoi(std::getenv("SOAK_GA
 // so that the other half is still checked.
 const int kWarmUpGames = std::min(100, kGamesRun / 2);
 constexpr long kRssSlackKiB = 2048;
-#if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back in its quarantine, so the resident
-// size grows by design; the pool is still checked.
+// size grows by design; the pool is still checked. (g++ says so with
+// __SANITIZE_ADDRESS__, clang through __has_feature.)
+#if defined(__SANITIZE_ADDRESS__)
 constexpr bool kCheckResident = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kCheckResident = false;
+#else
+constexpr bool kCheckResident = true;
+#endif
 #else
 constexpr bool kCheckResident = true;
 #endif
