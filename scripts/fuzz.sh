@@ -92,17 +92,22 @@ if [ "$long" -eq 0 ]; then
     if [ "$status" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
   done
 else
-  declare -A pids started
+  declare -A pids
   for t in $targets; do
-    started[$t]=$SECONDS
-    fuzz_one "$t" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -runs="${FUZZ_LONG_RUNS:-10000000}" \
-      -max_total_time="${FUZZ_LONG_SECONDS:-3600}" &
+    (
+      start=$SECONDS
+      status=0
+      fuzz_one "$t" ${FUZZ_SEED:+-seed="$FUZZ_SEED"} -runs="${FUZZ_LONG_RUNS:-10000000}" \
+        -max_total_time="${FUZZ_LONG_SECONDS:-3600}" || status=$?
+      echo $(( SECONDS - start )) > "$out/$t.seconds"
+      exit "$status"
+    ) &
     pids[$t]=$!
   done
   for t in $targets; do
     status=0
     wait "${pids[$t]}" || status=$?
-    report "$t" "$status" $(( SECONDS - ${started[$t]} ))
+    report "$t" "$status" "$(cat "$out/$t.seconds")"
     if [ "$status" -eq 0 ]; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
     # The smallest set of inputs that covers what the run reached becomes
     # the kept corpus.
