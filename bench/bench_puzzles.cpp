@@ -7,6 +7,7 @@
 #include "puzzlegen/generator.h"
 #include "puzzlegen/grader.h"
 #include "puzzlegen/solver.h"
+#include "puzzlegen/tiers.h"
 
 using namespace puzzlegen;
 

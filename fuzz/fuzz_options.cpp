@@ -13,18 +13,17 @@
 
 namespace {
 
-// What loading the file set: the screen's box and knobs, the effects level.
-struct Loaded {
+struct LoadedOptions {
     bool fullScreen;
     int sound, music, effects;
     float effectsLevel;
-    bool operator==(const Loaded& o) const {
+    bool operator==(const LoadedOptions& o) const {
         return fullScreen == o.fullScreen && sound == o.sound && music == o.music &&
                effects == o.effects && effectsLevel == o.effectsLevel;
     }
 };
 
-Loaded loaded() {
+LoadedOptions loadedOptions() {
     const OptionsScreen& o = optionsScreen();
     return {o.fullScreen, o.soundSlider.x, o.musicSlider.x, o.effectsSlider.x, settings().effectsLevel};
 }
@@ -44,21 +43,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     o.fullScreen = size % 2 == 0;  // a foreign file must keep whatever was there
     const bool before = o.fullScreen;
     loadOptions();
-    const Loaded first = loaded();
+    const LoadedOptions loaded = loadedOptions();
     const int farthest = OptionsScreen::kSliderMinX + 279 * static_cast<int>(kMaxHundredths / 100);
-    for (int x : {first.sound, first.music})
+    for (int x : {loaded.sound, loaded.music})
         FUZZ_CHECK(x >= OptionsScreen::kSliderMinX && x <= farthest);
-    FUZZ_CHECK(first.effects >= OptionsScreen::kSliderMinX && first.effects <= OptionsScreen::kSliderMaxX);
-    FUZZ_CHECK(first.effectsLevel >= 0.0f && first.effectsLevel <= 1.0f);
+    FUZZ_CHECK(loaded.effects >= OptionsScreen::kSliderMinX && loaded.effects <= OptionsScreen::kSliderMaxX);
+    FUZZ_CHECK(loaded.effectsLevel >= 0.0f && loaded.effectsLevel <= 1.0f);
     const bool magic = size >= 4 && data[0] == 0xB1 && data[1] == 0x76 && data[2] == 0x90 && data[3] == 0xAE;
-    if (!magic) FUZZ_CHECK(first.fullScreen == before);
+    if (!magic) FUZZ_CHECK(loaded.fullScreen == before);
 
     saveOptions();
     filechecks::OptionsFields onDisk;
     FUZZ_CHECK(filechecks::parseOptions(fuzzsupport::readFile(optionsFilePath()), onDisk, kMaxHundredths));
-    FUZZ_CHECK(onDisk.fullScreen == first.fullScreen);
-    o.fullScreen = !first.fullScreen;
+    FUZZ_CHECK(onDisk.fullScreen == loaded.fullScreen);
+    o.fullScreen = !loaded.fullScreen;
     loadOptions();
-    FUZZ_CHECK(loaded() == first);
+    FUZZ_CHECK(loadedOptions() == loaded);
     return 0;
 }

@@ -31,8 +31,11 @@ std::uint32_t headerCount(const std::uint8_t* data, std::size_t size) {
                (std::uint32_t(data[at + 2]) << 8) | std::uint32_t(data[at + 3]);
     };
     if (be(0) != kPuzzleLibraryMagic) return 0;
-    const std::uint32_t count = be(8);
-    return count > 0x7FFFFFFFu ? 0x7FFFFFFFu : count;
+    // No more than the whole records present, and within a signed index.
+    const std::uint64_t present = (size - 12) / 81;
+    std::uint64_t count = be(8);
+    if (count > present) count = present;
+    return count > 0x7FFFFFFFu ? 0x7FFFFFFFu : static_cast<std::uint32_t>(count);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
 #include "screens/options_screen.h"
+#include "sudoku/player_deals.h"
 #include "sudoku/puzzle_library.h"
+#include "sudoku/saved_game_file.h"
 
 namespace {
 
@@ -75,6 +77,59 @@ void librarySeeds() {
     put("fuzz_puzzle_library", "header-only", be32(kPuzzleLibraryMagic) + be32(0) + be32(1));
 }
 
+std::string gameFileBytes(const SavedGame& game) {
+    const std::string path = outDir + "/game.tmp";
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    writeSavedGame(out, game);
+    std::fclose(out);
+    const std::string bytes = fuzzsupport::readFile(path);
+    std::remove(path.c_str());
+    return bytes;
+}
+
+SavedUndo undoEntry(SavedUndo::Kind kind, int cell, int value) {
+    SavedUndo u;
+    u.kind = kind;
+    u.cell = static_cast<std::uint8_t>(cell);
+    u.value = static_cast<std::uint8_t>(value);
+    return u;
+}
+
+void gameSeeds() {
+    SavedGame fresh;
+    fresh.puzzleIndex = 17;
+    // Givens of a valid grid where row + column is a multiple of 3.
+    for (int k = 0; k < 81; ++k) {
+        const int row = k / 9, column = k % 9;
+        if ((row + column) % 3 == 0) fresh.cells[k].given = static_cast<std::uint8_t>((row * 3 + row / 3 + column) % 9 + 1);
+    }
+    put("fuzz_saved_game", "fresh", gameFileBytes(fresh));
+    SavedGame played = fresh;
+    played.difficulty = kExpert;
+    played.playTime = 2400000;
+    played.cursor = 40;
+    played.pencilCursor = true;
+    played.cells[1].digit = 4;
+    played.cells[2].markCount = 3;
+    played.cells[2].marks = {8, 2, 5};
+    SavedUndo overMarks = undoEntry(SavedUndo::SetDigit, 1, 0);
+    overMarks.markCount = 2;
+    overMarks.marks = {6, 1};
+    played.undo = {overMarks, undoEntry(SavedUndo::AddMark, 2, 3), undoEntry(SavedUndo::EraseDigit, 4, 9),
+                   undoEntry(SavedUndo::EraseMark, 5, 7), undoEntry(SavedUndo::SetDigit, 1, 2)};
+    put("fuzz_saved_game", "played", gameFileBytes(played));
+}
+
+void dealSeeds() {
+    PlayerDeals deals;
+    deals.setSeedSource([] { return std::uint64_t(20261218); });
+    deals.next(0, 1, 5000);
+    put("fuzz_deal", "one-difficulty", fuzzsupport::readFile(PlayerDeals::filePath(0)));
+    for (int d = 0; d < 4; ++d)
+        for (int i = 0; i <= d * 3; ++i) deals.next(0, d, 5000);
+    put("fuzz_deal", "four-difficulties", fuzzsupport::readFile(PlayerDeals::filePath(0)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,6 +145,8 @@ int main(int argc, char** argv) {
     highScoreSeeds();
     optionsSeeds();
     librarySeeds();
+    gameSeeds();
+    dealSeeds();
     std::string cmd = "rm -rf '" + home + "'";
     return std::system(cmd.c_str()) == 0 ? 0 : 1;
 }

@@ -35,10 +35,12 @@ esac
 # About ten seconds of the short run each, on one core (the targets differ
 # in speed: a profile costs five saves, a puzzle library none).
 declare -A SHORT_RUNS=(
-  [fuzz_profile]=20000
+  [fuzz_deal]=20000
   [fuzz_high_scores]=40000
   [fuzz_options]=60000
+  [fuzz_profile]=20000
   [fuzz_puzzle_library]=250000
+  [fuzz_saved_game]=200000
 )
 
 [ -n "${VELMORA_BUILT:-}" ] || bash scripts/build-asan.sh > /dev/null

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test Velmora Sudoku.
+# Installs the Debian packages needed to build, run, test and package Velmora
+# Sudoku.
 # Idempotent: only missing packages are installed. As root it runs apt-get
 # itself; otherwise it prints the exact command to run and stops.
 set -euo pipefail
@@ -11,6 +12,7 @@ PACKAGES=(
   xvfb xdotool imagemagick x11-utils
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64
+  debhelper dpkg-dev lintian desktop-file-utils appstream man-db
 )
 # Extra packages a caller may ask for, e.g. "--with gdb".
 while [ $# -gt 0 ]; do

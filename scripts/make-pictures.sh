@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Regenerates every picture under resources/.i/ from tools/pictures/.
+# Regenerates every picture under resources/.i/ from tools/pictures/, and the
+# desktop icon's sizes under packaging/icons/.
 #   bash scripts/make-pictures.sh            # all pictures
 #   bash scripts/make-pictures.sh --sheet    # also the contact sheet and mock-ups in build/pictures/
 # Needs Debian's python3-pil, python3-numpy, fonts-comfortaa and fonts-open-sans
@@ -25,6 +26,7 @@ for a in "$@"; do
   if [ "$a" = "--sheet" ]; then sheet=1; else args+=("$a"); fi
 done
 /usr/bin/python3 tools/pictures/make_pictures.py "${args[@]+"${args[@]}"}"
+/usr/bin/python3 tools/pictures/make_icons.py
 if [ "$sheet" = 1 ]; then
   /usr/bin/python3 tools/pictures/review.py --out build/pictures
 fi

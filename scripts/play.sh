@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the game (installing dependencies when needed) and starts it.
+# Builds the game alone, not its tests, benchmarks or tools (installing
+# dependencies when needed), and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build -j"$(nproc)" --target velmora-sudoku
 cd resources
 exec ../build/velmora-sudoku

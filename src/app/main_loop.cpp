@@ -116,6 +116,7 @@ void handleEvents(LoopState& state) {
         if (!state.appState.active && !state.woken) {
             if (!SDL_WaitEvent(&e)) return;
             state.woken = true;
+            state.waited = true;
         } else if (!SDL_PollEvent(&e)) {
             state.woken = false;
             return;
@@ -153,6 +154,12 @@ bool runPass(LoopState& state) {
         return true;
     }
     state.lastTick = now;
+    // The time spent waiting for an event (minimised, say) is not playing
+    // time: the clock must not count it and animations must not jump.
+    if (state.waited) {
+        dt = kStep;
+        state.waited = false;
+    }
     updateAll(now, dt);
     if (screensEmpty() || !SDL_GetVideoSurface()) return false;
     drawFrame(state.system);

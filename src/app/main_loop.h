@@ -23,6 +23,7 @@ LoopSystem realLoopSystem();
 struct LoopState {
     AppState appState;
     bool woken = false;  // draining events that arrived after a blocking wait
+    bool waited = false; // a blocking wait ended; the next update gets one step
     std::uint32_t lastTick = 0;
     LoopSystem system = realLoopSystem();
 };

@@ -32,6 +32,7 @@
 #include "screens/splash_screen.h"
 #include "screens/title_screen.h"
 #include "sprites/pointer_sprite.h"
+#include "sudoku/player_games.h"
 
 namespace {
 
@@ -74,6 +75,9 @@ bool openWindow() {
     SDL_WM_SetCaption(kCaption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
     SDL_SetGamma(1.6f, 1.6f, 1.6f);
+    // Key events then carry the character typed (capitals, shifted keys,
+    // the keyboard's layout), which the text fields take.
+    SDL_EnableUNICODE(1);
     return true;
 }
 
@@ -121,6 +125,8 @@ int runProgram() {
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The settings come first: the mode chosen below depends on fullScreen.
     loadOptions();
+    // The games are the roster's companion: they load, save and reset with it.
+    playerGames();
     playerRoster().loadAll();
     if (!openWindow()) {
         SDL_Quit();

@@ -13,6 +13,28 @@ namespace {
 
 std::uint32_t countDown(std::uint32_t remaining, std::uint32_t dt) { return dt < remaining ? remaining - dt : 0; }
 
+bool anyGameTrackOpen() {
+    for (int i = 0; i < kGameTrackCount; ++i)
+        if (gameTrack(i)->music) return true;
+    return false;
+}
+
+// The last job of the game playlist: it queues the playlist again and ends,
+// so the music goes on however long the player stays. Without a track that
+// really played it queues nothing, so a silent game does not churn jobs.
+class RestartPlaylistJob : public MusicCtl::MusJob {
+public:
+    explicit RestartPlaylistJob(MusicCtl& owner) : owner_(owner) {}
+    void start() override {
+        if (!settings().soundDisabled && mixerReady() && anyGameTrackOpen()) owner_.playGameMusic();
+    }
+    bool isActive() const override { return false; }
+    void update(std::uint32_t, std::uint32_t) override {}
+
+private:
+    MusicCtl& owner_;
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- PlayMusJob
@@ -32,6 +54,7 @@ void MusicCtl::PlayMusJob::start() {
     // A missing track keeps the constructor's time: the job ends at the next
     // tick when the track was not open yet, and the queue moves on.
     if (!track || !track->music || !mixerReady()) return;
+    owner_.playing_ = track;
     Mix_VolumeMusic(trackVolume(owner_.volume, track->volume));
     double from = startPos / 1000.0;
     if (fadeIn == 0) {
@@ -121,9 +144,12 @@ void MusicCtl::playGameMusic() {
     for (int round = 0; round < kGamePlaylistRounds; ++round) {
         for (int i = 0; i < kGameTrackCount; ++i) play(gameTrack(i), 1);
     }
+    enqueue(new RestartPlaylistJob(*this));
 }
 
 void MusicCtl::setVolume(float v) {
     volume = std::clamp(static_cast<std::int32_t>(v * 128.0f), 0, 128);
-    if (mixerReady()) Mix_VolumeMusic(volume);
+    // The slider sets the level the running track's own volume is scaled by,
+    // exactly as when that track started.
+    if (mixerReady()) Mix_VolumeMusic(playing_ ? trackVolume(volume, playing_->volume) : volume);
 }

@@ -76,10 +76,11 @@ public:
     void play(const std::string& path, std::int32_t loops, std::int32_t fadeIn = -1);
     // The menu track, forever, with a 500 ms fade-in.
     void playMenuMusic();
-    // The play screen's playlist: the three game tracks once each, 16 rounds.
+    // The play screen's playlist: the three game tracks once each, 16 rounds,
+    // then a job that queues the playlist again once a track has played.
     void playGameMusic();
-    // Stores clamp(trunc(v * 128), 0, 128) and gives it to the mixer at once;
-    // the running track's own volume is applied only when the next one starts.
+    // Stores clamp(trunc(v * 128), 0, 128) and gives it to the mixer at once,
+    // scaled by the own volume of the track started last.
     void setVolume(float v);
 
     std::size_t jobCount() const { return jobs_.size(); }
@@ -92,6 +93,7 @@ public:
 
 private:
     std::deque<MusJob*> jobs_;  // owned; the front job is running
+    Music* playing_ = nullptr;  // the track started last; not owned
 };
 
 // The game's music controller (MusicCtl::instance()).

@@ -26,8 +26,14 @@ bool ChildList::offerInTurn(const SDL_Event* event) const {
     return false;
 }
 
+void ChildList::settleAt(const Point& pointer) const {
+    for (TDE* child : children) child->settleAt(pointer);
+}
+
 void ParentTDE::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, dt); }
 
 void ParentTDE::draw(SDL_Surface* target) { children.draw(target); }
 
 bool ParentTDE::handleEvent(const SDL_Event* event) { return children.handleEvent(event); }
+
+void ParentTDE::settleAt(const Point& pointer) { children.settleAt(pointer); }

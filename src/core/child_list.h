@@ -27,6 +27,8 @@ public:
     bool handleEvent(const SDL_Event* event) const;
     // The same from the first child to the last, for a list that holds an order of offering events.
     bool offerInTurn(const SDL_Event* event) const;
+    // Every child's settleAt.
+    void settleAt(const Point& pointer) const;
 
     std::size_t size() const { return children.size(); }
 
@@ -42,6 +44,7 @@ public:
     void draw(SDL_Surface* target) override;
     // From the top child down; false when no child takes the event.
     bool handleEvent(const SDL_Event* event) override;
+    void settleAt(const Point& pointer) override;
 
 protected:
     ChildList children;

@@ -30,3 +30,4 @@ void TDE::activated(AppState*) {}
 void TDE::deactivated(AppState*) {}
 void TDE::onPushed() {}
 void TDE::onPopped() {}
+void TDE::settleAt(const Point&) {}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "core/app_state.h"
+#include "core/geometry.h"
 
 class ImageCache;
 
@@ -25,6 +26,10 @@ public:
     virtual void deactivated(AppState* state);
     virtual void onPushed();
     virtual void onPopped();
+    // Told where the pointer is (logical) when the element is shown again
+    // after motions it did not see: a widget takes the look that position
+    // gives it, a container tells its children. Nothing by default.
+    virtual void settleAt(const Point& pointer);
 };
 
 // True for a key press (SDL_KEYDOWN) of `sym`; false for null.

@@ -1,9 +1,15 @@
 #include "platform/files.h"
 
+#include <cerrno>
+
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 #endif
@@ -35,5 +41,82 @@ bool seekFile(std::FILE* f, long long offset) {
     return fseeko(f, static_cast<off_t>(offset), SEEK_SET) == 0;
 #endif
 }
+
+#ifdef _WIN32
+std::FILE* openRegularFile(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    struct _stat64 st;
+    if (_fstat64(_fileno(f), &st) != 0 || (st.st_mode & _S_IFMT) != _S_IFREG) {
+        std::fclose(f);
+        return nullptr;
+    }
+    return f;
+}
+
+long long fileSize(std::FILE* f) {
+    struct _stat64 st;
+    return _fstat64(_fileno(f), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+bool entryExists(const std::string& path) {
+    struct _stat64 st;
+    return _stat64(path.c_str(), &st) == 0;
+}
+
+int createNewFile(const std::string& path) {
+    return _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+}
+
+std::FILE* writeStreamOn(int fd) {
+    std::FILE* f = _fdopen(fd, "wb");
+    if (!f) {
+        const int error = errno;
+        _close(fd);
+        errno = error;
+    }
+    return f;
+}
+#else
+std::FILE* openRegularFile(const std::string& path) {
+    // Opening a FIFO without O_NONBLOCK waits for a writer that never comes.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    const int flags = fcntl(fd, F_GETFL);
+    if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* f = fdopen(fd, "rb");
+    if (!f) ::close(fd);
+    return f;
+}
+
+long long fileSize(std::FILE* f) {
+    struct stat st;
+    return fstat(fileno(f), &st) == 0 ? static_cast<long long>(st.st_size) : -1;
+}
+
+bool entryExists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
+int createNewFile(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+
+std::FILE* writeStreamOn(int fd) {
+    std::FILE* f = fdopen(fd, "wb");
+    if (!f) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+    }
+    return f;
+}
+#endif
 
 }  // namespace E2

@@ -3,33 +3,38 @@
 #include <cstdio>
 
 #include "platform/os.h"
+#include "playerdata/player_profile.h"
 #include "playerdata/records.h"
 #include "playerdata/safe_file.h"
 
 void HighScoreTable::loadScores() {
     rows.fill(HighScoreEntry{kDefaultName, kDefaultElapsed, 0});
-    std::FILE* in = std::fopen(filePath().c_str(), "rb");
+    notOwn = false;
+    std::FILE* in = openDataFile(filePath());
     if (!in) return;
-    if (readU32(in) == kMagic) {
+    const bool own = readU32(in) == kMagic;
+    if (own) {
         // A short file gives empty names and zero times (free rows) from where it ends.
         for (HighScoreEntry& row : rows) {
-            row.name = readString(in);
+            row.name = readString(in, PlayerProfile::kMaxNameLength);
             row.elapsed = readU32(in);
             row.difficulty = static_cast<std::int32_t>(readU32(in));
         }
     }
+    notOwn = !own || !readWholly(in);
     std::fclose(in);
 }
 
 void HighScoreTable::saveScores() const {
-    writeFileSafely(filePath(), [this](std::FILE* out) {
+    const bool saved = writeFileSafely(filePath(), [this](std::FILE* out) {
         writeU32(out, kMagic);
         for (const HighScoreEntry& row : rows) {
             writeString(out, row.name);
             writeU32(out, row.elapsed);
             writeU32(out, static_cast<std::uint32_t>(row.difficulty));
         }
-    });
+    }, notOwn);
+    if (saved) notOwn = false;
 }
 
 // The first row that is free or slower than t, so an equal time goes below.

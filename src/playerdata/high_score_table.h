@@ -24,9 +24,11 @@ public:
     // Ten rows of empty names at 0 ms; loadScores replaces them.
     HighScoreTable() = default;
 
-    // Default rows, then whatever the file holds; a missing or foreign file keeps the defaults.
+    // Default rows, then whatever the file holds; a missing or foreign file
+    // keeps the defaults. Names longer than a player's are damaged records.
     void loadScores();
-    // Writes the table; a failed save leaves the old file as it was.
+    // Writes the table; a failed save leaves the old file as it was. A file
+    // that did not load as a whole table of this game is kept aside first.
     void saveScores() const;
     // Whether a time would enter the table; never for 0.
     bool qualifies(std::uint32_t elapsedMs) const;
@@ -43,4 +45,5 @@ private:
     int rowFor(std::uint32_t elapsedMs) const;
 
     std::array<HighScoreEntry, kRows> rows;
+    mutable bool notOwn = false;  // the loaded file was not wholly a table of this game
 };

@@ -5,13 +5,20 @@
 
 #include "platform/os.h"
 #include "playerdata/records.h"
+#include "playerdata/safe_file.h"
+
+namespace {
+
+bool optionsNotOwn = false;  // the last load found a file that was not wholly options
+
+}  // namespace
 
 bool OptionsRecord::read(std::FILE* in) {
     if (readU32(in) != kMagic) return false;
     fullScreen = readBool(in);
-    sound = readU32(in);
-    music = readU32(in);
-    effects = readU32(in);
+    sound = std::min(readU32(in), kMaxHundredths);
+    music = std::min(readU32(in), kMaxHundredths);
+    effects = std::min(readU32(in), kMaxHundredths);
     return true;
 }
 
@@ -32,4 +39,19 @@ double fromHundredths(std::uint32_t n) { return std::min(n, kMaxHundredths) / 10
 std::string optionsFilePath() {
     E2::OS& os = E2::os();
     return os.joinPath(os.userDataFolder(E2::kUserDataFolder), "options.dat");
+}
+
+bool loadOptionsFile(OptionsRecord& record) {
+    optionsNotOwn = false;
+    std::FILE* in = openDataFile(optionsFilePath());
+    if (!in) return false;
+    const bool own = record.read(in);
+    optionsNotOwn = !own || !readWholly(in);
+    std::fclose(in);
+    return own;
+}
+
+void saveOptionsFile(const OptionsRecord& record) {
+    if (writeFileSafely(optionsFilePath(), [&record](std::FILE* out) { record.write(out); }, optionsNotOwn))
+        optionsNotOwn = false;
 }

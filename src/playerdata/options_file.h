@@ -22,7 +22,8 @@ struct OptionsRecord {
     std::uint32_t effects = 100;
 
     // False, and the record untouched, for a file too short for the magic or
-    // with a foreign one. Integers missing from a short file read as 0.
+    // with a foreign one. Integers missing from a short file read as 0; levels
+    // above kMaxHundredths read as kMaxHundredths.
     bool read(std::FILE* in);
     void write(std::FILE* out) const;
 };
@@ -31,11 +32,16 @@ struct OptionsRecord {
 // Rounding rather than truncating keeps a stored value stable when it goes
 // through a slider, whose knob positions are steps of 1/279, and back.
 std::uint32_t toHundredths(float v);
-// A stored number as a fraction. Numbers beyond kMaxHundredths, which only a
-// damaged file holds, count as that much, so a knob placed from the result
-// stays within the range of a screen coordinate.
-constexpr std::uint32_t kMaxHundredths = 100000;
+// A stored number as a fraction. Numbers beyond kMaxHundredths (a whole
+// level), which only a damaged file holds, count as that much, so every knob
+// sits on its track and the next save writes a level the game could have.
+constexpr std::uint32_t kMaxHundredths = 100;
 double fromHundredths(std::uint32_t n);
 
 // "options.dat" in the per-user folder.
 std::string optionsFilePath();
+// Reads "options.dat"; false, and the record untouched, when it is missing,
+// not a regular file or foreign.
+bool loadOptionsFile(OptionsRecord& record);
+// Writes "options.dat"; a file that did not load wholly as options is kept aside first.
+void saveOptionsFile(const OptionsRecord& record);

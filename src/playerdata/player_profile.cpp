@@ -19,7 +19,7 @@ void PlayerProfile::resetToDefaults() {
 bool PlayerProfile::read(std::FILE* in) {
     if (readU32(in) != kMagic) return false;
     readU32(in);  // reserved
-    name = readString(in);
+    name = readString(in, kMaxNameLength);
     playTime = readU32(in);
     inProgress = false;
     isEmpty = readBool(in);

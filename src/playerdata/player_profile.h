@@ -14,6 +14,9 @@ struct PlayerProfile {
     static constexpr std::uint32_t kMagic = 0x5070B6F4;
     static constexpr std::int32_t kBackgroundCount = 22;  // backgroundIndex 0..21
     static constexpr std::int32_t kMaxRank = 5;           // bestRank 0..5 stars
+    // The longest name the game writes (what the name entry lets a player
+    // type); a longer stored name is a damaged record.
+    static constexpr std::uint32_t kMaxNameLength = 14;
 
     std::string name = "empty";     // "empty" for a free slot
     std::uint32_t playTime = 0;     // ms played on the current game
@@ -29,8 +32,8 @@ struct PlayerProfile {
     void resetToDefaults();
     // Reads a profile file into a profile that holds the defaults. A foreign
     // file (wrong or missing magic) changes nothing and gives false; a short
-    // one gives 0 or false for every missing field. Out-of-range values of a
-    // damaged file are clamped.
+    // one, or one whose name record is damaged, gives 0 or false for every
+    // field from there on. Out-of-range values of a damaged file are clamped.
     bool read(std::FILE* in);
     void write(std::FILE* out) const;
 

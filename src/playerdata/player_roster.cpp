@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/os.h"
+#include "playerdata/records.h"
 #include "playerdata/safe_file.h"
 
 namespace {
@@ -20,15 +21,19 @@ void PlayerRoster::select(int i) {
 }
 
 void PlayerRoster::reset(int i) {
-    if (validSlot(i)) slots[i].resetToDefaults();
+    if (!validSlot(i)) return;
+    slots[i].resetToDefaults();
+    if (companion) companion->slotReset(i);
 }
 
 void PlayerRoster::loadAll() {
     for (int i = 0; i < kSlotCount; ++i) {
         slots[i].resetToDefaults();
-        std::FILE* in = std::fopen(filePath(i).c_str(), "rb");
+        notOwn[i] = false;
+        std::FILE* in = openDataFile(filePath(i));
         if (!in) continue;
-        slots[i].read(in);
+        const bool own = slots[i].read(in);
+        notOwn[i] = !own || !readWholly(in);
         std::fclose(in);
     }
     for (int i = 0; i < kSlotCount; ++i) {
@@ -37,12 +42,15 @@ void PlayerRoster::loadAll() {
             break;
         }
     }
+    if (!companion) return;
+    for (int i = 0; i < kSlotCount; ++i) companion->slotLoaded(i, slots[i]);
 }
 
 void PlayerRoster::saveAll() {
     for (int i = 0; i < kSlotCount; ++i) {
         const PlayerProfile& p = slots[i];
-        writeFileSafely(filePath(i), [&p](std::FILE* out) { p.write(out); });
+        if (writeFileSafely(filePath(i), [&p](std::FILE* out) { p.write(out); }, notOwn[i])) notOwn[i] = false;
+        if (companion) companion->slotSaved(i, p);
     }
 }
 

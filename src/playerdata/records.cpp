@@ -36,35 +36,43 @@ void writePair(std::FILE* f, const Point& p) {
 
 namespace {
 
-// Moves past n bytes so the next field is read where it would have been.
-// Seeks in steps that fit a 32-bit long; falls back to reading when the
-// stream cannot seek.
-void skipBytes(std::FILE* f, std::uint32_t n) {
-    const std::uint32_t kStep = 1u << 30;
-    std::uint32_t left = n;
-    while (left > 0) {
-        const std::uint32_t step = left < kStep ? left : kStep;
-        if (std::fseek(f, static_cast<long>(step), SEEK_CUR) != 0) {
-            while (left > 0 && std::fgetc(f) != EOF) --left;
-            return;
-        }
-        left -= step;
+// The bytes after the stream's position; -1 when the stream cannot tell.
+long long bytesLeft(std::FILE* f) {
+    const long here = std::ftell(f);
+    if (here < 0 || std::fseek(f, 0, SEEK_END) != 0) return -1;
+    const long end = std::ftell(f);
+    std::fseek(f, here, SEEK_SET);
+    return end < here ? -1 : static_cast<long long>(end) - here;
+}
+
+// Leaves the stream at its end with the end-of-file mark set.
+void giveUpOnTheRest(std::FILE* f) {
+    std::fseek(f, 0, SEEK_END);
+    while (std::fgetc(f) != EOF) {
     }
 }
 
 }  // namespace
 
-std::string readString(std::FILE* f) {
+std::string readString(std::FILE* f, std::uint32_t maxBytes) {
     const std::uint32_t len = readU32(f);
     if (len == 0) return std::string();
-    if (len > kMaxStringRecord) {
-        skipBytes(f, len);
+    const long long left = bytesLeft(f);
+    // Believing a length the file cannot hold would take the fields after it
+    // into the string, and the next save would write them back as a name.
+    if (len - 1 > maxBytes || (left >= 0 && len > left)) {
+        giveUpOnTheRest(f);
         return std::string();
     }
     std::vector<char> buf(len, '\0');
-    (void)std::fread(buf.data(), 1, len, f);
+    if (std::fread(buf.data(), 1, len, f) != len) {
+        giveUpOnTheRest(f);
+        return std::string();
+    }
     return std::string(buf.data(), len - 1);
 }
+
+bool readWholly(std::FILE* f) { return !std::feof(f) && !std::ferror(f) && std::fgetc(f) == EOF; }
 
 void writeString(std::FILE* f, const std::string& s) {
     if (s.empty()) {

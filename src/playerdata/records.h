@@ -3,7 +3,8 @@
 // Each primitive reads or writes one field on a stdio stream opened in binary
 // mode. Reads never fail: a field that runs past the end of the file reads as
 // 0, false or the empty string, so a short file simply yields defaults for
-// whatever is missing.
+// whatever is missing. readWholly tells afterwards whether the file was
+// exactly the fields read.
 #pragma once
 
 #include <cstdint>
@@ -12,10 +13,8 @@
 
 #include "core/geometry.h"
 
-// The longest string record readString accepts, counting its terminator.
-// A longer length can only come from a damaged file; that field reads as
-// empty and its bytes are skipped.
-constexpr std::uint32_t kMaxStringRecord = 64 * 1024;
+// The longest string readString accepts unless told a smaller bound.
+constexpr std::uint32_t kMaxStringRecord = 64 * 1024 - 1;
 
 // Four bytes, most significant first; 0 unless all four arrive.
 std::uint32_t readU32(std::FILE* f);
@@ -30,6 +29,12 @@ Point readPair(std::FILE* f);
 void writePair(std::FILE* f, const Point& p);
 
 // Length L = bytes + 1, the bytes, one zero byte; the empty string is L = 0.
-// A short read leaves the missing bytes as zeros.
-std::string readString(std::FILE* f);
+// A length that runs past the end of the file, or a string longer than
+// maxBytes, marks a damaged record: it reads as empty and the stream moves to
+// the end of the file, so every later field reads as 0 and readWholly is false.
+std::string readString(std::FILE* f, std::uint32_t maxBytes = kMaxStringRecord);
 void writeString(std::FILE* f, const std::string& s);
+
+// True when the reads so far took exactly the bytes of the file: none ran
+// short and nothing is left after them. Reads one byte to look.
+bool readWholly(std::FILE* f);

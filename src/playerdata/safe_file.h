@@ -1,7 +1,12 @@
 // Whole-file saves that never leave a half-written file behind. The bytes go
-// to a temporary file beside the target, which is flushed, synced, closed and
-// only then renamed over the old file. If anything fails on the way, the old
-// file stays as it was and the temporary file is removed.
+// to a new temporary file beside the target, which is flushed, synced, closed
+// and only then renamed over the old file. If anything fails on the way, the
+// old file stays as it was, the temporary file is removed and one line on
+// stderr names the file and the reason; the game goes on.
+//
+// A file that did not load as the game's own (foreign, short or damaged) is
+// not simply replaced: the save that would overwrite it first keeps it as
+// "NAME.damaged", once per file.
 #pragma once
 
 #include <cstdio>
@@ -17,21 +22,41 @@ public:
 
     // The temporary file open for binary writing; null when it could not be created.
     std::FILE* stream() const { return file; }
-    // Replaces the target with what was written; false (old file kept) on any failure.
-    bool commit();
+    // Replaces the target with what was written; false (old file kept, the
+    // failure reported on stderr) on any failure. With keepOldAside the old
+    // target is first kept as a damaged file (see keepAsideOnce).
+    bool commit(bool keepOldAside = false);
 
+    // "" until the temporary file is created.
     const std::string& tempPath() const { return temp; }
 
 private:
     void abandon();
+    bool fail(const std::string& why);
 
     std::string target;
     std::string temp;
+    std::string openError;  // why the temporary file could not be created
     std::FILE* file = nullptr;
 };
 
 // Opens a SafeFile on `path`, lets `body` write the contents and commits.
-bool writeFileSafely(const std::string& path, const std::function<void(std::FILE*)>& body);
+bool writeFileSafely(const std::string& path, const std::function<void(std::FILE*)>& body,
+                     bool keepOldAside = false);
+
+// The name a file is kept under when it could not be read as the game's own.
+std::string damagedPath(const std::string& path);
+// Moves `path` to damagedPath(path), saying so in one stderr line (with
+// `why`, e.g. "is cut short", or else "is not a file of this game"), unless
+// `path` is no regular file or a copy is kept there already: the first
+// damaged version is the one kept, and nothing grows. With `why`, a file not
+// moved for an earlier copy is named on stderr too. True when `path` was moved.
+bool keepAsideOnce(const std::string& path, const char* why = nullptr);
+// The one stderr line of a save that failed.
+void reportSaveFailure(const std::string& path, const std::string& why);
+// Opens a file of the player's data for reading: regular files only, never
+// waiting on a FIFO or a device; null for anything else, as for a missing file.
+std::FILE* openDataFile(const std::string& path);
 
 // Failures a test can force on the next saves; all off by default.
 struct SafeFileFaults {

@@ -46,6 +46,12 @@ struct AdditiveT {
     }
 };
 
+// The destination mixed by t with its full multiply, so that a faint source
+// darkens faintly (weighting the source itself would pull towards black).
+inline unsigned multiplyMix(unsigned d, unsigned s, unsigned w) {
+    return ((((d * s) >> 8) * w) >> 8) + ((d * (255 - w)) >> 8);
+}
+
 struct MultiplyT {
     unsigned o;
     static constexpr bool kReadsDst = true;
@@ -53,9 +59,9 @@ struct MultiplyT {
     bool skip(const Px& s) const { return t(s) == 0; }
     void apply(const Px& s, Px& d) const {
         unsigned w = t(s);
-        d.r = (((s.r * w) >> 8) * d.r) >> 8;
-        d.g = (((s.g * w) >> 8) * d.g) >> 8;
-        d.b = (((s.b * w) >> 8) * d.b) >> 8;
+        d.r = multiplyMix(d.r, s.r, w);
+        d.g = multiplyMix(d.g, s.g, w);
+        d.b = multiplyMix(d.b, s.b, w);
     }
 };
 
@@ -66,10 +72,11 @@ struct DodgeT {
     bool skip(const Px& s) const { return t(s) == 0; }
     void apply(const Px& s, Px& d) const {
         unsigned w = t(s);
-        // The source test is on s itself, the divisor on the weighted s.
-        d.r = s.r == 255 ? 255 : sat((d.r * 256) / (255 - ((s.r * w) >> 8)));
-        d.g = s.g == 255 ? 255 : sat((d.g * 256) / (255 - ((s.g * w) >> 8)));
-        d.b = s.b == 255 ? 255 : sat((d.b * 256) / (255 - ((s.b * w) >> 8)));
+        // The divisor is on the weighted s, at most 253 since t < 255, so it
+        // is never 0 and a faint white brightens faintly.
+        d.r = sat((d.r * 256) / (255 - ((s.r * w) >> 8)));
+        d.g = sat((d.g * 256) / (255 - ((s.g * w) >> 8)));
+        d.b = sat((d.b * 256) / (255 - ((s.b * w) >> 8)));
     }
 };
 

@@ -184,10 +184,10 @@ void execRect(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SD
         break;
     }
     case kAlpha:
-        // boxRGBA takes inclusive corners, so the box reaches one pixel
-        // beyond the command's right and bottom edges.
-        boxRGBA(screen, r.x, r.y, static_cast<Sint16>(r.x + r.w), static_cast<Sint16>(r.y + r.h), red, green, blue,
-                c.opacity);
+        // boxRGBA takes inclusive corners: the last column and row are x + w - 1 and y + h - 1.
+        if (r.w == 0 || r.h == 0) break;
+        boxRGBA(screen, r.x, r.y, static_cast<Sint16>(r.x + r.w - 1), static_cast<Sint16>(r.y + r.h - 1), red, green,
+                blue, c.opacity);
         break;
     default:
         blend::fillRect(mode, screen, r, c.value);

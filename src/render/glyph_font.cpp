@@ -37,6 +37,9 @@ bool isLower(int ch) { return ch >= 'a' && ch <= 'z'; }
 void registerMenuGlyphs(ImageCache& cache) {
     GlyphFont& font = menuFont();
     for (char ch = 'a'; ch <= 'z'; ++ch) registerGlyph(cache, font, ch, std::string(1, ch));
+    // "cap_a" rather than "A": the two names must differ also on file systems
+    // that ignore case.
+    for (char ch = 'A'; ch <= 'Z'; ++ch) registerGlyph(cache, font, ch, "cap_" + std::string(1, ch - 'A' + 'a'));
     for (char ch = '0'; ch <= '9'; ++ch) registerGlyph(cache, font, ch, std::string(1, ch));
     for (const NamedGlyph& g : kNamedGlyphs) registerGlyph(cache, font, g.ch, g.name);
     font.spacing = -6;
@@ -49,7 +52,7 @@ Image* glyphFor(const GlyphFont& font, int ch) {
     if (ch < 0 || ch >= GlyphFont::kGlyphCount) return nullptr;
     Image* own = font.glyphs[ch];
     if (glyphLoaded(own)) return own;
-    // Upper-case letters have no pictures of their own in the menu font.
+    // A letter whose own picture is missing borrows the other case's.
     if (isUpper(ch)) return font.glyphs[ch - 'A' + 'a'];
     if (isLower(ch)) return font.glyphs[ch - 'a' + 'A'];
     return own;

@@ -1,5 +1,6 @@
 // A font made of one picture per ASCII character, and the program's one
-// font, menuFont, whose glyphs live in ".i/menu/glyphs/".
+// font, menuFont, whose glyphs live in ".i/menu/glyphs/" (capitals as
+// "menu_cap_a.png" ...).
 #pragma once
 
 #include <cstdint>

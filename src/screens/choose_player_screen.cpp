@@ -9,6 +9,8 @@
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
+#include "sprites/pointer_sprite.h"
+#include "sudoku/player_deals.h"
 
 namespace {
 
@@ -98,19 +100,34 @@ bool ChoosePlayerScreen::Rows::handleEvent(const SDL_Event* event) {
     return false;
 }
 
+void ChoosePlayerScreen::Rows::settleAt(const Point& pointer) {
+    for (int i = 0; i < kSlots; ++i)
+        for (ButtonSprite* b : {&screen.rowButton[i], &screen.createButton[i], &screen.deleteButton[i]})
+            b->settleAt(pointer);
+}
+
+// A dialog that closes leaves the rows as the pointer finds them, not lit
+// from the click that opened it.
 bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
     if (deleteDialog.isOpen) {
         const bool r = deleteDialog.handleEvent(event);
-        if (!deleteDialog.isOpen && deleteDialog.result) {
-            playerRoster().reset(deleteIndex);
-            refresh();
+        if (!deleteDialog.isOpen) {
+            if (deleteDialog.result) {
+                playerRoster().reset(deleteIndex);
+                playerDeals().reset(deleteIndex);
+                refresh();
+            }
+            children.settleAt(pointerSprite().getPosition());
         }
         return r;
     }
     EnterNameDialog& nameDialog = enterNameDialog();
     if (nameDialog.isOpen) {
         const bool r = nameDialog.handleEvent(event);
-        if (!nameDialog.isOpen) takeName();
+        if (!nameDialog.isOpen) {
+            takeName();
+            children.settleAt(pointerSprite().getPosition());
+        }
         return r;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
@@ -119,10 +136,15 @@ bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
     return children.handleEvent(event);
 }
 
-// The dialog has no cancel: Escape, or Return with whatever was typed,
-// both name the player, even with an empty name.
+// The slot becomes a player only with an accepted name; Escape leaves it
+// free and the current player as it was.
 void ChoosePlayerScreen::takeName() {
-    playerRoster().current().name = enterNameDialog().text.text;
+    const EnterNameDialog& dialog = enterNameDialog();
+    if (dialog.accepted && createIndex >= 0 && isFree(createIndex)) {
+        playerRoster().select(createIndex);
+        playerRoster().current().name = playerNameFrom(dialog.text.text);
+    }
+    createIndex = -1;
     refresh();
 }
 
@@ -161,15 +183,13 @@ bool ChoosePlayerScreen::buttonClicked(ButtonSprite& button) {
         if (&button == &deleteButton[i]) {
             if (other) {
                 deleteIndex = i;
-                deleteDialog.open();
+                deleteDialog.openFor(roster.profile(i).name);
             }
             return true;
         }
         if (&button == &createButton[i]) {
             if (isFree(i)) {
-                // The slot counts as used from here on, still named "empty".
-                roster.select(i);
-                refresh();
+                createIndex = i;
                 enterNameDialog().text.text.clear();
                 enterNameDialog().show();
             }

@@ -49,6 +49,7 @@ public:
     TextSprite nameText[kSlots];
     DeleteDialog deleteDialog;
     int deleteIndex = -1;  // the slot the delete question is about
+    int createIndex = -1;  // the slot the name dialog would fill
     Sprite currentMark;
 
 private:
@@ -62,6 +63,8 @@ private:
         // Every row and every end button but the current player's sees the
         // event, whatever the others did with it; false, so back hears it too.
         bool handleEvent(const SDL_Event* event) override;
+        // Every row button and both end buttons of every row.
+        void settleAt(const Point& pointer) override;
 
     private:
         ChoosePlayerScreen& screen;
@@ -71,7 +74,8 @@ private:
     static bool isFree(int i);
     // The create button for a free slot, else the delete button.
     ButtonSprite& endButton(int i);
-    // After the name dialog closed: its text names the current player.
+    // After the name dialog closed: an accepted name makes the slot the
+    // current player; a cancelled dialog changes nothing.
     void takeName();
     void forEachRowPicture(void (*action)(Image*));
 

@@ -46,6 +46,10 @@ void ConfirmDialog::load(ImageCache&) {
     noButton.loadImage();
 }
 
+void ConfirmDialog::settleAt(const Point& pointer) {
+    if (isOpen) children.settleAt(pointer);
+}
+
 void ConfirmDialog::open() {
     result = false;
     isOpen = true;

@@ -32,6 +32,8 @@ public:
     bool handleEvent(const SDL_Event* event) override;
     // Loads the pictures already assigned to the panel and both buttons.
     void load(ImageCache& cache) override;
+    // While open: both buttons.
+    void settleAt(const Point& pointer) override;
 
     virtual void open();
     // True once the dialog has been open for more than kDeafTime.

@@ -1,7 +1,10 @@
 #include "screens/delete_dialog.h"
 
+#include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
+
+DeleteDialog::DeleteDialog() : playerName(&menuFont(), 512, 292, TextSprite::kAlignCentre) {}
 
 void DeleteDialog::load(ImageCache& cache) {
     panel.image = cache.getPreloaded(".i/menu/popup_deleteplayer_bg.png");
@@ -11,4 +14,14 @@ void DeleteDialog::load(ImageCache& cache) {
     noButton.setPosition(523, 466);
     yesButton.setState(ButtonState::Up);
     noButton.setState(ButtonState::Up);
+}
+
+void DeleteDialog::openFor(const std::string& name) {
+    playerName.text = name;
+    open();
+}
+
+void DeleteDialog::drawPanel(SDL_Surface* target) {
+    ConfirmDialog::drawPanel(target);
+    playerName.draw(target);
 }

@@ -8,3 +8,8 @@ void drawDialogDimmer(SDL_Surface* target) {
     const Rect whole = target ? screenMap().toLogical(Rect(0, 0, target->w, target->h)) : Rect(0, 0, 1024, 768);
     displayList().submit(makeCmd(whole, kRect, kAlpha, nullptr, 0x000000FFu, kDimmerOpacity));
 }
+
+std::string playerNameFrom(const std::string& typed) {
+    const std::size_t last = typed.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : typed.substr(0, last + 1);
+}

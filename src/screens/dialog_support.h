@@ -5,11 +5,14 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <string>
 
 #include "sprites/button_pictures.h"
 
-// Opacity of the black rectangle that darkens the screen behind a dialog.
-constexpr std::uint8_t kDimmerOpacity = 51;
+// Opacity of the black rectangle that darkens the screen behind a dialog:
+// enough that nothing beside the dialog (the player rows' end buttons, the
+// board's digits) competes with it.
+constexpr std::uint8_t kDimmerOpacity = 160;
 
 // The glow of the menu screens' wide buttons, and two of those buttons.
 constexpr const char* kMenuGlow = ".i/menu/menu_glow.png";
@@ -23,3 +26,7 @@ constexpr ButtonPictures kCancelPictures = {".i/menu/popup_cancel", false, kPopu
 
 // A black rectangle at kDimmerOpacity, alpha blended over the whole screen.
 void drawDialogDimmer(SDL_Surface* target);
+
+// A typed name as a player's name: the spaces it ends in dropped; "" when
+// nothing but spaces was typed, which no player may be called.
+std::string playerNameFrom(const std::string& typed);

@@ -2,11 +2,13 @@
 // every screen that asks for one.
 #pragma once
 
+#include "playerdata/player_profile.h"
 #include "screens/prompt_dialog.h"
 
 class EnterNameDialog : public PromptDialog {
 public:
-    static constexpr int kMaxNameLength = 14;
+    // The longest name the player files hold.
+    static constexpr int kMaxNameLength = static_cast<int>(PlayerProfile::kMaxNameLength);
 
     // Assigns the pictures and places the button, text and caret.
     void load(ImageCache& cache) override;

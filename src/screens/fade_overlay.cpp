@@ -36,6 +36,10 @@ void FadeFromBlackOverlay::onPushed() {
     if (screen) screen->onPushed();
 }
 
+void FadeFromBlackOverlay::settleAt(const Point& pointer) {
+    if (screen) screen->settleAt(pointer);
+}
+
 FadeToBlackOverlay::~FadeToBlackOverlay() { delete next; }
 
 void FadeToBlackOverlay::onPopped() {

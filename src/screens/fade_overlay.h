@@ -35,6 +35,8 @@ public:
     void onPushed() override;
     // Puts the screen on top directly, then deletes this overlay.
     void onPopped() override;
+    // The screen fading in shows the pointer's place from its first frame.
+    void settleAt(const Point& pointer) override;
 };
 
 class FadeToBlackOverlay : public TDEOverlay {

@@ -7,6 +7,7 @@
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
+#include "sprites/clock_sprite.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void HighScoresScreen::refreshRows() {
     for (int r = 0; r < kRows; ++r) {
         const HighScoreEntry& row = scores.entry(r);
         nameColumn[r].text = row.name;
-        timeColumn[r].text = formatElapsed(row.elapsed);
+        timeColumn[r].text = formatClock(row.elapsed);
         difficultyColumn[r].text = difficultyName(row.difficulty);
     }
 }

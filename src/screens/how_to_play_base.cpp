@@ -38,6 +38,10 @@ void HowToPlayBase::draw(SDL_Surface* target) {
     showCheckbox.draw(target);
 }
 
+void HowToPlayBase::settleAt(const Point& pointer) {
+    for (ButtonSprite* b : {&prevButton, &nextButton, &leaveButton}) b->settleAt(pointer);
+}
+
 bool HowToPlayBase::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(leaveButton);
     if (paged() && (prevButton.handleEvent(event) || nextButton.handleEvent(event))) return true;

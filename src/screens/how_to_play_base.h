@@ -26,6 +26,7 @@ public:
     void draw(SDL_Surface* target) override;
     // Escape leaves; otherwise the controls in drawing order, then the page (false).
     bool handleEvent(const SDL_Event* event) override;
+    void settleAt(const Point& pointer) override;
     // Loads the pictures of the page and the controls, then refreshControls.
     void onPushed() override;
     // Stores the box in the current player, saves every player, frees the page.

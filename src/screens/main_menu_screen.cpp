@@ -12,6 +12,7 @@
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
+#include "sprites/pointer_sprite.h"
 
 namespace {
 
@@ -83,6 +84,8 @@ bool MainMenuScreen::handleEvent(const SDL_Event* event) {
             playerRoster().saveAll();
             // The menu is the only screen on the stack: popping it ends the program.
             popScreen();
+        } else if (!quitDialog.isOpen) {
+            children.settleAt(pointerSprite().getPosition());
         }
         return used;
     }

@@ -46,7 +46,7 @@ bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
     if (nameEntry.handleEvent(event)) {
         // Only a change of availability touches the button, so a lit button
         // under the pointer stays lit while the player types.
-        const bool wanted = !nameEntry.text.empty();
+        const bool wanted = !playerNameFrom(nameEntry.text).empty();
         if (continueButton.isEnabled() != wanted) continueButton.setEnabled(wanted);
         return true;
     }
@@ -65,8 +65,10 @@ bool NewPlayerScreen::buttonClicked(ButtonSprite& button) {
 }
 
 void NewPlayerScreen::acceptName() {
+    const std::string name = playerNameFrom(nameEntry.text);
+    if (name.empty()) return;
     PlayerProfile& player = playerRoster().current();
-    player.name = nameEntry.text;
+    player.name = name;
     player.isEmpty = false;
     switchScreen(&mainMenuScreen());
     refreshWelcome();

@@ -9,6 +9,7 @@
 
 #include "core/child_list.h"
 #include "core/tde.h"
+#include "playerdata/player_profile.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
@@ -16,7 +17,8 @@
 
 class NewPlayerScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
-    static constexpr int kMaxNameLength = 14;
+    // The longest name the player files hold.
+    static constexpr int kMaxNameLength = static_cast<int>(PlayerProfile::kMaxNameLength);
 
     // Makes the name field editable, listens to Continue and lists the widgets.
     NewPlayerScreen();

@@ -192,11 +192,8 @@ OptionsScreen& optionsScreen() {
 void loadOptions() {
     OptionsScreen& o = optionsScreen();
     OptionsRecord record;
-    std::FILE* in = std::fopen(optionsFilePath().c_str(), "rb");
-    if (in && record.read(in)) {
+    if (loadOptionsFile(record)) {
         o.fullScreen = record.fullScreen;
-        // Volumes above 1 from a damaged file stay beyond the track's end;
-        // the audio operations clamp them.
         o.soundSlider.setValue(static_cast<float>(fromHundredths(record.sound)));
         o.musicSlider.setValue(static_cast<float>(fromHundredths(record.music)));
         o.setEffectsLevel(static_cast<float>(fromHundredths(record.effects)));
@@ -205,7 +202,6 @@ void loadOptions() {
         o.soundSlider.setValue(kDefaultSound);
         o.setEffectsLevel(kDefaultEffects);
     }
-    if (in) std::fclose(in);
     musicCtl().setVolume(o.musicSlider.value());
     setEffectsVolume(o.soundSlider.value());
 }
@@ -217,7 +213,7 @@ void saveOptions() {
     record.sound = toHundredths(o.soundSlider.value());
     record.music = toHundredths(o.musicSlider.value());
     record.effects = toHundredths(o.effectsSlider.value());
-    writeFileSafely(optionsFilePath(), [&record](std::FILE* out) { record.write(out); });
+    saveOptionsFile(record);
 }
 
 void switchDisplayMode() {

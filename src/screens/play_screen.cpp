@@ -16,6 +16,8 @@
 #include "screens/won_dlg.h"
 #include "sprites/button_pictures.h"
 #include "sudoku/board_images.h"
+#include "sudoku/player_deals.h"
+#include "sudoku/player_games.h"
 #include "sudoku/sudoku_rules.h"
 
 // Index
@@ -32,6 +34,12 @@ const std::uint32_t kBlack = 0x000000FFu;
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
 
 PlayerProfile& player() { return playerRoster().current(); }
+int playerSlot() { return playerRoster().currentIndex(); }
+
+// The events that can change the board: keys and mouse buttons.
+bool canChangeTheBoard(const SDL_Event* event) {
+    return event->type == SDL_KEYDOWN || event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP;
+}
 
 // Switches a button on or off without touching the look of one already so,
 // so a button under the pointer keeps its lit picture.
@@ -102,10 +110,12 @@ void PlayScreen::load(ImageCache& cache) {
 }
 
 void PlayScreen::onPushed() {
-    // The board belongs to the screen, not to a player: a player whose game is
-    // still marked as running resumes whatever board the screen holds.
-    if (player().inProgress && board) {
-        refreshView();
+    // The player just came here, so the window is in front.
+    unfocused = minimised = false;
+    // Always from the kept game, never from the board in memory: that may be
+    // another player's.
+    if (const SavedGame* kept = playerGames().game(playerSlot())) {
+        resumeGame(*kept);
     } else {
         startNewGame();
     }
@@ -113,21 +123,52 @@ void PlayScreen::onPushed() {
     musicCtl().playGameMusic();
 }
 
-// Losing the focus only stops the music: the clock runs on.
-void PlayScreen::focusLost(AppState*) { musicCtl().fadeOut(); }
+// Away from the window the music stops and the clock stands still, so the
+// time, the rank and the hall of fame count only time spent playing.
+void PlayScreen::focusLost(AppState*) {
+    unfocused = true;
+    musicCtl().fadeOut();
+}
 
-void PlayScreen::focusGained(AppState*) { musicCtl().playGameMusic(); }
+void PlayScreen::focusGained(AppState*) {
+    unfocused = false;
+    musicCtl().playGameMusic();
+}
+
+void PlayScreen::deactivated(AppState*) { minimised = true; }
+
+void PlayScreen::activated(AppState*) { minimised = false; }
 
 // ---------------------------------------------------------------- Games
 
 void PlayScreen::startNewGame() {
     player().playTime = 0;
-    player().inProgress = true;
     delete board;
     board = new SudokuRules(player().difficulty);
     refreshView();
     board->placeGrid();
-    board->newPuzzle();
+    // The next puzzle of the player's own deal, never one met before in it.
+    board->dealPuzzle(playerDeals().next(playerSlot(), player().difficulty, board->libraryCount()));
+    playerGames().keep(playerSlot(), board->capture());
+}
+
+void PlayScreen::resumeGame(const SavedGame& game) {
+    // The game's own difficulty names it and picks its background.
+    player().difficulty = game.difficulty;
+    delete board;
+    board = new SudokuRules(game.difficulty);
+    board->restore(game);
+    refreshView();
+}
+
+void PlayScreen::keepGame() {
+    if (!board || wonDlg || !playerGames().has(playerSlot())) return;
+    // A board solved by the last input is graded on the next tick; until then
+    // the game as it was before stays kept, so a quit in between loses nothing.
+    if (board->isSolved()) return;
+    SavedGame game = board->capture();
+    game.playTime = player().playTime;
+    playerGames().keep(playerSlot(), game);
 }
 
 void PlayScreen::showBackground() {
@@ -153,7 +194,7 @@ void PlayScreen::updateButtons() {
 
 void PlayScreen::onPuzzleSolved() {
     PlayerProfile& p = player();
-    p.inProgress = false;
+    playerGames().drop(playerSlot());  // a solved game is not kept
     p.backgroundIndex = (p.backgroundIndex + 1) % PlayerProfile::kBackgroundCount;
     bool hallOfFame = false;
     if (highScoresScreen().qualifies(p.playTime))
@@ -165,6 +206,9 @@ void PlayScreen::onPuzzleSolved() {
         p.bestRank[p.difficulty] = stars;
         newRank = true;
     }
+    // The hall of fame is on disk already; the new rank and background must
+    // not wait for the player to leave the screen.
+    playerRoster().saveAll();
     wonDlg = new WonDlg();
     wonDlg->load(imageCache());
     wonDlg->setResults(hallOfFame, newRank, stars);
@@ -184,7 +228,7 @@ void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
 
 void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
     background.tick(now, dt);
-    if (!wonDlg) {
+    if (!wonDlg && !unfocused && !minimised) {
         // The clock writes its time into playTime; playTime then runs a frame ahead.
         clock.tick(now, dt);
         if (player().playTime < kMaxPlayTime) player().playTime += dt;
@@ -213,7 +257,6 @@ void PlayScreen::draw(SDL_Surface* target) {
 bool PlayScreen::handleDialogEvent(const SDL_Event* event) {
     const bool used = wonDlg->handleEvent(event);
     if (!wonDlg->isOpen) {
-        player().inProgress = false;
         startNewGame();
         delete wonDlg;
         wonDlg = nullptr;
@@ -246,36 +289,49 @@ void PlayScreen::handleBoardEvent(const SDL_Event* event) {
     }
 }
 
+void PlayScreen::settleAt(const Point& pointer) {
+    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
+        b->settleAt(pointer);
+    if (wonDlg) wonDlg->settleAt(pointer);
+}
+
 bool PlayScreen::handleEvent(const SDL_Event* event) {
     if (!event) return true;
     if (wonDlg && wonDlg->isOpen) return handleDialogEvent(event);
+    handleGameEvent(event);
+    if (canChangeTheBoard(event)) keepGame();
+    return true;
+}
+
+void PlayScreen::handleGameEvent(const SDL_Event* event) {
     const bool keyOrButton = event->type == SDL_KEYDOWN || event->type == SDL_KEYUP ||
                              event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP;
-    if (keyOrButton && board && board->blocksInput()) return true;
+    if (keyOrButton && board && board->blocksInput()) return;
     if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) {
         leaveForMainMenu();
-        return true;
+        return;
     }
-    if (background.handleEvent(event)) return true;
+    if (background.handleEvent(event)) return;
     for (ButtonSprite* b : buttons)
-        if (b->handleEvent(event)) return true;
+        if (b->handleEvent(event)) return;
     if (board) handleBoardEvent(event);
-    return true;
 }
 
 void PlayScreen::leaveForMainMenu() {
     musicCtl().fadeOut();
     musicCtl().playMenuMusic();
+    // The game stays kept: Play on the main menu comes back to this board and time.
+    keepGame();
     playerRoster().saveAll();
-    // inProgress stays set: Play on the main menu comes back to this board and time.
     switchScreen(&mainMenuScreen());
 }
 
 void PlayScreen::leaveForDifficulty() {
     musicCtl().fadeOut();
     musicCtl().playMenuMusic();
+    // Given up before the save, so its file goes with it.
+    playerGames().drop(playerSlot());
     playerRoster().saveAll();
-    player().inProgress = false;
     switchScreen(&chooseGameScreen());
 }
 

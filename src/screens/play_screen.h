@@ -3,7 +3,9 @@
 // counts the playing time into the current player's profile, grades a solved
 // puzzle, offers it to the hall of fame and shows the puzzle-solved dialog,
 // whose closing deals the next puzzle. There is one play screen for the whole
-// run; it keeps its board while other screens are shown.
+// run. The games belong to the players (playerGames()): every change to the
+// board is kept as the current player's game at once, and entering the screen
+// puts that player's own game back on a fresh board.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,7 @@
 
 class SudokuRules;
 class WonDlg;
+struct SavedGame;
 
 class PlayScreen : public TDE, public ButtonSprite::Listener, public ClockListener {
 public:
@@ -32,21 +35,30 @@ public:
     // Once at start-up: pictures, positions, listeners, the board's pictures,
     // and the solved dialog's pictures (through a dialog made and dropped).
     void load(ImageCache& cache) override;
-    // Resumes the game in progress or deals a new one, then the game music.
+    // Resumes the current player's game or deals a new one, then the game music.
     void onPushed() override;
+    // Losing the input focus or being minimised stops the clock (and the
+    // focus the music) until the window is back.
     void focusLost(AppState* state) override;
     void focusGained(AppState* state) override;
+    void deactivated(AppState* state) override;
+    void activated(AppState* state) override;
     void tick(std::uint32_t now, std::uint32_t dt) override;
     void draw(SDL_Surface* target) override;
     // Every event counts as used.
     bool handleEvent(const SDL_Event* event) override;
+    // The five buttons and an open solved dialog.
+    void settleAt(const Point& pointer) override;
 
     bool buttonClicked(ButtonSprite& button) override;
     // The clock's changes need no reaction here.
     void clockChanged(ClockSprite& clock) override;
 
-    // A new board for the current player's difficulty; the time starts at 0.
+    // A new board for the current player's difficulty, kept as their game;
+    // the time starts at 0.
     void startNewGame();
+    // A fresh board holding the saved game, with the player's time.
+    void resumeGame(const SavedGame& game);
     // Shows the board in memory with the player's background, time and buttons.
     void refreshView();
     // All buttons off while the dialog is shown; else on, Undo only with history.
@@ -73,15 +85,22 @@ private:
     void showBackground();
     void tickWidgets(std::uint32_t now, std::uint32_t dt);
     bool handleDialogEvent(const SDL_Event* event);
+    // Escape, the buttons, then the board.
+    void handleGameEvent(const SDL_Event* event);
     void handleBoardEvent(const SDL_Event* event);
     void leaveForMainMenu();
     void leaveForDifficulty();
+    // Replaces the current player's kept game by the board, unless the game
+    // was given up or solved meanwhile.
+    void keepGame();
 
     // The buttons from top to bottom, the order they are drawn and offered events in.
     ButtonSprite* const buttons[5] = {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton,
                                       &mainMenuButton};
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
+    bool unfocused = false;        // the window has lost the input focus
+    bool minimised = false;        // the window is iconified
 };
 
 // The one screen, built on first use and kept until exit.

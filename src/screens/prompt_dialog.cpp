@@ -32,11 +32,15 @@ bool PromptDialog::handleEvent(const SDL_Event* event) {
         updateEnterButton();
     } else if (isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
         // The text field keeps Return to itself while it is empty.
-        close();
+        accept();
     } else if (!enterButton.handleEvent(event)) {
         panel.handleEvent(event);
     }
     return true;
+}
+
+void PromptDialog::settleAt(const Point& pointer) {
+    if (isOpen) children.settleAt(pointer);
 }
 
 void PromptDialog::open(const std::string& s) {
@@ -46,20 +50,27 @@ void PromptDialog::open(const std::string& s) {
 
 void PromptDialog::show() {
     isOpen = true;
+    accepted = false;
     updateEnterButton();
 }
 
 void PromptDialog::close() { isOpen = false; }
 
+void PromptDialog::accept() {
+    if (playerNameFrom(text.text).empty()) return;
+    close();
+    accepted = true;
+}
+
 bool PromptDialog::buttonClicked(ButtonSprite& button) {
     if (!isOpen || &button != &enterButton) return false;
-    close();
+    accept();
     return true;
 }
 
 // Only a change of availability touches the button, so a button under the
 // pointer keeps its lit look while the player types.
 void PromptDialog::updateEnterButton() {
-    const bool wanted = !text.text.empty();
+    const bool wanted = !playerNameFrom(text.text).empty();
     if (enterButton.isEnabled() != wanted) enterButton.setEnabled(wanted);
 }

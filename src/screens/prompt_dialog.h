@@ -1,7 +1,8 @@
 // A modal one-line text prompt: a picture, a text field and an Enter
 // button over the darkened screen. It takes input as soon as it is shown
-// and swallows every event while open. There is no cancel result: the
-// owner takes whatever the text holds when the dialog closes.
+// and swallows every event while open. Enter and Return accept a text that
+// is more than spaces; Escape cancels. The owner reads `accepted` once the
+// dialog has closed.
 #pragma once
 
 #include <SDL.h>
@@ -24,27 +25,33 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // While open: dimmer, panel, text, Enter button.
     void draw(SDL_Surface* target) override;
-    // While open: Escape closes; keys go to the text; Return or keypad
-    // Enter with a non-empty text closes; other events go to the Enter
-    // button, then the panel. True for every event while open.
+    // While open: Escape cancels; keys go to the text; Return or keypad
+    // Enter with a name accepts; other events go to the Enter button, then
+    // the panel. True for every event while open.
     bool handleEvent(const SDL_Event* event) override;
+
+    // While open: the Enter button.
+    void settleAt(const Point& pointer) override;
 
     // Sets the text, then shows.
     virtual void open(const std::string& s);
-    // Opens with the text as it is; the Enter button works only with a text.
+    // Opens with the text as it is; the Enter button works only with a name.
     virtual void show();
+    // Closes without an answer: `accepted` stays false.
     virtual void close();
 
-    // The Enter button closes the dialog.
+    // The Enter button accepts.
     bool buttonClicked(ButtonSprite& button) override;
 
     bool isOpen = false;
+    bool accepted = false;  // the last close was an accepted name, not a cancel
     Sprite panel;
     ButtonSprite enterButton;
     TextSprite text;
 
 private:
     void updateEnterButton();
+    void accept();
 
     ChildList children{&panel, &text, &enterButton};  // in drawing order
 };

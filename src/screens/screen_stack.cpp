@@ -3,6 +3,18 @@
 #include "core/settings.h"
 #include "core/tde.h"
 #include "screens/fade_overlay.h"
+#include "sprites/pointer_sprite.h"
+
+namespace {
+
+// A screen that comes (back) on top saw none of the pointer's motions while
+// it was away: its buttons take the look the pointer's place gives them
+// instead of the one they were left in.
+void settle(TDE* s) {
+    if (s) s->settleAt(pointerSprite().getPosition());
+}
+
+}  // namespace
 
 std::list<TDE*>& screenStack() {
     static std::list<TDE*>* stack = new std::list<TDE*>();  // lives until exit
@@ -15,6 +27,7 @@ bool screensEmpty() { return screenStack().empty(); }
 void pushScreen(TDE* s) {
     screenStack().push_front(s);
     s->onPushed();
+    settle(s);
 }
 
 void popScreen() {
@@ -22,6 +35,7 @@ void popScreen() {
     TDE* s = screenStack().front();
     screenStack().pop_front();
     s->onPopped();
+    settle(topScreen());
 }
 
 void clearScreens() { screenStack().clear(); }

@@ -7,9 +7,11 @@
 
 class TDE;
 
-// Inserts s at the front, then calls its onPushed.
+// Inserts s at the front, then calls its onPushed and settles it at the
+// pointer's place (TDE::settleAt).
 void pushScreen(TDE* s);
-// Removes the front element and calls its onPopped; nothing when empty.
+// Removes the front element and calls its onPopped, then settles the new
+// top at the pointer's place; nothing when empty.
 void popScreen();
 // Makes `next` the top screen, through 500 ms fades unless effects are off.
 void switchScreen(TDE* next);

@@ -80,6 +80,13 @@ bool ButtonSprite::hitTest(int px, int py) const {
     return x <= px && px < x + picture->width() && y <= py && py < y + picture->height();
 }
 
+void ButtonSprite::settleAt(const Point& pointer) {
+    if (!isEnabled()) return;
+    state = hitTest(pointer.x, pointer.y) ? ButtonState::Over : ButtonState::Up;
+    image = images[index(state)];
+    glowTimer = kGlowFadeIn + kGlowFadeOut;  // fully lit, or long faded out
+}
+
 void ButtonSprite::loadImage() {
     for (Image* picture : images)
         if (picture) imageCache().load(picture);

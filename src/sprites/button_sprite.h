@@ -41,6 +41,9 @@ public:
     // Inside the current state's picture, or else the first loaded one of
     // Up, Over, Down, Off: an invisible hot spot is clickable over its Over picture.
     bool hitTest(int px, int py) const override;
+    // Up, or Over when the pointer is on it, at once and without a sound or
+    // a fading glow; a disabled button stays off.
+    void settleAt(const Point& pointer) override;
     // Loads / frees the state pictures that are present; the glow is left alone.
     void loadImage() override;
     void unloadImage() override;

@@ -3,10 +3,14 @@
 #include <cstdio>
 
 std::string formatClock(std::uint32_t ms) {
+    const unsigned hours = ms / 3600000u;
     const unsigned minutes = (ms % 3600000u) / 60000u;
     const unsigned seconds = (ms % 60000u) / 1000u;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%u:%02u", minutes, seconds);
+    char buffer[24];
+    if (hours == 0)
+        std::snprintf(buffer, sizeof buffer, "%u:%02u", minutes, seconds);
+    else
+        std::snprintf(buffer, sizeof buffer, "%u:%02u:%02u", hours, minutes, seconds);
     return buffer;
 }
 

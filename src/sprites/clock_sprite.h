@@ -1,5 +1,5 @@
 // A text sprite showing a millisecond counter as minutes and seconds
-// ("12:34", the hours dropped) that counts up, or down, as it is ticked.
+// ("12:34", from an hour on "1:02:03") that counts up, or down, as it is ticked.
 #pragma once
 
 #include <cstdint>
@@ -34,5 +34,6 @@ public:
     ClockListener* listener = nullptr;  // not owned
 };
 
-// The clock text for ms: minutes within the hour and seconds, "%u:%02u".
+// The text of a time in ms, on the clock and in the hall of fame: "m:ss"
+// under an hour, "h:mm:ss" from an hour on (fractions of a second dropped).
 std::string formatClock(std::uint32_t ms);

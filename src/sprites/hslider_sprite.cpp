@@ -35,11 +35,13 @@ bool HSliderSprite::hitTest(int px, int py) const {
 }
 
 float HSliderSprite::value() const {
+    if (maxX == minX) return 0.0f;  // a track of no length has one position
     return static_cast<float>(x - minX) / static_cast<float>(maxX - minX);
 }
 
 void HSliderSprite::setValue(float v) {
-    x = static_cast<int>(static_cast<float>(maxX - minX) * v + static_cast<float>(minX));
+    const float clamped = v > 0.0f ? std::min(v, 1.0f) : 0.0f;  // NaN too goes to 0
+    x = static_cast<int>(static_cast<float>(maxX - minX) * clamped + static_cast<float>(minX));
 }
 
 void HSliderSprite::addListener(Listener* listener) { listeners.add(listener); }

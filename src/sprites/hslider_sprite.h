@@ -28,9 +28,9 @@ public:
     // The knob's picture or the track.
     bool hitTest(int px, int py) const override;
 
-    // (x - minX) / (maxX - minX); minX must differ from maxX.
+    // (x - minX) / (maxX - minX); 0 when minX equals maxX.
     virtual float value() const;
-    // Places the knob for v, without clamping or notifying.
+    // Places the knob for v clamped to 0..1 (NaN as 0), without notifying.
     virtual void setValue(float v);
     // Not owned; called in the order added.
     virtual void addListener(Listener* listener);

@@ -16,7 +16,8 @@ void MoveToEffector::update(std::uint32_t, std::uint32_t dt) {
     // which matters when it waited in a chain behind another effector.
     if (elapsed == 0) start = sprite->getPosition();
     elapsed += dt;
-    if (elapsed > duration) {
+    // A duration of 0 has no motion to share out: the sprite jumps.
+    if (elapsed > duration || duration == 0) {
         sprite->setPositionPoint(target);
         finish();
         return;

@@ -126,16 +126,17 @@ void TextSprite::drawCentred() {
 
 bool TextSprite::handleEvent(const SDL_Event* event) {
     if (!editable || !event || event->type != SDL_KEYDOWN) return false;
-    return typeKey(event->key.keysym.sym);
+    return typeKey(event->key.keysym);
 }
 
-// The key symbol carries no shift state: letters arrive in lower case and
-// shifted punctuation cannot be typed. A text never starts with a space.
-bool TextSprite::typeKey(int sym) {
-    const int ch = keyToChar(sym);
+// A character without a glyph would be kept invisibly in the name, so only
+// what the font shows is taken. A text never starts with a space.
+bool TextSprite::typeKey(const SDL_keysym& key) {
+    const int sym = key.sym;
+    const int ch = typedChar(key);
     const bool roomLeft = text.size() < static_cast<std::uint32_t>(maxLength);
     if (ch > 0 && ch < 128 && (std::isalnum(ch) || std::ispunct(ch))) {
-        if (roomLeft) text.push_back(static_cast<char>(ch));
+        if (roomLeft && canShow(ch)) text.push_back(static_cast<char>(ch));
         return true;
     }
     if (sym == SDLK_SPACE) {
@@ -151,16 +152,17 @@ bool TextSprite::typeKey(int sym) {
     return true;
 }
 
+bool TextSprite::canShow(int ch) const { return font && glyphFor(*font, ch) != nullptr; }
+
+int typedChar(const SDL_keysym& key) {
+    // Control characters (Backspace, Return, Escape) go by their symbols.
+    if (key.unicode >= 32) return key.unicode < 127 ? key.unicode : 0;
+    return keyToChar(key.sym);
+}
+
 int keyToChar(int sym) {
     if (sym >= 0 && sym < 128) return sym;
     if (sym >= SDLK_KP0 && sym <= SDLK_KP9) return '0' + (sym - SDLK_KP0);
     if (sym == SDLK_KP_MINUS) return '-';
     return 0;
-}
-
-std::string formatElapsed(std::uint32_t ms) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%02u:%02u:%02u", static_cast<unsigned>(ms / 3600000u),
-                  static_cast<unsigned>(ms % 3600000u / 60000u), static_cast<unsigned>(ms % 60000u / 1000u));
-    return buffer;
 }

@@ -22,7 +22,9 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // Lays the text out and places (and, when editable, draws) the caret.
     void draw(SDL_Surface* screen) override;
-    // Text entry while editable; true when the key was used.
+    // Text entry while editable; true when the key was used. The character
+    // typed is the key's unicode translation (the key symbol where there is
+    // none), kept only when the font has a glyph for it.
     bool handleEvent(const SDL_Event* event) override;
 
     virtual bool isEditable() const;
@@ -45,12 +47,13 @@ private:
     void drawLeft();
     void drawRight();
     void drawCentred();
-    bool typeKey(int sym);
+    bool typeKey(const SDL_keysym& key);
+    bool canShow(int ch) const;
 };
 
 // The character a key symbol types: ASCII below 128, keypad digits and minus;
 // 0 for anything else.
 int keyToChar(int sym);
-
-// Milliseconds as "hh:mm:ss", each field at least two digits.
-std::string formatElapsed(std::uint32_t ms);
+// The character a key press types: its unicode translation when it has one
+// (0 for one beyond ASCII), else keyToChar of its symbol.
+int typedChar(const SDL_keysym& key);

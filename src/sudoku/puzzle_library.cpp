@@ -24,7 +24,7 @@ bool readFullU32(std::FILE* f, std::uint32_t& value) {
 PuzzleLibrary::PuzzleLibrary(int difficulty) : PuzzleLibrary(pathFor(difficulty)) {}
 
 PuzzleLibrary::PuzzleLibrary(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = E2::openRegularFile(path);
     if (file_) readHeader();
 }
 
@@ -42,10 +42,20 @@ void PuzzleLibrary::close() {
 void PuzzleLibrary::readHeader() {
     std::uint32_t magic = 0;
     if (!readFullU32(file_, magic) || magic != kPuzzleLibraryMagic) return;
+    isLibrary_ = true;
     (void)readU32(file_);  // reserved
-    // Puzzle indexes are 32-bit signed, so a damaged count above their range
-    // is cut to it; otherwise a random pick could come out negative.
-    count_ = std::min(readU32(file_), kMaxPuzzleCount);
+    stored_ = readU32(file_);
+    size_ = E2::fileSize(file_);
+    present_ = size_ > kPuzzleHeaderBytes ? (size_ - kPuzzleHeaderBytes) / kPuzzleCells : 0;
+    // A count beyond the records present would deal empty grids. Puzzle
+    // indexes are 32-bit signed, so the count also stays within their range;
+    // otherwise a random pick could come out negative.
+    const long long usable = std::min<long long>({stored_, present_, kMaxPuzzleCount});
+    count_ = static_cast<std::uint32_t>(usable);
+}
+
+bool PuzzleLibrary::intact() const {
+    return isLibrary_ && size_ == kPuzzleHeaderBytes + static_cast<long long>(kPuzzleCells) * stored_;
 }
 
 Puzzle* PuzzleLibrary::read(std::int32_t index) const {

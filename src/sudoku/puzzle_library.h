@@ -33,8 +33,17 @@ public:
     // "data/" + difficulty + ".dat".
     static std::string pathFor(int difficulty);
 
-    // Puzzles in the file; 0 when the file is missing or its header unusable.
+    // Puzzles in the file: the header's count, but no more than the whole
+    // records the file really holds; 0 when the file is missing or foreign.
     std::uint32_t count() const { return count_; }
+    // The count the header states; 0 when the file is missing or foreign.
+    std::uint32_t storedCount() const { return stored_; }
+    // Whole 81-byte records after the header.
+    long long recordsPresent() const { return present_; }
+    // The file opened and starts with the library magic.
+    bool isLibrary() const { return isLibrary_; }
+    // A library whose size is exactly the header and the records it counts.
+    bool intact() const;
 
     // A fresh puzzle owned by the caller. Cells that cannot be read, and
     // bytes outside 0..9, are empty.
@@ -54,6 +63,10 @@ private:
 
     std::FILE* file_ = nullptr;
     std::uint32_t count_ = 0;
+    std::uint32_t stored_ = 0;
+    long long present_ = 0;
+    long long size_ = 0;
+    bool isLibrary_ = false;
 };
 
 // File byte k (row k / 9, column k % 9) goes to this board slot.

@@ -1,7 +1,8 @@
 // SudokuRules: the board of one game.
 //
 // Sections: construction and puzzle | update and draw | cursor and input |
-// entry and erasure | conflicts and solved | clear, fill and solve | undo
+// entry and erasure | conflicts and solved | clear, fill and solve | undo |
+// saved games
 #include "sudoku/sudoku_rules.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "core/settings.h"
 #include "sudoku/board_images.h"
 #include "sudoku/particle_flash.h"
+#include "sudoku/pencil_digit.h"
 #include "sudoku/undo_entry.h"
 
 namespace {
@@ -25,7 +27,7 @@ const int kKeypadOffset = SDLK_KP1 - SDLK_1;  // 208: keypad 1..9 to '1'..'9'
 
 // ---- construction and puzzle --------------------------------------------------
 
-SudokuRules::SudokuRules(int difficulty) : library(difficulty) {
+SudokuRules::SudokuRules(int difficulty) : difficulty_(difficulty), library(difficulty) {
     for (int s = 0; s < kSlots; ++s) {
         slots[s].column = s / 9;
         slots[s].row = s % 9;
@@ -40,6 +42,8 @@ SudokuRules::~SudokuRules() {
 }
 
 void SudokuRules::newPuzzle() { loadPuzzle(library.readRandom()); }
+
+void SudokuRules::dealPuzzle(std::uint32_t index) { loadPuzzle(library.read(static_cast<std::int32_t>(index))); }
 
 void SudokuRules::loadPuzzle(Puzzle* next) {
     delete puzzle;
@@ -285,4 +289,64 @@ void SudokuRules::solveSingles() {
 
 void SudokuRules::undo() {
     if (history.undoNewest()) recomputeConflicts();
+}
+
+// ---- saved games ------------------------------------------------------------------
+
+SavedGame SudokuRules::capture() const {
+    SavedGame game;
+    game.difficulty = difficulty_;
+    game.puzzleIndex = puzzle ? puzzle->index : 0;
+    for (int k = 0; k < kSlots; ++k) {
+        const Slot& s = slots[slotOfFileCell(k)];
+        SavedCell& c = game.cells[k];
+        const std::uint8_t digit = static_cast<std::uint8_t>(s.digit);
+        (s.has(Slot::Given) ? c.given : c.digit) = digit;
+        for (const PencilDigit* mark : s.pencilMarks) {
+            if (c.markCount < SavedCell::kMaxMarks) c.marks[c.markCount++] = static_cast<std::uint8_t>(mark->value);
+        }
+    }
+    if (const Slot* at = cursor()) {
+        game.cursor = at->row * 9 + at->column;
+        game.pencilCursor = at->has(Slot::PencilCursor);
+    }
+    game.undo.reserve(history.size());
+    for (const UndoEntry* entry : history.entries()) game.undo.push_back(entry->saved());
+    return game;
+}
+
+// Back to the state of a fresh board: no puzzle, no cursor, nothing entered.
+void SudokuRules::wipe() {
+    history.clear();
+    flashes.clear();
+    for (Slot& s : slots) {
+        s.removeCursor();
+        s.removeAllMarks();
+        s.removeDigit();
+        s.flags = 0;
+    }
+    cursorSlot = nullptr;
+    delete puzzle;
+    puzzle = nullptr;
+}
+
+void SudokuRules::restore(const SavedGame& game) {
+    wipe();
+    puzzle = new Puzzle;
+    puzzle->index = game.puzzleIndex;
+    for (int k = 0; k < kSlots; ++k) {
+        const SavedCell& c = game.cells[k];
+        Slot& s = slots[slotOfFileCell(k)];
+        puzzle->cells[slotOfFileCell(k)] = c.given;
+        if (c.given > 0) {
+            s.flags |= Slot::Given;
+            s.showDigit(c.given, 0);
+        } else if (c.digit > 0) {
+            s.showDigit(c.digit, 0);
+        }
+        for (int m = 0; m < c.markCount; ++m) delete s.addMark(c.marks[m]);
+    }
+    if (game.cursor != SavedGame::kNoCursor) putCursor(slots[slotOfFileCell(game.cursor)], game.pencilCursor);
+    for (const SavedUndo& u : game.undo) history.push(restoreUndoEntry(u, slots[slotOfFileCell(u.cell)]));
+    recomputeConflicts();
 }

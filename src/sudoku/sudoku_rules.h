@@ -10,6 +10,7 @@
 #include "particles/particle_engine.h"
 #include "sprites/sprite.h"
 #include "sudoku/puzzle_library.h"
+#include "sudoku/saved_game.h"
 #include "sudoku/slot.h"
 #include "sudoku/sudoku_rules_base.h"
 #include "sudoku/undo_history.h"
@@ -50,6 +51,18 @@ public:
 
     // Takes the puzzle (owned from now on) and shows its givens fading in.
     void loadPuzzle(Puzzle* puzzle);
+    // Deals puzzle `index` of the board's library.
+    void dealPuzzle(std::uint32_t index);
+    // Puzzles in the board's library.
+    std::uint32_t libraryCount() const { return library.count(); }
+
+    // The game on the board as plain values; its time is left at 0, since
+    // the clock belongs to the play screen.
+    SavedGame capture() const;
+    // Replaces the puzzle, the cells, the cursor and the undo history by
+    // those of a game that passed checkSavedGame; everything shows at once.
+    void restore(const SavedGame& game);
+    int difficulty() const { return difficulty_; }
 
     // ---- for the play screen's and the tests' inspection ----
     const Slot& slotAt(int column, int row) const { return slots[column * 9 + row]; }
@@ -74,7 +87,9 @@ private:
     void spawnFlashes(const Slot& at);
     bool placeSingle(Slot& s);
     bool isCandidate(const Slot& s, int value) const;
+    void wipe();
 
+    int difficulty_;
     Slot slots[kSlots];
     Sprite grid;
     PuzzleLibrary library;

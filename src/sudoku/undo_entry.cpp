@@ -29,3 +29,42 @@ void UndoEraseNormalDigit::undo() { delete slot.setDigit(erasedDigit); }
 UndoErasePencilDigit::UndoErasePencilDigit(Slot& slot, int erasedMark) : UndoEntry(slot), erasedMark(erasedMark) {}
 
 void UndoErasePencilDigit::undo() { delete slot.addMark(erasedMark); }
+
+// ---- saved form ----------------------------------------------------------------
+
+SavedUndo UndoEntry::savedAs(SavedUndo::Kind kind, int value) const {
+    SavedUndo u;
+    u.kind = kind;
+    u.cell = static_cast<std::uint8_t>(slot.row * 9 + slot.column);
+    u.value = static_cast<std::uint8_t>(value);
+    return u;
+}
+
+SavedUndo UndoNormalDigit::saved() const {
+    SavedUndo u = savedAs(SavedUndo::SetDigit, previousDigit);
+    for (int mark : removedMarks) {
+        if (u.markCount < SavedUndo::kMaxMarks) u.marks[u.markCount++] = static_cast<std::uint8_t>(mark);
+    }
+    return u;
+}
+
+SavedUndo UndoPencilDigit::saved() const { return savedAs(SavedUndo::AddMark, previousDigit); }
+
+SavedUndo UndoEraseNormalDigit::saved() const { return savedAs(SavedUndo::EraseDigit, erasedDigit); }
+
+SavedUndo UndoErasePencilDigit::saved() const { return savedAs(SavedUndo::EraseMark, erasedMark); }
+
+UndoEntry* restoreUndoEntry(const SavedUndo& saved, Slot& slot) {
+    switch (saved.kind) {
+        case SavedUndo::SetDigit:
+            return new UndoNormalDigit(slot, saved.value,
+                                       std::vector<int>(saved.marks.begin(), saved.marks.begin() + saved.markCount));
+        case SavedUndo::AddMark:
+            return new UndoPencilDigit(slot, saved.value);
+        case SavedUndo::EraseDigit:
+            return new UndoEraseNormalDigit(slot, saved.value);
+        case SavedUndo::EraseMark:
+            return new UndoErasePencilDigit(slot, saved.value);
+    }
+    return nullptr;
+}

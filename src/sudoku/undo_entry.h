@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "sudoku/board_pooled.h"
+#include "sudoku/saved_game.h"
 
 class Slot;
 
@@ -18,15 +19,24 @@ public:
     UndoEntry& operator=(const UndoEntry&) = delete;
 
     virtual void undo() = 0;
+    // The entry as plain values (its cell in reading order).
+    virtual SavedUndo saved() const = 0;
 
     Slot& slot;
+
+protected:
+    SavedUndo savedAs(SavedUndo::Kind kind, int value) const;
 };
+
+// The entry a saved one describes, on `slot` (its cell); owned by the caller.
+UndoEntry* restoreUndoEntry(const SavedUndo& saved, Slot& slot);
 
 // A digit set in normal mode: the digit before and the marks it removed.
 class UndoNormalDigit : public UndoEntry {
 public:
     UndoNormalDigit(Slot& slot, int previousDigit, std::vector<int> removedMarks);
     void undo() override;
+    SavedUndo saved() const override;
 
     int previousDigit;             // 0 = none
     std::vector<int> removedMarks;  // values, in their order in the cell
@@ -37,6 +47,7 @@ class UndoPencilDigit : public UndoEntry {
 public:
     UndoPencilDigit(Slot& slot, int previousDigit);
     void undo() override;
+    SavedUndo saved() const override;
 
     int previousDigit;  // 0 = none
 };
@@ -46,6 +57,7 @@ class UndoEraseNormalDigit : public UndoEntry {
 public:
     UndoEraseNormalDigit(Slot& slot, int erasedDigit);
     void undo() override;
+    SavedUndo saved() const override;
 
     int erasedDigit;
 };
@@ -55,6 +67,7 @@ class UndoErasePencilDigit : public UndoEntry {
 public:
     UndoErasePencilDigit(Slot& slot, int erasedMark);
     void undo() override;
+    SavedUndo saved() const override;
 
     int erasedMark;
 };

@@ -5,19 +5,19 @@
 UndoHistory::~UndoHistory() { clear(); }
 
 void UndoHistory::push(UndoEntry* entry) {
-    if (entry) entries.push_back(entry);
+    if (entry) list.push_back(entry);
 }
 
 bool UndoHistory::undoNewest() {
-    if (entries.empty()) return false;
-    UndoEntry* entry = entries.back();
-    entries.pop_back();
+    if (list.empty()) return false;
+    UndoEntry* entry = list.back();
+    list.pop_back();
     entry->undo();
     delete entry;
     return true;
 }
 
 void UndoHistory::clear() {
-    for (UndoEntry* entry : entries) delete entry;
-    entries.clear();
+    for (UndoEntry* entry : list) delete entry;
+    list.clear();
 }

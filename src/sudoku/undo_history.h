@@ -15,13 +15,15 @@ public:
 
     // Adds the entry as the newest; a null entry (nothing changed) is ignored.
     void push(UndoEntry* entry);
-    bool empty() const { return entries.empty(); }
-    std::size_t size() const { return entries.size(); }
+    bool empty() const { return list.empty(); }
+    std::size_t size() const { return list.size(); }
     // Takes the newest entry off, reverts it and deletes it; false when empty.
     bool undoNewest();
     // Deletes every entry.
     void clear();
+    // The entries, oldest first.
+    const std::vector<UndoEntry*>& entries() const { return list; }
 
 private:
-    std::vector<UndoEntry*> entries;
+    std::vector<UndoEntry*> list;
 };

@@ -271,4 +271,25 @@ TEST_F(MainLoopPacing, EachDrawnPassPushesItsChangedRectanglesOnceAndAnUnchanged
     EXPECT_EQ(FakeSystem::framesShown, 2);
 }
 
+std::uint32_t firstTick(const std::vector<std::string>& log) {
+    for (const std::string& e : log)
+        if (e.rfind("A:tick", 0) == 0) return std::stoul(e.substr(std::string("A:tick").size()));
+    return 0;
+}
+
+TEST_F(MainLoopEvents, ThePassAfterABlockingWaitUpdatesByOneStepOnly) {
+    state.appState.active = false;
+    pushKey(SDLK_a);
+    handleEvents(state);  // the wait: iconified, so the loop blocks for the next event
+    state.appState.active = true;
+    state.lastTick = SDL_GetTicks() - 60000;  // a minute away
+    ASSERT_TRUE(runPass(state));
+    EXPECT_EQ(firstTick(log), 10u);
+    // Only that one pass: the next long delay counts in full again.
+    log.clear();
+    state.lastTick = SDL_GetTicks() - 1000;
+    ASSERT_TRUE(runPass(state));
+    EXPECT_GE(firstTick(log), 1000u);
+}
+
 }  // namespace

@@ -127,39 +127,45 @@ TEST_P(MusicQueue, LoopingTrackNeverEndsAndBlocksWhatIsQueuedBehind) {
     EXPECT_EQ(job->fadeIn, 500);
 }
 
-TEST_P(MusicQueue, PlayScreenPlaylistRunsFortyEightJobsThenFallsSilent) {
+TEST_P(MusicQueue, PlayScreenPlaylistRunsFortyEightTracksThenStartsOver) {
     ctl_.fadeOut(-1);
     ctl_.playGameMusic();
-    ASSERT_EQ(ctl_.jobCount(), 49u);
+    ASSERT_EQ(ctl_.jobCount(), 50u);  // the fade, 48 tracks, the restart
 
-    // Record when each job reaches the front, ticking in 500 ms steps.
-    std::vector<std::pair<std::uint32_t, MusicCtl::MusJob*>> starts;
+    // Record when each track reaches the front, ticking in 500 ms steps,
+    // through one and a half playlists.
+    std::vector<std::pair<std::uint32_t, MusicCtl::PlayMusJob*>> starts;
     std::uint32_t elapsed = 0;
     MusicCtl::MusJob* front = ctl_.frontJob();
-    while (ctl_.jobCount() > 0 && elapsed < 20000u * 1000u) {
+    while (ctl_.jobCount() > 0 && starts.size() < 72 && elapsed < 40000u * 1000u) {
         elapsed += 500;
         ctl_.tick(elapsed, 500);
-        if (ctl_.frontJob() != front) {
-            front = ctl_.frontJob();
-            if (front) starts.emplace_back(elapsed, front);
-            if (auto* job = dynamic_cast<MusicCtl::PlayMusJob*>(front)) {
-                EXPECT_EQ(job->track, gameTrack(static_cast<int>(starts.size() - 1) % 3));
-                EXPECT_EQ(job->loops, 1);
-                EXPECT_EQ(job->fadeIn, 1000);
-            }
+        if (ctl_.frontJob() == front) continue;
+        front = ctl_.frontJob();
+        if (auto* job = dynamic_cast<MusicCtl::PlayMusJob*>(front)) {
+            starts.emplace_back(elapsed, job);
+            EXPECT_EQ(job->track, gameTrack(static_cast<int>(starts.size() - 1) % 3));
+            EXPECT_EQ(job->loops, 1);
+            EXPECT_EQ(job->fadeIn, 1000);
         }
     }
-    ASSERT_EQ(starts.size(), 48u);
+    if (!mixerOn()) {
+        // Nothing played: the playlist ends after its 48 tracks and the queue falls idle.
+        EXPECT_EQ(starts.size(), 48u);
+        EXPECT_EQ(ctl_.jobCount(), 0u);
+        EXPECT_EQ(elapsed, 500u + 48u * 500u + 500u);
+        return;
+    }
+    ASSERT_EQ(starts.size(), 72u);
     EXPECT_EQ(starts.front().first, 500u);  // after the default fade-out
     const std::uint32_t lengths[] = {276000, 231000, 239000};
     for (std::size_t i = 1; i < starts.size(); ++i) {
-        // With a mixer each track holds the queue for its table length;
-        // without one every missing track ends at its first tick.
-        std::uint32_t expected = mixerOn() ? lengths[(i - 1) % 3] : 500;
+        // Each track holds the queue for its table length; the restart takes one tick.
+        std::uint32_t expected = lengths[(i - 1) % 3] + (i == 48 ? 500 : 0);
         EXPECT_EQ(starts[i].first - starts[i - 1].first, expected) << "job " << i;
     }
-    std::uint32_t total = mixerOn() ? 500u + 16u * (276000u + 231000u + 239000u) : 500u + 48u * 500u;
-    EXPECT_EQ(elapsed, total);
+    EXPECT_EQ(starts[48].first, 500u + 16u * (276000u + 231000u + 239000u) + 500u);
+    Mix_HaltMusic();
 }
 
 TEST_P(MusicQueue, MissingTrackEndsAtTheNextTickAndTheQueueMovesOn) {
@@ -170,7 +176,7 @@ TEST_P(MusicQueue, MissingTrackEndsAtTheNextTickAndTheQueueMovesOn) {
     EXPECT_EQ(missing.music, nullptr);
 }
 
-TEST_P(MusicQueue, SetVolumeClampsAndReachesTheMixerWithoutTheTracksOwnVolume) {
+TEST_P(MusicQueue, SetVolumeClampsAndKeepsTheRunningTracksOwnVolume) {
     struct Case {
         float v;
         std::int32_t stored;
@@ -183,17 +189,27 @@ TEST_P(MusicQueue, SetVolumeClampsAndReachesTheMixerWithoutTheTracksOwnVolume) {
         EXPECT_EQ(Mix_VolumeMusic(-1), mixerOn() ? c.stored : before) << c.v;
     }
     if (!mixerOn()) return;
-    // The menu track's own volume of 0.5 applies when it starts ...
+    // The menu track's own volume of 0.5 applies when it starts and stays
+    // applied while the slider moves: a level gives the same loudness
+    // whether it was set before the start or during the track.
     ctl_.playMenuMusic();
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
-    // ... is dropped when the slider moves while it plays ...
-    ctl_.setVolume(0.5f);
+    ctl_.setVolume(0.6f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 38);
+    ctl_.setVolume(1.0f);
     EXPECT_EQ(Mix_VolumeMusic(-1), 64);
-    // ... and applies again to the next start.
+    ctl_.setVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 32);
     ctl_.clearJobs();
     ctl_.playMenuMusic();
     EXPECT_EQ(Mix_VolumeMusic(-1), 32);
+    // A game track at its own volume of 1 follows the slider one to one.
+    ctl_.clearJobs();
+    ctl_.play(gameTrack(0), 1, 0);
+    ctl_.setVolume(0.8f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 102);
     ctl_.setVolume(1.0f);
+    Mix_HaltMusic();
 }
 
 TEST(MusicVolume, TrackVolumeCombinesBothVolumes) {

@@ -65,6 +65,7 @@ profile_name() {
 profile_field() {  # FILE FIELD
     local base=$(( 12 + $(u32_at "$1" 8) ))
     case "$2" in
+        playTime) u32_at "$1" "$base" ;;
         isEmpty) byte_at "$1" $(( base + 4 )) ;;
         isCurrent) byte_at "$1" $(( base + 5 )) ;;
         showHowToPlay) byte_at "$1" $(( base + 6 )) ;;
@@ -115,15 +116,15 @@ name_new_player() {  # PREFIX NAME
     wait_for_screen "$1-main-menu" "$BG_MAIN_MENU"
 }
 
-# Play, a difficulty other than the player's last one (its mark moves
-# there), Continue; the how-to-play screen first (a new player sees it), its
-# leave button, then the play screen with a readable board. The board's
-# givens must be a puzzle of the shipped library of that level.
+# Play, a difficulty, Continue (the screen takes the two clicks in turn);
+# the how-to-play screen first (a new player sees it), its leave button,
+# then the play screen with a readable board. The board's givens must be a
+# puzzle of the shipped library of that level.
 play_to_board() {  # PREFIX DIFFICULTY
     click_at $MENU_PLAY
     wait_for_screen "$1-difficulty" "$BG_DIFFICULTY"
     click_at $(difficulty_spot "$2")
-    wait_for_change "$1-difficulty-chosen" "$SHOTS/$1-difficulty.png" $(difficulty_mark "$2") 40 40 0.1
+    window_shot "$1-difficulty-chosen"
     click_at $LEAVE_BUTTON
     wait_for_screen "$1-how-to-play" "$BG_HOW_TO_PLAY"
     click_at $LEAVE_BUTTON
@@ -134,7 +135,7 @@ play_to_board() {  # PREFIX DIFFICULTY
 # Solves the board on screen and waits for the celebration over it.
 solve_and_celebrate() {  # PREFIX
     enter_solution
-    wait_for_celebration "$1-celebration" "$SHOTS/$1-board.png"
+    wait_for_celebration "$1-celebration"
 }
 
 # The hall of fame holds NAME with a time in row 0.

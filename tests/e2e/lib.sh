@@ -470,18 +470,11 @@ wait_for_board() {
     done
 }
 
-# wait_for_celebration NAME BOARD_SHOT: the congratulations picture fades
-# in over the dimmed board, where the board's top rows were (BOARD_SHOT: a
-# window shot of the board before the solve). The dimmer alone changes much
-# of that rectangle, so the shot is compared with the board dimmed as the
-# dialog dims it (black at 51/255), kept in DIMMED_BOARD; the digits typed
-# since change a tenth of it, the picture more than half once faded in. It
-# shows half a second after the dialog opened, when the dialog begins to
-# take input.
+# wait_for_celebration NAME: the congratulations picture stands on its plate
+# where the board's top rows were. It shows half a second after the dialog
+# opened, when the dialog also begins to take input.
 wait_for_celebration() {
-    DIMMED_BOARD="$WORK/$1-dimmed-board.png"
-    convert "$2" -fill black -colorize 20% "$DIMMED_BOARD"
-    wait_for_change "$1" "$DIMMED_BOARD" 302 146 420 60 0.3
+    wait_for_picture "$1" .i/game/congrats.png 302 146 0.3
 }
 
 # enter_solution: clicks every open cell and types its digit from SOLUTION.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The real game against a damaged world. A missing user-data folder, one
-# that cannot be made (a file stands in its way), no puzzle libraries and no
-# audio device: the game runs, plays and says nothing, and quits with 0. A missing picture
-# ends it with one clear line naming the file and a non-zero status.
+# The real game against a damaged world. A missing user-data folder, FIFOs
+# where its files should be, no puzzle libraries and no audio device: the
+# game runs, plays and says nothing, and quits with 0. A folder that cannot be
+# made (a file stands in its way): the same, with one line on stderr for each
+# save that fails. A missing picture ends it with one clear line naming the
+# file and a non-zero status.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
@@ -15,9 +17,10 @@ test_installation() {  # FOLDER
     cp -rs "$SHIPPED/.i" "$SHIPPED/.a" "$SHIPPED/data" "$1/"
 }
 
-# silent_run PREFIX NEXT_BG: start, the title, on to NEXT_BG, quit from there
-# (Escape, the question answered with Return); nothing on stdout or stderr,
-# status 0.
+# silent_run PREFIX NEXT_BG [STDERR_LINE]: start, the title, on to NEXT_BG,
+# quit from there (Escape, the question answered with Return); status 0,
+# nothing on stdout, and nothing on stderr but lines matching the extended
+# regular expression STDERR_LINE (at least one, when it is given).
 silent_run() {
     start_game
     wait_for_geometry 1024x768+448+156
@@ -31,7 +34,12 @@ silent_run() {
     press Return
     wait_for_exit
     expect "$1: exit status" "$GAME_RC" 0
-    [ ! -s "$WORK/game.err" ] || fail "$1: the game said on stderr: $(cat "$WORK/game.err")"
+    if [ -n "${3:-}" ]; then
+        [ -s "$WORK/game.err" ] || fail "$1: nothing said on stderr"
+        ! grep -Evq "$3" "$WORK/game.err" || fail "$1: the game said on stderr: $(grep -Ev "$3" "$WORK/game.err")"
+    else
+        [ ! -s "$WORK/game.err" ] || fail "$1: the game said on stderr: $(cat "$WORK/game.err")"
+    fi
     [ ! -s "$WORK/game.out" ] || fail "$1: the game said on stdout: $(cat "$WORK/game.out")"
 }
 
@@ -48,11 +56,31 @@ echo "no audio device, missing user-data folder: ok"
 rm -rf "$XDG_DATA_HOME"
 mkdir -p "$XDG_DATA_HOME"
 echo "not a folder" >"$XDG_DATA_HOME/Quorvane"
-silent_run blocked-folder "$BG_NEW_PLAYER"
+silent_run blocked-folder "$BG_NEW_PLAYER" \
+    "^velmora-sudoku: could not save $USER_FOLDER/(player[0-4]|options|highscores)\.dat: Not a directory\$"
+grep -q "could not save $USER_FOLDER/player0.dat: Not a directory" "$WORK/game.err" \
+    || fail "blocked-folder: the failed save of the new player is not reported"
 expect "blocked-folder: the file in the way" "$(cat "$XDG_DATA_HOME/Quorvane")" "not a folder"
 expect "blocked-folder: files written" "$(find "$XDG_DATA_HOME" -mindepth 1 | wc -l)" 1
 rm -f "$XDG_DATA_HOME/Quorvane"
 echo "user-data folder that cannot be made: ok"
+
+# ---- FIFOs where the options, two profiles and the hall of fame should be:
+# read as missing files (no black screen waiting for a writer), replaced by
+# the game's own files when it saves, and nothing kept of them
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$USER_FOLDER"
+FIFOS="options.dat player0.dat player3.dat highscores.dat"
+for f in $FIFOS; do mkfifo "$USER_FOLDER/$f"; done
+silent_run fifos "$BG_NEW_PLAYER"
+for f in player0.dat player3.dat; do
+    [ -f "$USER_FOLDER/$f" ] && [ ! -p "$USER_FOLDER/$f" ] || fail "fifos: $f was not saved as a file"
+done
+expect "fifos: the new player" "$(profile_name "$USER_FOLDER/player0.dat")" eve
+[ -z "$(find "$USER_FOLDER" -name '*.damaged')" ] || fail "fifos: a FIFO was kept aside"
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$XDG_DATA_HOME"
+echo "FIFOs in place of the user files: ok"
 
 # ---- no puzzle libraries: an empty grid that still takes digits
 test_installation "$WORK/no-libraries"
@@ -85,7 +113,11 @@ expect "no-lib: exit status" "$GAME_RC" 0
 [ ! -s "$WORK/game.err" ] || fail "no-lib: the game said on stderr: $(cat "$WORK/game.err")"
 echo "no puzzle libraries: ok"
 
-# ---- a missing picture: one line naming it, a failure status
+# ---- a missing picture: one line naming it, a failure status. A fresh user
+# folder: the game left on the empty grid above is no puzzle of the shipped
+# libraries, and setting it aside would be a line of its own.
+rm -rf "$XDG_DATA_HOME"
+mkdir -p "$XDG_DATA_HOME"
 test_installation "$WORK/no-picture"
 rm -f "$WORK/no-picture/.i/menu/mainmenu_bg.jpg"
 rc=0

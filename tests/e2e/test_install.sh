@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `cmake --install` into a fresh prefix gives the launcher, the game, its data,
-# a desktop entry and an icon; the installed launcher starts the game from
-# anywhere.
+# a desktop entry, the icon at the hicolor sizes, the AppStream metadata and
+# the manual page; the installed launcher starts the game from anywhere.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
 
@@ -12,7 +12,10 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fai
 for f in bin/velmora-sudoku libexec/velmora-sudoku/velmora-sudoku \
          share/velmora-sudoku/data/0.dat share/velmora-sudoku/.i/icon.png \
          share/applications/velmora-sudoku.desktop \
-         share/icons/hicolor/32x32/apps/velmora-sudoku.png; do
+         share/icons/hicolor/32x32/apps/velmora-sudoku.png \
+         share/icons/hicolor/256x256/apps/velmora-sudoku.png \
+         share/metainfo/com.quorvane.VelmoraSudoku.metainfo.xml \
+         share/man/man6/velmora-sudoku.6; do
     [ -e "$PREFIX/$f" ] || fail "missing after install: $f"
 done
 [ -x "$PREFIX/bin/velmora-sudoku" ] || fail "the launcher is not executable"

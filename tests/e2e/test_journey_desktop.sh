@@ -4,8 +4,8 @@
 # and typed in; the hall of fame shows the time; the options switch to the
 # 800x600 window, back to full screen and to the window again; quitting by
 # the dialog. The second start opens the 800x600 window, greets the same
-# player, skips the how-to-play screen the player switched off, and a Hard
-# puzzle is solved in the window.
+# player, resumes the Easy game left in the first run, skips the how-to-play
+# screen the player switched off, and a Hard puzzle is solved in the window.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
@@ -81,7 +81,11 @@ read -r left2 width2 < <(text_extent "$SHOTS/d2-greeting.png" $WELCOME_LINE)
 echo "greeting: first run $left1+$width1, second start $left2+$width2 (logical)"
 [ $(( left1 - left2 )) -le 3 ] && [ $(( left2 - left1 )) -le 3 ] && [ $(( width1 - width2 )) -le 4 ] \
     && [ $(( width2 - width1 )) -le 4 ] || fail "the second start does not greet cy as the first run did"
+# cy's Easy game from the first run is still there; Change Difficulty gives
+# it up for the selection.
 click_at $MENU_PLAY
+wait_for_picture d2-resumed .i/game/time_diff_bg.png 696 568 0.5  # the play screen's time panel
+click_at 848 412  # Change Difficulty
 wait_for_screen d2-difficulty "$BG_DIFFICULTY"
 click_at $(difficulty_spot 3)
 wait_for_change d2-difficulty-chosen "$SHOTS/d2-difficulty.png" $(difficulty_mark 3) 40 40 0.1

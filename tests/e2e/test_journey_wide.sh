@@ -33,7 +33,7 @@ echo "solved in $HOF_TIME ms"
 # The whole celebration: a first solve is a new rank and enters the hall of
 # fame, so the 400x90 OK button comes last, at (312, 429), some 6 s after the
 # solve.
-wait_for_change w1-celebration-ok "$DIMMED_BOARD" 312 429 400 90 0.3
+wait_for_picture w1-celebration-ok .i/game/congrats2.png 312 429 0.3
 click_at 512 474  # OK closes the celebration; the next puzzle is dealt
 wait_for_board w1-next-board "$RESOURCES/data/1.dat"
 press Escape
@@ -55,6 +55,7 @@ click_at $(player_end_button 1)  # Create in the free slot 1
 wait_for_dialog w1-name-dialog "$POPUP_NAME"
 type_text bo
 press Return
+wait_for_screen w1-name-dialog-closed "$BG_CHOOSE_PLAYER" 0.5
 wait_for_change w1-bo-created "$SHOTS/w1-choose-player.png" $(player_name 1)
 click_at $LEAVE_BUTTON
 wait_for_screen w1-menu-bo "$BG_MAIN_MENU"
@@ -68,6 +69,7 @@ wait_for_change w1-ada-chosen "$SHOTS/w1-choose-again.png" $(player_mark 0)
 click_at $(player_end_button 1)  # Delete bo
 wait_for_dialog w1-delete-question "$POPUP_DELETE"
 click_at $DIALOG_YES
+wait_for_screen w1-delete-closed "$BG_CHOOSE_PLAYER" 0.5
 wait_for_change w1-bo-deleted "$SHOTS/w1-choose-again.png" $(player_name 1)
 click_at $LEAVE_BUTTON
 wait_for_screen w1-menu-ada-again "$BG_MAIN_MENU"

@@ -34,6 +34,7 @@ click_at $(player_end_button 2)  # create in the third row (slot 2)
 wait_for_dialog choose-player-name-dialog "$POPUP_NAME"
 type_text bob
 press Return
+wait_for_screen choose-player-dialog-closed "$BG_CHOOSE_PLAYER" 0.5
 wait_for_change choose-player-bob "$SHOTS/choose-player.png" $(player_name 2)
 click_at $(player_row 0)  # ann again
 wait_for_change choose-player-ann-current "$SHOTS/choose-player-bob.png" $(player_mark 0)
@@ -91,7 +92,9 @@ click_at $MENU_CHANGE_PLAYER
 wait_for_screen window-choose-player "$BG_CHOOSE_PLAYER" 0.5
 press Escape
 wait_for_screen window-main-menu-again "$BG_MAIN_MENU"
-click_at $MENU_PLAY
+click_at $MENU_PLAY  # ann's Medium game from the first run comes back
+wait_for_play_screen window-resumed-game
+click_at 848 412  # Change Difficulty
 wait_for_screen window-choose-game "$BG_DIFFICULTY"
 move_to 760 230  # the pointer on Expert lights its hot spot
 wait_for_change window-choose-game-expert "$SHOTS/window-choose-game.png" 680 161 160 140 0.05

@@ -103,9 +103,8 @@ for cell in "${OPEN_CELLS[@]}"; do
     sleep 0.1
 done
 
-# The board is dimmed and the congratulations picture stands over it (the
-# rectangle holds no open cell, so only the celebration changes it).
-wait_for_celebration celebration "$SHOTS/almost.png"
+# The board is dimmed and the congratulations picture stands over it.
+wait_for_celebration celebration
 board_before=$(brightness "$SHOTS/almost.png" "$GIVEN_ROWS")
 board_after=$(brightness "$SHOTS/celebration.png" "$GIVEN_ROWS")
 darker "$board_after" "$board_before" || fail "board not dimmed: $board_before -> $board_after"

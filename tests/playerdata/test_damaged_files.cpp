@@ -5,19 +5,24 @@
 #include <array>
 #include <climits>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
+#include <future>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "core/settings.h"
 #include "file_bytes.h"
 #include "file_checks.h"
+#include "platform/files.h"
 #include "platform/os.h"
 #include "playerdata/high_score_table.h"
 #include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
 #include "playerdata/records.h"
+#include "playerdata/safe_file.h"
 #include "screens/options_screen.h"
 #include "test_support.h"
 
@@ -49,6 +54,11 @@ protected:
     void TearDown() override { clearUserFolder(); }
     static void clearUserFolder() {
         testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
+    }
+    // An empty user folder that exists.
+    static void freshUserFolder() {
+        clearUserFolder();
+        E2::os().userDataFolder(E2::kUserDataFolder);
     }
 };
 
@@ -137,10 +147,9 @@ TEST_F(DamagedProfileTest, TruncatedAtEveryFieldBoundary) {
         std::size_t length;
         ProfileFields expected;
     };
-    ProfileFields nameLengthOnly = kAllZero;
-    nameLengthOnly.name = std::string(3, '\0');  // the length arrived, its bytes did not
+    // At 12 the name's length arrived and its bytes did not: a damaged record.
     const std::vector<Case> cases = {
-        {0, kFreeSlot},          {4, kAllZero},     {8, kAllZero},     {12, nameLengthOnly},
+        {0, kFreeSlot},          {4, kAllZero},     {8, kAllZero},     {12, kAllZero},
         {16, upTo(1)},           {20, upTo(2)},     {21, upTo(3)},     {22, upTo(4)},
         {23, upTo(5)},           {27, upTo(6)},     {31, upTo(7)},     {35, upTo(8)},
         {39, upTo(9)},           {43, upTo(10)},    {47, upTo(11)},    {63, full},
@@ -157,24 +166,23 @@ TEST_F(DamagedProfileTest, HugeAndOddNameLengths) {
     const ProfileFields rest{"", 99, false, true, true, 1, 5, {1, 2, 3, 4}};
     // Everything after the name record, as stored.
     const std::string tail = profileBytes(rest).substr(12);
-    const std::uint32_t tooLong = kMaxStringRecord + 1;
+    const std::string magic = u32(0x5070B6F4) + u32(0);
     struct Case {
         const char* what;
         std::string bytes;
         ProfileFields expected;
     };
-    ProfileFields skipped = rest;
     ProfileFields longest = rest;
-    longest.name = std::string(kMaxStringRecord - 1, 'n');
+    longest.name = std::string(PlayerProfile::kMaxNameLength, 'n');
     const std::vector<Case> cases = {
-        // The length runs past the end of the file: name empty, everything after it zero.
-        {"length 0xFFFFFFFF", u32(0x5070B6F4) + u32(0) + u32(0xFFFFFFFF) + tail, kAllZero},
-        {"length 0x80000000", u32(0x5070B6F4) + u32(0) + u32(0x80000000) + tail, kAllZero},
-        // An over-long record that is really there is skipped whole.
-        {"over-long name present",
-         u32(0x5070B6F4) + u32(0) + u32(tooLong) + std::string(tooLong, 'x') + tail, skipped},
-        {"longest name accepted",
-         u32(0x5070B6F4) + u32(0) + str(longest.name) + tail, longest},
+        // A damaged name record: name empty, everything after it zero, and
+        // the fields after it never become part of the name.
+        {"length 0xFFFFFFFF", magic + u32(0xFFFFFFFF) + tail, kAllZero},
+        {"length 0x80000000", magic + u32(0x80000000) + tail, kAllZero},
+        {"length one past the end", magic + u32(static_cast<std::uint32_t>(tail.size() + 1)) + tail, kAllZero},
+        {"length 64 KiB in a short file", magic + u32(65536) + tail, kAllZero},
+        {"name longer than a player's, present", magic + str(longest.name + "x") + tail, kAllZero},
+        {"longest name accepted", magic + str(longest.name) + tail, longest},
         // A length of 1 holds only the terminator: an empty name, stored again as length 0.
         {"length 1", u32(0x5070B6F4) + u32(0) + u32(1) + std::string(1, '\0') + tail, rest},
     };
@@ -301,12 +309,12 @@ TEST_F(DamagedHighScoresTest, TruncatedAtEveryFieldBoundary) {
         SCOPED_TRACE(testing::Message() << "length " << length);
         std::array<ScoreRow, 10> want = length == 0 ? kDefaultRows : kFreeRows;
         if (b >= 1) {
-            // Whole fields read after the magic; a name's length and its bytes count as two.
+            // Whole fields read after the magic; a name's length and its bytes
+            // count as two, and a length without its bytes is a damaged row.
             const std::size_t fields = b - 1;
             for (std::size_t i = 0; i < 10; ++i) {
                 const std::size_t first = 4 * i;
                 if (fields > first + 1) want[i].name = full[i].name;
-                else if (fields == first + 1) want[i].name = std::string(full[i].name.size(), '\0');
                 if (fields > first + 2) want[i].elapsed = full[i].elapsed;
                 if (fields > first + 3) want[i].difficulty = full[i].difficulty;
             }
@@ -337,8 +345,7 @@ TEST_F(DamagedHighScoresTest, HugeNameLengthsAndOutOfRangeValues) {
         {"length 0xFFFFFFFF in row 1",
          kScoreMagic + scoreRecord(ann) + u32(0xFFFFFFFF) + nine, tableOf({ann}, {"", 0, 0})},
         {"over-long name present in row 0",
-         kScoreMagic + u32(tooLong) + std::string(tooLong, 'z') + u32(5) + u32(2) + nine,
-         tableOf({{"", 5, 2}}, ann)},
+         kScoreMagic + u32(tooLong) + std::string(tooLong, 'z') + u32(5) + u32(2) + nine, kFreeRows},
         // Times and difficulties are kept as stored, however odd; a row at 0 stays free.
         {"extreme values",
          kScoreMagic + scoreRecord({"max", 0xFFFFFFFF, INT_MIN}) + scoreRecord({"free", 0, INT_MAX}) +
@@ -346,6 +353,8 @@ TEST_F(DamagedHighScoresTest, HugeNameLengthsAndOutOfRangeValues) {
              six,
          tableOf({{"max", 0xFFFFFFFF, INT_MIN}, {"free", 0, INT_MAX}, {"neg", 1, -1},
                   {std::string("a\0b", 3), 7, 4}}, ann)},
+        {"name longer than a player's", kScoreMagic + scoreRecord(ann) + scoreRecord({std::string(15, 'n'), 5, 2}) + nine,
+         tableOf({ann}, {"", 0, 0})},
         {"trailing bytes", kScoreMagic + scoreRecord(ann) + nine + randomBytes(3, 64),
          rowsFilledWith(ann)},
     };
@@ -472,10 +481,9 @@ TEST_F(DamagedOptionsTest, ValuesPastTheCapAndTrailingBytesSaveStably) {
         std::string bytes;
         LoadedOptions expected;
     };
-    const int far = 361 + 279 * 1000;  // the farthest a damaged volume places its knob
     const Case cases[] = {
-        {"past the cap", optionsBytes(true, kMaxHundredths + 1, 0x80000000, 0xFFFFFFFF), {true, far, far, 640, 1.0f}},
-        {"at the cap", optionsBytes(false, kMaxHundredths, 101, 101), {false, far, 642, 640, 1.0f}},
+        {"past the cap", optionsBytes(true, kMaxHundredths + 1, 0x80000000, 0xFFFFFFFF), {true, 640, 640, 640, 1.0f}},
+        {"at the cap", optionsBytes(false, kMaxHundredths, 101, 101), {false, 640, 640, 640, 1.0f}},
         {"trailing bytes", optionsBytes(false, 10, 20, 30) + randomBytes(4, 40), {false, 388, 416, 444, 0.3f}},
     };
     for (const Case& c : cases) {
@@ -515,6 +523,100 @@ TEST_F(DamagedOptionsTest, FolderInPlaceOfTheFileGivesTheDefaultsAndIsLeftAlone)
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(testsupport::readFile(path + ".tmp"), "");
+}
+
+// ------------------------------------------- special files and kept copies
+
+// Runs `load` with a FIFO at each path; fails, rather than hangs, when the
+// load waits on one (a writer is then let in to set it free).
+void expectLoadsWithoutWaiting(const std::vector<std::string>& fifos, const std::function<void()>& load) {
+    for (const std::string& f : fifos) ASSERT_EQ(mkfifo(f.c_str(), 0644), 0) << f;
+    std::future<void> done = std::async(std::launch::async, load);
+    if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the load waits on a FIFO";
+        for (const std::string& f : fifos) {
+            const int fd = open(f.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        }
+    }
+    done.wait();
+}
+
+TEST_F(DamagedFileTest, FifosInPlaceOfTheFilesLoadAsMissingFiles) {
+    PlayerRoster roster;
+    HighScoreTable table;
+    expectLoadsWithoutWaiting({PlayerRoster::filePath(0), PlayerRoster::filePath(3), HighScoreTable::filePath(),
+                               optionsFilePath()},
+                              [&] {
+                                  roster.loadAll();
+                                  table.loadScores();
+                                  loadOptions();
+                              });
+    for (int i = 0; i < PlayerRoster::kSlotCount; ++i) expectSameFields(fieldsOf(roster.profile(i)), kFreeSlot);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(table.entry(i).name, "Quorvane!");
+    expectSameOptions(loadedOptions(), kDefaultOptions);
+    // Saving puts a regular file in the FIFO's place, and nothing is kept of a FIFO.
+    roster.saveAll();
+    ProfileFields onDisk;
+    EXPECT_TRUE(filechecks::parseProfile(testsupport::readFile(PlayerRoster::filePath(3)), onDisk));
+    EXPECT_FALSE(E2::entryExists(damagedPath(PlayerRoster::filePath(3))));
+}
+
+// One kind of player data file: where it lives, how the game loads and saves it.
+struct DataFile {
+    const char* what;
+    std::string path;
+    std::function<void()> load, save;
+    std::string own;  // a file exactly as the game writes it
+};
+
+std::vector<DataFile> dataFiles(PlayerRoster& roster, HighScoreTable& table) {
+    return {
+        {"profile", PlayerRoster::filePath(2), [&roster] { roster.loadAll(); }, [&roster] { roster.saveAll(); },
+         profileBytes({"Ann", 5, false, true, true, 1, 3, {1, 2, 3, 4}})},
+        {"hall of fame", HighScoreTable::filePath(), [&table] { table.loadScores(); },
+         [&table] { table.saveScores(); }, hallOfFameBytes()},
+        {"options", optionsFilePath(), [] { loadOptions(); }, [] { saveOptions(); }, optionsBytes(false, 10, 20, 30)},
+    };
+}
+
+TEST_F(DamagedFileTest, AFileNotWhollyTheGamesOwnIsKeptAsideOnceWhenFirstReplaced) {
+    PlayerRoster roster;
+    HighScoreTable table;
+    for (const DataFile& file : dataFiles(roster, table)) {
+        const std::string kept = damagedPath(file.path);
+        const std::vector<std::pair<const char*, std::string>> damaged = {
+            {"foreign", kPngHeader},
+            {"cut short", file.own.substr(0, file.own.size() - 3)},
+            {"bytes after the record", file.own + "xyz"},
+            {"empty", ""},
+        };
+        for (const auto& [how, bytes] : damaged) {
+            SCOPED_TRACE(testing::Message() << file.what << ", " << how);
+            freshUserFolder();
+            ASSERT_TRUE(testsupport::writeFile(file.path, bytes));
+            file.load();
+            testing::internal::CaptureStderr();
+            file.save();
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(testsupport::readFile(kept), bytes);
+            EXPECT_EQ(said, "velmora-sudoku: " + file.path + " is not a file of this game; its old contents are kept in " +
+                                kept + "\n");
+            // Once per file: the next save, and a later damaged file, leave the kept copy alone.
+            ASSERT_TRUE(testsupport::writeFile(file.path, kPngHeader + "later"));
+            file.load();
+            file.save();
+            file.save();
+            EXPECT_EQ(testsupport::readFile(kept), bytes);
+        }
+        SCOPED_TRACE(testing::Message() << file.what << ", as the game writes it");
+        freshUserFolder();
+        ASSERT_TRUE(testsupport::writeFile(file.path, file.own));
+        file.load();
+        file.save();
+        EXPECT_EQ(testsupport::readFile(file.path), file.own);
+        EXPECT_FALSE(E2::entryExists(kept));
+    }
 }
 
 }  // namespace

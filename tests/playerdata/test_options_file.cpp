@@ -132,10 +132,10 @@ TEST_F(OptionsFileTest, DamagedFiles) {
         {"magic only", kMagic, false, 361, 361, 361, 0, 0},
         {"cut after the sound volume", kMagic + boolean(true) + u32(50), true, 500, 361, 361, 0, 63},
         {"full-screen byte 2", kMagic + "\x02" + u32(100) + u32(0) + u32(100), true, 640, 361, 640, 0, 128},
-        // Above 100 the volume knobs go past the track's end; the mixer gets its maximum.
-        {"150 everywhere", optionsBytes(false, 150, 150, 150), false, 779, 779, 640, 128, 128},
-        {"largest numbers", optionsBytes(true, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF), true, 279361, 279361, 640, 128,
-         128},
+        // Above 100 every level counts as 100: the knobs stay on their tracks.
+        {"101 everywhere", optionsBytes(false, 101, 101, 101), false, 640, 640, 640, 128, 128},
+        {"150 everywhere", optionsBytes(false, 150, 150, 150), false, 640, 640, 640, 128, 128},
+        {"largest numbers", optionsBytes(true, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF), true, 640, 640, 640, 128, 128},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -148,6 +148,17 @@ TEST_F(OptionsFileTest, DamagedFiles) {
         EXPECT_LE(settings().effectsLevel, 1.0f);
         EXPECT_EQ(musicCtl().volume, c.musicVolume);
         EXPECT_EQ(effectsVolume(), c.effectsVolume);
+        // Saved back as levels the game could have written.
+        saveOptions();
+        const std::string saved = fileBytes();
+        ASSERT_EQ(saved.size(), 17u);
+        for (std::size_t at : {5u, 9u, 13u}) {
+            const std::uint32_t level = (std::uint32_t(std::uint8_t(saved[at])) << 24) |
+                                        (std::uint32_t(std::uint8_t(saved[at + 1])) << 16) |
+                                        (std::uint32_t(std::uint8_t(saved[at + 2])) << 8) |
+                                        std::uint32_t(std::uint8_t(saved[at + 3]));
+            EXPECT_LE(level, 100u) << "offset " << at;
+        }
     }
 }
 
@@ -172,7 +183,8 @@ TEST(OptionsHundredths, NearestHundredth) {
     EXPECT_EQ(toHundredths(0.594f), 59u);
     EXPECT_EQ(toHundredths(1.5f), 150u);
     EXPECT_DOUBLE_EQ(fromHundredths(59), 0.59);
-    EXPECT_DOUBLE_EQ(fromHundredths(0xFFFFFFFF), kMaxHundredths / 100.0);
+    EXPECT_DOUBLE_EQ(fromHundredths(101), 1.0);
+    EXPECT_DOUBLE_EQ(fromHundredths(0xFFFFFFFF), 1.0);
 }
 
 }  // namespace

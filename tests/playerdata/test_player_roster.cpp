@@ -167,7 +167,7 @@ TEST_F(PlayerRosterTest, ShortFileGivesZeroAndFalseFromWhereItEnds) {
     const Case cases[] = {
         {3, kDefaults},                                                // magic incomplete
         {8, {"", 0, false, false, false, 0, 0, {0, 0, 0, 0}}},         // ends after reserved
-        {14, {std::string("an\0", 3), 0, false, false, false, 0, 0, {0, 0, 0, 0}}},
+        {14, {"", 0, false, false, false, 0, 0, {0, 0, 0, 0}}},         // name cut short: damaged
         {21, {"ann", 77, false, false, false, 0, 0, {0, 0, 0, 0}}},    // after isEmpty
         {41, {"ann", 77, false, true, false, 2, 4, {3, 4, 0, 0}}},     // inside bestRank
         {full.size() - 1, ann},                                        // only padding missing

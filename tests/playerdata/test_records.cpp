@@ -111,10 +111,30 @@ TEST(Records, StringRecordsOnDisk) {
     }
 }
 
-TEST(Records, TruncatedStringKeepsItsLengthWithZeroBytes) {
-    Stream in(bytes({0, 0, 0, 4, 'A'}));
-    EXPECT_EQ(readString(in.get()), std::string("A\0\0", 3));
-
+TEST(Records, LengthsTheFileCannotHoldAreDamagedRecords) {
+    // Each record is followed by a field that a trusted length would swallow.
+    const std::string next = bytes({0, 0, 0, 42});
+    const std::uint32_t tooLong = kMaxStringRecord + 2;  // a string of kMaxStringRecord + 1 bytes
+    std::string overLong = bytes({0, int(tooLong >> 16) & 0xFF, int(tooLong >> 8) & 0xFF, int(tooLong) & 0xFF});
+    overLong += std::string(tooLong, 'q');
+    struct Case {
+        const char* what;
+        std::string disk;
+        std::uint32_t maxBytes;
+    } cases[] = {
+        {"length one past the end", bytes({0, 0, 0, 9}) + "abcd", kMaxStringRecord},
+        {"bytes cut short", bytes({0, 0, 0, 4, 'A'}), kMaxStringRecord},
+        {"length near 4 GiB", bytes({0xFF, 0xFF, 0xFF, 0xF0, 'a', 'b'}) + next, kMaxStringRecord},
+        {"over-long string present", overLong + next, kMaxStringRecord},
+        {"longer than the caller's bound", bytes({0, 0, 0, 5}) + std::string("abcd", 4) + bytes({0}) + next, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Stream in(c.disk);
+        EXPECT_EQ(readString(in.get(), c.maxBytes), "");
+        EXPECT_EQ(readU32(in.get()), 0u) << "nothing after a damaged record is believed";
+        EXPECT_FALSE(readWholly(in.get()));
+    }
     Stream noLength(bytes({0, 0, 4}));
     EXPECT_EQ(readString(noLength.get()), "");
 }
@@ -125,27 +145,34 @@ TEST(Records, StringWithoutTerminatorDropsItsLastStoredByte) {
     EXPECT_EQ(readString(in.get()), "xy");
 }
 
-TEST(Records, OverLongStringReadsAsEmptyAndSkipsItsBytes) {
-    const std::uint32_t len = kMaxStringRecord + 1;
-    std::string disk = bytes({0, int(len >> 16) & 0xFF, int(len >> 8) & 0xFF, int(len) & 0xFF});
-    disk += std::string(len, 'q');
-    disk += bytes({0, 0, 0, 42});
-    Stream in(disk);
-    EXPECT_EQ(readString(in.get()), "");
-    EXPECT_EQ(readU32(in.get()), 42u);
-
-    // A length near 4 GB in a short file must neither allocate it nor crash.
-    Stream damaged(bytes({0xFF, 0xFF, 0xFF, 0xF0, 'a', 'b'}));
-    EXPECT_EQ(readString(damaged.get()), "");
-    EXPECT_EQ(readU32(damaged.get()), 0u);
+TEST(Records, LongestAcceptedStringsRoundTrip) {
+    for (std::uint32_t bound : {std::uint32_t{3}, std::uint32_t{14}, kMaxStringRecord}) {
+        const std::string s(bound, 'k');
+        Stream out;
+        writeString(out.get(), s);
+        writeU32(out.get(), 7);
+        Stream in(out.bytes());
+        EXPECT_EQ(readString(in.get(), bound), s);
+        EXPECT_EQ(readU32(in.get()), 7u);
+        EXPECT_TRUE(readWholly(in.get()));
+    }
 }
 
-TEST(Records, LongestAcceptedStringRoundTrips) {
-    const std::string s(kMaxStringRecord - 1, 'k');
-    Stream out;
-    writeString(out.get(), s);
-    Stream in(out.bytes());
-    EXPECT_EQ(readString(in.get()), s);
+TEST(Records, ReadWhollyOnlyWhenTheFieldsTookExactlyTheFile) {
+    struct Case {
+        std::string disk;
+        bool whole;
+    } cases[] = {
+        {bytes({0, 0, 0, 1}), true},
+        {bytes({0, 0, 1}), false},         // the field ran short
+        {bytes({0, 0, 0, 1, 0}), false},   // a byte left over
+        {std::string(), false},            // nothing at all
+    };
+    for (const Case& c : cases) {
+        Stream in(c.disk);
+        readU32(in.get());
+        EXPECT_EQ(readWholly(in.get()), c.whole) << c.disk.size() << " bytes";
+    }
 }
 
 TEST(Records, RandomFieldsRoundTripInSequence) {

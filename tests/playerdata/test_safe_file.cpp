@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -94,6 +98,102 @@ TEST_F(SafeFileTest, AbandonedWriteKeepsTheOldFile) {
         EXPECT_TRUE(exists(out.tempPath()));
     }
     expectOldFileKept();
+}
+
+// The lines a piece of code printed on stderr.
+std::vector<std::string> stderrLines(const std::function<void()>& run) {
+    testing::internal::CaptureStderr();
+    run();
+    const std::string text = testing::internal::GetCapturedStderr();
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start < text.size()) lines.push_back(text.substr(start));
+    return lines;
+}
+
+TEST_F(SafeFileTest, EveryFailedSaveSaysWhichFileAndWhyInOneLine) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* reason;
+    } cases[] = {
+        {"temporary file refused", [] { safeFileFaults().failOpen = true; }, "Permission denied"},
+        {"disk full", [] { safeFileFaults().failWriteAfter = 1; }, "No space left on device"},
+        {"rename refused", [] { safeFileFaults().failRename = true; }, "Permission denied"},
+        {"folder missing", [this] { path = dir + "/gone/data.dat"; }, "No such file or directory"},
+        {"file in place of the folder",
+         [this] {
+             ASSERT_TRUE(testsupport::writeFile(dir + "/plain", "x"));
+             path = dir + "/plain/data.dat";
+         },
+         "Not a directory"},
+        {"folder in place of the file",
+         [this] {
+             path = dir + "/taken";
+             ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+         },
+         "Is a directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        path = dir + "/data.dat";
+        safeFileFaults() = SafeFileFaults();
+        c.arrange();
+        bool saved = true;
+        const std::vector<std::string> lines = stderrLines([&] { saved = save("new"); });
+        EXPECT_FALSE(saved);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0], "velmora-sudoku: could not save " + path + ": " + c.reason);
+        EXPECT_FALSE(exists(path + ".tmp"));
+    }
+    safeFileFaults() = SafeFileFaults();
+    path = dir + "/data.dat";
+    EXPECT_TRUE(stderrLines([&] { EXPECT_TRUE(save("fine")); }).empty());
+}
+
+TEST_F(SafeFileTest, StaleEntriesAtTheTemporaryNameDoNotBlockSaves) {
+    // A folder, or a file left by a run that crashed mid-save, where the
+    // temporary file would go.
+    ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
+    ASSERT_TRUE(testsupport::writeFile(path + ".tmp/inside", "keep"));
+    ASSERT_TRUE(testsupport::writeFile(path + ".tmp1", "crashed"));
+    for (const char* bytes : {"first", "second"}) {
+        EXPECT_TRUE(save(bytes));
+        EXPECT_EQ(testsupport::readFile(path), bytes);
+    }
+    EXPECT_EQ(testsupport::readFile(path + ".tmp/inside"), "keep");
+    EXPECT_EQ(testsupport::readFile(path + ".tmp1"), "crashed");
+    EXPECT_FALSE(exists(path + ".tmp2"));
+}
+
+TEST_F(SafeFileTest, AFileThatWasNotTheGamesOwnIsKeptAsideOnceWhenReplaced) {
+    const std::string kept = damagedPath(path);
+    EXPECT_EQ(kept, path + ".damaged");
+    std::vector<std::string> lines = stderrLines(
+        [&] { EXPECT_TRUE(writeFileSafely(path, [](std::FILE* f) { std::fputs("one", f); }, true)); });
+    EXPECT_EQ(testsupport::readFile(path), "one");
+    EXPECT_EQ(testsupport::readFile(kept), "old contents");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "velmora-sudoku: " + path + " is not a file of this game; its old contents are kept in " + kept);
+    // The first damaged version stays; later ones are replaced as usual and nothing grows.
+    ASSERT_TRUE(testsupport::writeFile(path, "other damage"));
+    lines = stderrLines([&] { EXPECT_TRUE(writeFileSafely(path, [](std::FILE* f) { std::fputs("two", f); }, true)); });
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(testsupport::readFile(path), "two");
+    EXPECT_EQ(testsupport::readFile(kept), "old contents");
+    // A save that fails before the rename keeps the file where it was.
+    std::remove(kept.c_str());
+    safeFileFaults().failWriteAfter = 0;
+    stderrLines([&] { EXPECT_FALSE(writeFileSafely(path, [](std::FILE* f) { std::fputs("three", f); }, true)); });
+    EXPECT_EQ(testsupport::readFile(path), "two");
+    EXPECT_FALSE(exists(kept));
+    // Nothing to keep: a missing file.
+    safeFileFaults() = SafeFileFaults();
+    path = dir + "/new.dat";
+    EXPECT_FALSE(keepAsideOnce(path));
+    EXPECT_FALSE(exists(damagedPath(path)));
 }
 
 }  // namespace

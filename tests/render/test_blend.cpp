@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "render/blend.h"
@@ -32,8 +34,8 @@ const PixelCase kModeCases[] = {
     {"matte full", kMatte, false, 255, {199, 99, 254, 128}},
     {"additive", kAdditive, false, 128, {150, 75, 255, 77}},
     {"additive full", kAdditive, false, 255, {199, 99, 255, 77}},
-    {"multiply", kMultiply, false, 128, {19, 4, 49, 77}},
-    {"multiply full", kMultiply, false, 255, {38, 9, 98, 77}},
+    {"multiply", kMultiply, false, 128, {93, 41, 198, 77}},
+    {"multiply full", kMultiply, false, 255, {88, 34, 198, 77}},
     {"dodge", kDodge, false, 128, {124, 55, 255, 77}},
     {"dodge full", kDodge, false, 255, {164, 62, 255, 77}},
     {"stretched alpha", kAlpha, true, 128, {124, 62, 212, 77}},
@@ -42,7 +44,7 @@ const PixelCase kModeCases[] = {
     {"stretched matte full blends", kMatte, true, 255, {149, 74, 226, 77}},
     {"stretched additive", kAdditive, true, 128, {150, 75, 255, 77}},
     {"stretched additive full", kAdditive, true, 255, {200, 100, 255, 77}},
-    {"stretched multiply", kMultiply, true, 128, {19, 4, 49, 77}},
+    {"stretched multiply", kMultiply, true, 128, {93, 41, 198, 77}},
     {"stretched multiply full", kMultiply, true, 255, {78, 19, 199, 77}},
     {"stretched dodge", kDodge, true, 128, {124, 55, 255, 77}},
     {"stretched dodge full", kDodge, true, 255, {255, 82, 255, 77}},
@@ -59,7 +61,7 @@ const PixelCase kOpaqueCases[] = {
     {"matte full", kMatte, false, 255, {254, 127, 9, 255}},
     {"additive", kAdditive, false, 200, {255, 199, 7, 77}},
     {"additive full", kAdditive, false, 255, {255, 227, 9, 77}},
-    {"multiply", kMultiply, false, 200, {197, 38, 0, 77}},
+    {"multiply", kMultiply, false, 200, {252, 59, 0, 77}},
     {"multiply full", kMultiply, false, 255, {252, 49, 0, 77}},
     {"dodge", kDodge, false, 200, {255, 164, 0, 77}},
     {"dodge full", kDodge, false, 255, {255, 200, 0, 77}},
@@ -106,7 +108,7 @@ TEST(BlendPixels, WorkedFigures) {
     } figures[] = {
         {"alpha o=128 of 255 over 0", kAlpha, 128, 255, 0, 126},
         {"additive saturates", kAdditive, 254, 200, 100, 255},
-        {"multiply", kMultiply, 254, 128, 200, 98},
+        {"multiply", kMultiply, 254, 128, 200, 99},
         {"dodge", kDodge, 254, 128, 100, 198},
         {"matte turns 255 into 254", kMatte, 255, 255, 0, 254},
     };
@@ -116,6 +118,28 @@ TEST(BlendPixels, WorkedFigures) {
         setRgba(dst.get(), 0, 0, Rgba{f.d, f.d, f.d, 0});
         blend::blitUnscaled(f.mode, src.get(), dst.get(), at(0, 0), f.opacity);
         EXPECT_EQ((Rgba{f.expected, f.expected, f.expected, 0}), rgba(dst.get(), 0, 0)) << f.name;
+    }
+}
+
+// A nearly transparent source changes the destination only a little: a
+// faint black multiply does not turn it black, a faint white dodge not white.
+TEST(BlendPixels, FaintMultiplyAndDodgeBarelyChangeTheDestination) {
+    for (bool stretched : {false, true}) {
+        for (unsigned a = 1; a <= 8; ++a) {
+            for (const auto& [mode, s] : {std::pair<BlendMode, unsigned>{kMultiply, 0}, {kDodge, 255}}) {
+                SCOPED_TRACE(testing::Message() << (mode == kMultiply ? "multiply" : "dodge") << ", A " << a
+                                                << (stretched ? ", stretched" : ""));
+                Surface src = argb32(1, 1), dst = xrgb32(2, 1);
+                setRgba(src.get(), 0, 0, Rgba{s, s, s, a});
+                fill(dst.get(), Rgba{100, 100, 100, 0});
+                if (stretched)
+                    blend::blitScaled(mode, src.get(), dst.get(), at(0, 0, 2, 1), 254);
+                else
+                    blend::blitUnscaled(mode, src.get(), dst.get(), at(0, 0), 254);
+                const Rgba got = rgba(dst.get(), 0, 0);
+                EXPECT_LE(std::abs(static_cast<int>(got.r) - 100), 4) << int(got.r);
+            }
+        }
     }
 }
 

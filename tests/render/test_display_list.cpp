@@ -233,13 +233,15 @@ TEST_F(DisplayListDrawTest, RectangleKinds) {
     EXPECT_EQ((Rgba{0x10, 0x20, 0x30, 0}), at(0, 0));
     EXPECT_EQ((Rgba{0x10, 0x20, 0x30, 0}), at(9, 9));
     EXPECT_EQ((Rgba{0, 0, 200, 0}), at(10, 10));
-    // Alpha goes through boxRGBA, whose corners are inclusive.
+    // Alpha covers exactly its rectangle, like the others.
     list.invalidate();
     fill(screen.get(), Rgba{0, 0, 0, 0});
     draw({rectCmd(200, 200, 10, 10, 0xFFFFFFFFu, 255, kAlpha)});
-    EXPECT_EQ((Rgba{255, 255, 255, 0}), at(205, 205));
-    EXPECT_EQ((Rgba{255, 255, 255, 0}), at(210, 210));
-    EXPECT_EQ((Rgba{0, 0, 0, 0}), at(211, 205));
+    EXPECT_EQ((Rgba{255, 255, 255, 0}), at(200, 200));
+    EXPECT_EQ((Rgba{255, 255, 255, 0}), at(209, 209));
+    EXPECT_EQ((Rgba{0, 0, 0, 0}), at(210, 205));
+    EXPECT_EQ((Rgba{0, 0, 0, 0}), at(205, 210));
+    EXPECT_EQ((Rgba{0, 0, 0, 0}), at(210, 210));
     // Additive uses only the colour, not the opacity.
     list.invalidate();
     draw({rectCmd(300, 300, 2, 2, 0x01010101u, 0, kAdditive)});

@@ -62,7 +62,7 @@ TEST_F(GlyphFontTest, SpaceAdvanceFollowsTheGlyphForI) {
     EXPECT_EQ(17, spaceAdvance(font));
 }
 
-TEST(MenuFont, RegistersFortyThreeLazyGlyphs) {
+TEST(MenuFont, RegistersSixtyNineLazyGlyphsWithCapitalsOfTheirOwn) {
     static ImageCache& cache = *new ImageCache;  // records live until exit
     GlyphFont saved = menuFont();
     EXPECT_EQ(-1, saved.spaceWidth);
@@ -71,21 +71,22 @@ TEST(MenuFont, RegistersFortyThreeLazyGlyphs) {
     EXPECT_EQ(-1, font.spaceWidth);
     EXPECT_EQ(-6, font.spacing);
     EXPECT_EQ(0, font.yOffset);
-    EXPECT_EQ(43u, cache.pendingCount());
-    EXPECT_EQ(43u, cache.records().size());
+    EXPECT_EQ(69u, cache.pendingCount());
+    EXPECT_EQ(69u, cache.records().size());
     const struct {
         char ch;
         const char* file;
     } cases[] = {{'a', "menu_a"},         {'z', "menu_z"},     {'0', "menu_0"},
                  {'9', "menu_9"},         {',', "menu_comma"}, {'!', "menu_exclamationmark"},
                  {'.', "menu_period"},    {'-', "menu_hyphen"}, {'?', "menu_questionmark"},
-                 {':', "menu_colon"},     {'%', "menu_percent"}};
+                 {':', "menu_colon"},     {'%', "menu_percent"},  {'A', "menu_cap_a"},
+                 {'Q', "menu_cap_q"},     {'Z', "menu_cap_z"}};
     for (const auto& c : cases) {
         ASSERT_NE(nullptr, font.glyphs[static_cast<int>(c.ch)]) << c.ch;
         EXPECT_EQ(std::string(".i/menu/glyphs/") + c.file + ".png", font.glyphs[static_cast<int>(c.ch)]->path);
         EXPECT_FALSE(font.glyphs[static_cast<int>(c.ch)]->isLoaded());
     }
-    EXPECT_EQ(nullptr, font.glyphs['A']);
+    EXPECT_NE(font.glyphs['A'], font.glyphs['a']);
     EXPECT_EQ(nullptr, font.glyphs[' ']);
     EXPECT_EQ(nullptr, font.glyphs['&']);
     menuFont() = saved;

@@ -21,6 +21,7 @@
 #include "screens/new_player_screen.h"
 #include "screens/options_screen.h"
 #include "screens/screen_stack.h"
+#include "sprites/pointer_sprite.h"
 #include "sdl_test_support.h"
 
 namespace playermenutest {
@@ -122,6 +123,8 @@ protected:
         newPlayerScreen().nameEntry.text.clear();
         newPlayerScreen().continueButton.disable();
         settings().effectsLevel = 0.0f;
+        // Screens settle their buttons at the pointer when shown: keep it off them.
+        pointerSprite().setPosition(-100, -100);
     }
     void TearDown() override {
         clearScreens();
@@ -133,6 +136,7 @@ protected:
     void show(TDE& screen) { pushScreen(&screen); }
 
     dialogtest::NoMissingPictures guard;
+    dialogtest::MenuGlyphRecords glyphs;
 };
 
 }  // namespace playermenutest

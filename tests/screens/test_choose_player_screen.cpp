@@ -4,6 +4,9 @@
 
 #include "screens/main_menu_screen.h"
 #include "screens/player_menu_test_support.h"
+#include "sudoku/player_games.h"
+#include "sudoku/player_deals.h"
+#include "test_support.h"
 
 using namespace playermenutest;
 
@@ -97,6 +100,7 @@ TEST_F(ChoosePlayerScreenTest, DeletingAPlayerAsksFirst) {
         clickEndButton(2);
         ASSERT_TRUE(screen.deleteDialog.isOpen);
         EXPECT_EQ(screen.deleteIndex, 2);
+        EXPECT_EQ(screen.deleteDialog.playerName.text, "bob");  // the question names its player
         // While the question is open the rows get nothing.
         clickRow(2);
         EXPECT_EQ(roster.currentIndex(), 0);
@@ -114,34 +118,67 @@ TEST_F(ChoosePlayerScreenTest, DeletingAPlayerAsksFirst) {
     }
 }
 
-TEST_F(ChoosePlayerScreenTest, CreatingAPlayerSelectsTheSlotAndAsksForTheName) {
+TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirGameAndNoOneElses) {
+    playerGames().keep(0, SavedGame());
+    playerGames().keep(2, SavedGame());
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        clickEndButton(2);
+        waitOutDeafTime();
+        answerDelete(yes);
+        EXPECT_EQ(playerGames().has(2), !yes);
+        EXPECT_EQ(roster.profile(2).inProgress, !yes);
+        EXPECT_TRUE(playerGames().has(0));
+    }
+    playerGames().dropAll();
+}
+
+TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirDealOnly) {
+    playerDeals().next(0, 1, 50);
+    playerDeals().next(2, 1, 50);
+    clickEndButton(2);
+    waitOutDeafTime();
+    answerDelete(true);
+    EXPECT_TRUE(testsupport::readFile(PlayerDeals::filePath(2)).empty());
+    EXPECT_FALSE(testsupport::readFile(PlayerDeals::filePath(0)).empty());
+}
+
+TEST_F(ChoosePlayerScreenTest, CreatingAPlayerAsksForTheNameAndTheNameMakesThePlayer) {
     enterNameDialog().text.text = "old text";
     clickEndButton(3);
-    EXPECT_EQ(roster.currentIndex(), 3);
-    EXPECT_FALSE(roster.profile(3).isEmpty);
-    EXPECT_EQ(screen.nameText[3].text, "empty");
     ASSERT_TRUE(enterNameDialog().isOpen);
     EXPECT_EQ(enterNameDialog().text.text, "");
-    EXPECT_EQ(screen.currentMark.getPosition(), Point(64, 186 + 3 * 101));
+    EXPECT_EQ(roster.currentIndex(), 0);  // nobody new until the name is given
 
     clickRow(2);  // the dialog is modal
-    EXPECT_EQ(roster.currentIndex(), 3);
-    sendText("cid");
+    EXPECT_EQ(roster.currentIndex(), 0);
+    sendText("cid  ");
     sendKey(SDLK_RETURN);
     EXPECT_FALSE(enterNameDialog().isOpen);
-    EXPECT_EQ(roster.profile(3).name, "cid");
+    EXPECT_EQ(roster.currentIndex(), 3);
+    EXPECT_FALSE(roster.profile(3).isEmpty);
+    EXPECT_EQ(roster.profile(3).name, "cid");  // the spaces it ended in dropped
     EXPECT_EQ(screen.nameText[3].text, "cid");
+    EXPECT_EQ(screen.currentMark.getPosition(), Point(64, 186 + 3 * 101));
+    EXPECT_EQ(mainMenuScreen().welcome.text, "Welcome, cid! If this is not you, click here.");
     EXPECT_EQ(topScreen(), &screen);
 }
 
-TEST_F(ChoosePlayerScreenTest, EscapeInTheNameDialogLeavesTheNewPlayerNameless) {
-    clickEndButton(4);
-    sendKey(SDLK_ESCAPE);
-    EXPECT_FALSE(enterNameDialog().isOpen);
-    EXPECT_EQ(roster.currentIndex(), 4);
-    EXPECT_EQ(roster.profile(4).name, "");
-    EXPECT_FALSE(roster.profile(4).isEmpty);
-    EXPECT_EQ(topScreen(), &screen);  // the Escape went to the dialog only
+TEST_F(ChoosePlayerScreenTest, EscapeInTheNameDialogCancelsTheCreation) {
+    for (const char* typed : {"", "dee"}) {
+        SCOPED_TRACE(typed);
+        clickEndButton(4);
+        sendText(typed);
+        sendKey(SDLK_ESCAPE);
+        EXPECT_FALSE(enterNameDialog().isOpen);
+        EXPECT_EQ(topScreen(), &screen);  // the Escape went to the dialog only
+        EXPECT_EQ(roster.currentIndex(), 0);
+        EXPECT_TRUE(roster.profile(4).isEmpty);
+        EXPECT_EQ(roster.profile(4).name, "empty");
+        EXPECT_EQ(screen.nameText[4].text, "empty");
+        EXPECT_EQ(endPicture(4), ".i/menu/create_up.png");  // the slot is free to create again
+        EXPECT_EQ(mainMenuScreen().welcome.text, "Welcome, ann! If this is not you, click here.");
+    }
 }
 
 TEST_F(ChoosePlayerScreenTest, TheNameDialogIsDrawnOverTheRows) {

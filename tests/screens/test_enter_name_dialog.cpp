@@ -4,6 +4,7 @@
 
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
+#include "screens/dialog_support.h"
 #include "screens/dialog_test_support.h"
 #include "screens/enter_name_dialog.h"
 
@@ -34,6 +35,7 @@ protected:
     const std::string& offPicture() const { return dialog.enterButton.images[3]->path; }
 
     NoMissingPictures guard;
+    MenuGlyphRecords glyphs;
     EnterNameDialog dialog;
 };
 
@@ -75,14 +77,32 @@ TEST_F(EnterNameDialogTest, AFifteenthCharacterIsRefused) {
     EXPECT_TRUE(dialog.isOpen);
 }
 
-TEST_F(EnterNameDialogTest, EscapeClosesAtOnceAndKeepsTheText) {
+TEST_F(EnterNameDialogTest, EscapeCancelsAtOnce) {
     for (const std::string& typed : {std::string(), std::string("ann")}) {
         dialog.open("");
         typeWord(typed);
         EXPECT_TRUE(type(SDLK_ESCAPE));
         EXPECT_FALSE(dialog.isOpen);
+        EXPECT_FALSE(dialog.accepted);
         EXPECT_EQ(dialog.text.text, typed);
     }
+}
+
+TEST_F(EnterNameDialogTest, OnlyANameOfMoreThanSpacesIsAccepted) {
+    // The field takes no leading space, but a text given to open may be all spaces.
+    dialog.open("   ");
+    EXPECT_FALSE(dialog.enterButton.isEnabled());
+    EXPECT_TRUE(type(SDLK_RETURN));
+    EXPECT_TRUE(dialog.isOpen);
+    EXPECT_TRUE(dialog.buttonClicked(dialog.enterButton));
+    EXPECT_TRUE(dialog.isOpen);
+    dialog.open("");
+    typeWord("al ");
+    EXPECT_TRUE(dialog.enterButton.isEnabled());
+    EXPECT_TRUE(type(SDLK_RETURN));
+    EXPECT_FALSE(dialog.isOpen);
+    EXPECT_TRUE(dialog.accepted);
+    EXPECT_EQ(playerNameFrom(dialog.text.text), "al");
 }
 
 TEST_F(EnterNameDialogTest, EnterButtonClosesAndEveryEventIsSwallowed) {

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(HighScoresTest, AFreshInstallationShowsTenDefaultRows) {
-    for (int r = 0; r < HighScoresScreen::kRows; ++r) EXPECT_EQ(row(r), "Quorvane! | 00:10:00 | Easy") << r;
+    for (int r = 0; r < HighScoresScreen::kRows; ++r) EXPECT_EQ(row(r), "Quorvane! | 10:00 | Easy") << r;
 }
 
 TEST_F(HighScoresTest, RowsStandInThreeColumnsThirtyEightPixelsApart) {
@@ -44,24 +44,24 @@ TEST_F(HighScoresTest, RowsStandInThreeColumnsThirtyEightPixelsApart) {
 TEST_F(HighScoresTest, ANewScoreShowsAtOnceAndPushesTheOthersDown) {
     EXPECT_TRUE(screen().qualifies(303000));
     EXPECT_EQ(screen().addScore("ann", 303000, kExpert), 0);
-    EXPECT_EQ(row(0), "ann | 00:05:03 | Expert");
-    EXPECT_EQ(row(1), "Quorvane! | 00:10:00 | Easy");
+    EXPECT_EQ(row(0), "ann | 5:03 | Expert");
+    EXPECT_EQ(row(1), "Quorvane! | 10:00 | Easy");
     EXPECT_EQ(screen().addScore("bo", 303000, kMedium), 1);  // an equal time goes below
-    EXPECT_EQ(row(1), "bo | 00:05:03 | Medium");
+    EXPECT_EQ(row(1), "bo | 5:03 | Medium");
     EXPECT_EQ(screen().addScore("cy", 600000, kEasy), -1);
     EXPECT_FALSE(screen().qualifies(0));
 
     // The table was saved: reading it again gives the same rows.
     screen().loadScores();
-    EXPECT_EQ(row(0), "ann | 00:05:03 | Expert");
-    EXPECT_EQ(row(1), "bo | 00:05:03 | Medium");
+    EXPECT_EQ(row(0), "ann | 5:03 | Expert");
+    EXPECT_EQ(row(1), "bo | 5:03 | Medium");
 }
 
 TEST_F(HighScoresTest, EnteringTheScreenShowsScoresMadeMeanwhile) {
     screen().scores.addScore("dee", 61000, kDifficult);  // the table alone: rows not refreshed
-    EXPECT_EQ(row(0), "Quorvane! | 00:10:00 | Easy");
+    EXPECT_EQ(row(0), "Quorvane! | 10:00 | Easy");
     screen().onPushed();
-    EXPECT_EQ(row(0), "dee | 00:01:01 | Difficult");
+    EXPECT_EQ(row(0), "dee | 1:01 | Difficult");
     EXPECT_TRUE(screen().background.image->isLoaded());
 }
 
@@ -74,7 +74,7 @@ TEST_F(HighScoresTest, ADamagedRowShowsASafeText) {
     ASSERT_TRUE(testsupport::writeFile(HighScoreTable::filePath(), bytes));
     screen().loadScores();
     EXPECT_EQ(row(0), "x | 100:00:00 | ?");
-    EXPECT_EQ(row(1), " | 00:00:00 | Easy");  // the rest of a short file
+    EXPECT_EQ(row(1), " | 0:00 | Easy");  // the rest of a short file
 }
 
 TEST_F(HighScoresTest, EscapeOrBackReturnsToTheMainMenuFreeingTheBackground) {

@@ -12,6 +12,7 @@
 #include "screens/menu_test_support.h"
 #include "screens/options_screen.h"
 #include "screens/play_screen.h"
+#include "sprites/pointer_sprite.h"
 
 using namespace menutest;
 
@@ -82,6 +83,24 @@ TEST_F(MainMenuTest, EachButtonLeadsToItsScreen) {
         clickTop(c.x, c.y);
         EXPECT_EQ(topScreen(), c.next);
     }
+}
+
+// The button clicked to leave was lit when the menu went away; coming back
+// with the pointer elsewhere, it is plain, and the one under the pointer lit.
+TEST_F(MainMenuTest, ButtonsComeBackAsThePointerFindsThem) {
+    ParticleButton& options = *mainMenuScreen().buttons()[1];
+    ParticleButton& play = *mainMenuScreen().buttons()[0];
+    deliver(motion(512, 313));
+    clickTop(512, 313);
+    ASSERT_EQ(topScreen(), &optionsScreen());
+    EXPECT_EQ(options.state, ButtonState::Over);
+    pointerSprite().setPosition(512, 211);  // the pointer is on Play when the menu returns
+    deliver(sdltest::keyDown(SDLK_ESCAPE));
+    ASSERT_EQ(topScreen(), &mainMenuScreen());
+    EXPECT_EQ(options.state, ButtonState::Up);
+    EXPECT_EQ(options.glowOpacity(), 0);
+    EXPECT_EQ(play.state, ButtonState::Over);
+    pointerSprite().setPosition(-100, -100);
 }
 
 TEST_F(MainMenuTest, HelpOpensTheRulesOnTheirFirstPageReturningHere) {

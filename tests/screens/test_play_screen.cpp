@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -20,6 +21,9 @@
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
 #include "sudoku/board_fixture.h"
+#include "sudoku/player_games.h"
+#include "sudoku/saved_game_file.h"
+#include "sudoku/player_deals.h"
 #include "sudoku/sudoku_rules.h"
 #include "test_support.h"
 
@@ -90,6 +94,7 @@ protected:
         p.resetToDefaults();
         p.name = "Ada";
         p.isEmpty = false;
+        playerGames().dropAll();
         screen.load(imageCache());
         startFrame();
     }
@@ -97,6 +102,7 @@ protected:
         std::filesystem::current_path(home);
         testsupport::removeTree(folder);
         clearScreens();
+        playerGames().dropAll();
         playerRoster().current().resetToDefaults();
         settings().effectsLevel = savedEffects;
         startFrame();
@@ -240,6 +246,30 @@ TEST_F(PlayScreenTest, NewPuzzleButtonAbandonsTheGameAndItsTime) {
     EXPECT_TRUE(player().inProgress);
 }
 
+// New Puzzle and the game dealt after a solve take the next puzzle of the
+// player's own deal like any new game: no puzzle twice until the library is
+// used up.
+TEST_F(PlayScreenTest, NewGamesFollowThePlayersOwnDeal) {
+    constexpr int kPuzzles = 6;
+    std::string bytes = {'\x3B', '\xF7', '\xCB', '\xC8', 0, 0, 0, 0, 0, 0, 0, kPuzzles};
+    for (int i = 0; i < kPuzzles; ++i) bytes += std::string(81, char(0));
+    testsupport::writeFile(libraryPath(player().difficulty), bytes);
+    std::remove(PlayerDeals::filePath(playerRoster().currentIndex()).c_str());
+    std::set<int> met;
+    screen.startNewGame();
+    met.insert(board().currentPuzzle()->index);
+    clickButton(screen.newPuzzleButton);
+    met.insert(board().currentPuzzle()->index);
+    screen.onPuzzleSolved();
+    closeDialog();
+    met.insert(board().currentPuzzle()->index);
+    for (int i = 3; i < kPuzzles; ++i) {
+        screen.startNewGame();
+        met.insert(board().currentPuzzle()->index);
+    }
+    EXPECT_EQ(met.size(), std::size_t(kPuzzles));
+}
+
 TEST_F(PlayScreenTest, StarThresholdAndNewRank) {
     const struct {
         std::uint32_t clockMs;  // the solved time is this plus two frames
@@ -264,6 +294,22 @@ TEST_F(PlayScreenTest, StarThresholdAndNewRank) {
         closeDialog();
         ASSERT_EQ(screen.solvedDialog(), nullptr);
     }
+}
+
+TEST_F(PlayScreenTest, ASolveIsSavedAtOnce) {
+    player().bestRank[kEasy] = 1;
+    player().backgroundIndex = 6;
+    playerRoster().saveAll();
+    solveWithClockAt(100000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    // What a crash now would leave: the files as they are.
+    PlayerRoster onDisk;
+    onDisk.loadAll();
+    const PlayerProfile& saved = onDisk.profile(playerRoster().currentIndex());
+    EXPECT_EQ(saved.name, "Ada");
+    EXPECT_EQ(saved.bestRank[kEasy], 5);
+    EXPECT_EQ(saved.backgroundIndex, 7);
+    closeDialog();
 }
 
 TEST_F(PlayScreenTest, QualifyingTimeEntersTheHallOfFameAtItsRow) {
@@ -344,9 +390,9 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
     EXPECT_EQ(player().backgroundIndex, 4);
 }
 
-TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
+TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusAndTheClockStandsWhileAway) {
     using FadeOut = MusicCtl::FadeOutMusJob;
-    const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds;
+    const std::size_t playlist = kGameTrackCount * kGamePlaylistRounds + 1;  // and the job that starts it over
     pushScreen(&screen);
     ASSERT_EQ(musicCtl().jobCount(), 1 + playlist);
     EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
@@ -355,10 +401,20 @@ TEST_F(PlayScreenTest, MusicFollowsTheScreenAndTheFocusWhileTheClockRunsOn) {
     EXPECT_EQ(musicCtl().jobCount(), 1u);
     EXPECT_NE(dynamic_cast<FadeOut*>(musicCtl().frontJob()), nullptr);
     run(1000);
-    EXPECT_EQ(screen.clock.timeMs, 1000u);  // losing the focus does not pause the game
+    EXPECT_EQ(screen.clock.timeMs, 0u);  // away from the window the time does not count
+    EXPECT_EQ(player().playTime, 0u);
 
     screen.focusGained(nullptr);
     EXPECT_EQ(musicCtl().jobCount(), 1 + playlist);
+    run(1000);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);
+    // Minimised: stands still until the window is shown again, whatever the focus says.
+    screen.deactivated(nullptr);
+    run(500);
+    EXPECT_EQ(screen.clock.timeMs, 1000u);
+    screen.activated(nullptr);
+    run(500);
+    EXPECT_EQ(screen.clock.timeMs, 1500u);
     musicCtl().clearJobs();
 }
 
@@ -374,9 +430,10 @@ TEST_F(PlayScreenTest, EscapeGoesToTheMainMenuKeepingTheGame) {
     EXPECT_TRUE(player().inProgress);
     EXPECT_FALSE(testsupport::readFile(PlayerRoster::filePath(0)).empty());  // players saved
 
+    const SavedGame left = game->capture();
     switchScreen(&screen);  // Play on the main menu
     EXPECT_EQ(topScreen(), &screen);
-    EXPECT_EQ(screen.currentBoard(), game);
+    EXPECT_EQ(board().capture(), left);
     EXPECT_EQ(board().slotAt(0, 1).digit, 4);
     EXPECT_EQ(screen.clock.timeMs, played);
     EXPECT_TRUE(screen.undoButton.isEnabled());
@@ -390,6 +447,8 @@ TEST_F(PlayScreenTest, ChangeDifficultyAbandonsTheGame) {
     clickButton(screen.changeDifficultyButton);
     EXPECT_EQ(topScreen(), &chooseGameScreen());
     EXPECT_FALSE(player().inProgress);
+    EXPECT_FALSE(playerGames().has(0));
+    EXPECT_FALSE(std::filesystem::exists(PlayerGames::filePath(0)));  // saved as given up
 
     switchScreen(&screen);
     EXPECT_EQ(player().playTime, 0u);
@@ -414,4 +473,127 @@ TEST_F(PlayScreenTest, DrawsBarsBackgroundPanelButtonsBoardTextThenTheDialog) {
     for (std::size_t i = 10; i < cmds.size(); ++i)
         if (cmds[i].kind == (kRect | kAlpha)) dimmerSeen = true;
     EXPECT_TRUE(dimmerSeen);
+}
+
+// ---------------------------------------------------------------- kept games
+
+namespace {
+
+// The roster as it was before a test that brings in more players.
+class RosterSnapshot {
+public:
+    RosterSnapshot() : saved(playerRoster()) {}
+    ~RosterSnapshot() {
+        playerGames().dropAll();
+        playerRoster() = saved;
+    }
+
+private:
+    PlayerRoster saved;
+};
+
+void becomePlayer(int slot, const char* name) {
+    playerRoster().select(slot);
+    playerRoster().current().name = name;
+}
+
+}  // namespace
+
+TEST_F(PlayScreenTest, EveryChangeToTheBoardIsKeptAtOnce) {
+    pushScreen(&screen);
+    newGameOn(topRowOnly());
+    ASSERT_TRUE(playerGames().has(0));
+    EXPECT_EQ(*playerGames().game(0), board().capture());
+    typeAt(0, 1, 4);
+    run(1500);
+    typeAt(1, 1, 6);
+    const SavedGame* kept = playerGames().game(0);
+    ASSERT_NE(kept, nullptr);
+    SavedGame now = board().capture();
+    EXPECT_EQ(kept->cells, now.cells);
+    EXPECT_EQ(kept->undo, now.undo);
+    EXPECT_EQ(kept->cursor, now.cursor);
+    EXPECT_EQ(kept->playTime, player().playTime);
+    clickButton(screen.undoButton);
+    EXPECT_EQ(playerGames().game(0)->undo.size(), 1u);
+    clickButton(screen.clearButton);
+    EXPECT_TRUE(playerGames().game(0)->undo.empty());
+    EXPECT_EQ(playerGames().game(0)->cells[9].digit, 0);
+}
+
+TEST_F(PlayScreenTest, EachPlayerComesBackToTheirOwnBoardAndClock) {
+    RosterSnapshot snapshot;
+    becomePlayer(0, "ann");
+    pushScreen(&screen);
+    newGameOn(topRowOnly());
+    typeAt(0, 1, 4);
+    run(3000);
+    const std::uint32_t annTime = player().playTime;
+    send(key(SDLK_ESCAPE));
+
+    becomePlayer(1, "bob");
+    switchScreen(&screen);  // bob has no game: a new one
+    EXPECT_EQ(player().playTime, 0u);
+    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+    typeAt(0, 2, 5);
+    run(1000);
+    const std::uint32_t bobTime = player().playTime;
+    send(key(SDLK_ESCAPE));
+
+    becomePlayer(0, "ann");
+    switchScreen(&screen);
+    EXPECT_EQ(board().slotAt(0, 1).digit, 4);
+    EXPECT_EQ(board().slotAt(0, 2).digit, 0);
+    EXPECT_EQ(screen.clock.timeMs, annTime);
+    EXPECT_TRUE(screen.undoButton.isEnabled());
+    run(500);
+    send(key(SDLK_ESCAPE));
+
+    becomePlayer(1, "bob");
+    switchScreen(&screen);
+    EXPECT_EQ(board().slotAt(0, 2).digit, 5);
+    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+    EXPECT_EQ(screen.clock.timeMs, bobTime);
+    // A solve here is bob's: ann's game stays as it was.
+    EXPECT_EQ(playerGames().game(0)->cells[9].digit, 4);
+    // Her clock ran only while she played (a resumed clock starts one frame ahead).
+    EXPECT_GE(playerRoster().profile(0).playTime, annTime + 500);
+    EXPECT_LE(playerRoster().profile(0).playTime, annTime + 500 + kDt);
+}
+
+TEST_F(PlayScreenTest, ASolvedGameIsNotKeptAndTheNextPuzzleIs) {
+    pushScreen(&screen);
+    solveWithClockAt(60000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_FALSE(playerGames().has(0));
+    EXPECT_FALSE(player().inProgress);
+    playerRoster().saveAll();
+    EXPECT_FALSE(std::filesystem::exists(PlayerGames::filePath(0)));
+    closeDialog();
+    ASSERT_TRUE(playerGames().has(0));
+    EXPECT_EQ(*playerGames().game(0), board().capture());
+}
+
+TEST_F(PlayScreenTest, TheLastDigitOfASolveIsNotKeptBeforeItIsGraded) {
+    pushScreen(&screen);
+    newGameOn(oneCellMissing());
+    typeAt(0, 0, boardtest::solution(0, 0));  // solved, graded on the next tick
+    EXPECT_EQ(playerGames().game(0)->cells[0].digit, 0);
+}
+
+TEST_F(PlayScreenTest, LeavingForTheMainMenuWritesTheGameFile) {
+    pushScreen(&screen);
+    newGameOn(topRowOnly());
+    typeAt(0, 1, 4);
+    run(2000);
+    send(key(SDLK_ESCAPE));
+    std::FILE* in = std::fopen(PlayerGames::filePath(0).c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    SavedGame onDisk;
+    const GameFileStatus status = readSavedGame(in, onDisk);
+    std::fclose(in);
+    ASSERT_EQ(status, GameFileStatus::Ok);
+    EXPECT_EQ(onDisk, *playerGames().game(0));
+    EXPECT_EQ(onDisk.playTime, player().playTime);
+    EXPECT_EQ(onDisk.cells[9].digit, 4);
 }

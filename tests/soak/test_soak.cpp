@@ -274,7 +274,7 @@ protected:
     // Leaves the game for the main menu (button or Escape) and comes back:
     // Play resumes the game in progress.
     void roundTripThroughMainMenu(bool escape) {
-        const SudokuRules* before = board();
+        const SavedGame before = board()->capture();
         if (escape)
             p.press(SDLK_ESCAPE);
         else
@@ -282,7 +282,7 @@ protected:
         ASSERT_TRUE(p.runUntilTop(&mainMenuScreen()));
         p.frame();
         ASSERT_NO_FATAL_FAILURE(goToPlay(profile().difficulty));
-        ASSERT_EQ(board(), before) << "the game in progress was not resumed";
+        ASSERT_TRUE(board()->capture() == before) << "the game in progress was not resumed";
     }
 
     // Change Difficulty, then a new difficulty and Continue.

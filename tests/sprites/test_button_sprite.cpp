@@ -78,6 +78,34 @@ protected:
     CountingListener listener;
 };
 
+TEST_F(ButtonTest, SettlingTakesTheLookThePointersPlaceGivesAtOnceAndQuietly) {
+    struct Case {
+        const char* what;
+        ButtonState before;
+        Point pointer;
+        ButtonState after;
+        int glow;  // opacity drawn, -1 for none
+    } cases[] = {
+        {"left lit, pointer elsewhere", ButtonState::Over, Point(10, 10), ButtonState::Up, -1},
+        {"left pressed, pointer elsewhere", ButtonState::Down, Point(10, 10), ButtonState::Up, -1},
+        {"plain, pointer on it", ButtonState::Up, Point(120, 110), ButtonState::Over, 255},
+        {"lit, pointer on it", ButtonState::Over, Point(149, 119), ButtonState::Over, 255},
+        {"off stays off", ButtonState::Off, Point(120, 110), ButtonState::Off, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        button.setState(c.before);
+        button.glowTimer = 0;  // in the middle of a fade
+        button.hoverSounds = 0;
+        button.settleAt(c.pointer);
+        EXPECT_EQ(button.state, c.after);
+        EXPECT_EQ(button.image, button.images[static_cast<int>(c.after)]);
+        EXPECT_EQ(glowOpacityDrawn(), c.glow);
+        EXPECT_EQ(button.hoverSounds, 0);
+        EXPECT_TRUE(listener.clicked.empty());
+    }
+}
+
 struct Step {
     enum Kind { Move, Press, Release } kind;
     int x, y;

@@ -20,15 +20,16 @@ public:
     std::string lastText;
 };
 
-TEST(ClockText, ShowsMinutesAndSecondsWithinTheHour) {
+TEST(ClockText, ShowsMinutesAndSecondsAndFromAnHourOnTheHours) {
     struct Case {
         std::uint32_t ms;
         const char* text;
     };
     const std::vector<Case> cases = {
         {0, "0:00"},           {999, "0:00"},         {59999, "0:59"},        {60000, "1:00"},
-        {754321, "12:34"},     {3599999, "59:59"},    {3600000, "0:00"},      {3661000, "1:01"},
-        {4294967295u, "2:47"},  // the largest counter, 1193 hours and a bit
+        {754321, "12:34"},     {3599999, "59:59"},    {3600000, "1:00:00"},   {3661000, "1:01:01"},
+        {3723000, "1:02:03"},  {36000000, "10:00:00"}, {360000000, "100:00:00"},
+        {4294967295u, "1193:02:47"},  // the largest counter
     };
     for (const Case& c : cases) EXPECT_EQ(c.text, formatClock(c.ms)) << c.ms;
 }
@@ -58,7 +59,7 @@ TEST(ClockSprite, CountsUpAndReformatsOnlyWhenTheSecondChanges) {
     clock.setTime(3599999);
     EXPECT_EQ("59:59", clock.text);
     clock.tick(0, 10);
-    EXPECT_EQ("0:00", clock.text);
+    EXPECT_EQ("1:00:00", clock.text);  // the hour goes on the clock instead of wrapping to 0:00
     EXPECT_EQ(4, listener.calls);
 
     clock.listener = nullptr;

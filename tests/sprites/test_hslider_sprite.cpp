@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sdl_test_support.h"
 #include "sprites/fake_images.h"
 
@@ -43,17 +45,24 @@ protected:
     CountingListener listener;
 };
 
-TEST_F(SliderTest, ValueMapsTheKnobBetweenItsLimitsWithoutClamping) {
+TEST_F(SliderTest, ValueMapsTheKnobBetweenItsLimitsClamped) {
     slider.setValue(0.8f);
     EXPECT_EQ(584, slider.x);
     EXPECT_FLOAT_EQ(223.0f / 279.0f, slider.value());
-    slider.setValue(0.0f);
-    EXPECT_EQ(361, slider.x);
-    slider.setValue(1.0f);
-    EXPECT_EQ(640, slider.x);
-    slider.setValue(1.5f);
-    EXPECT_EQ(779, slider.x);
+    const struct {
+        float v;
+        int x;
+    } cases[] = {{0.0f, 361}, {1.0f, 640}, {1.5f, 640}, {-0.5f, 361}, {std::nanf(""), 361}, {1e30f, 640}};
+    for (const auto& c : cases) {
+        slider.setValue(c.v);
+        EXPECT_EQ(c.x, slider.x) << c.v;
+    }
     EXPECT_EQ(0, listener.calls);
+    // A track of no length: one position, value 0, never NaN.
+    slider.minX = slider.maxX = 400;
+    slider.setValue(0.7f);
+    EXPECT_EQ(400, slider.x);
+    EXPECT_EQ(0.0f, slider.value());
 }
 
 TEST_F(SliderTest, TrackClickJumpsTheKnobClampedAndNotifiesOnlyOnAChange) {

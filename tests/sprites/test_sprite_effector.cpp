@@ -42,11 +42,13 @@ TEST(MoveToEffector, TwoHundredMillisecondsInTenMillisecondSteps) {
 }
 
 TEST(MoveToEffector, DurationZeroJumpsAndFinishesOnFirstUpdate) {
-    Sprite s(nullptr, 5, 5);
-    MoveToEffector e(&s, -40, 70, 0);
-    e.update(0, 10);
-    EXPECT_EQ(Point(-40, 70), s.getPosition());
-    EXPECT_TRUE(e.isFinished());
+    for (std::uint32_t dt : {10u, 0u}) {  // also a first update with no time passed
+        Sprite s(nullptr, 5, 5);
+        MoveToEffector e(&s, -40, 70, 0);
+        e.update(0, dt);
+        EXPECT_EQ(Point(-40, 70), s.getPosition()) << dt;
+        EXPECT_TRUE(e.isFinished()) << dt;
+    }
 }
 
 TEST(MoveToEffector, TruncatesTowardZero) {

@@ -144,7 +144,34 @@ TEST_F(TextSpriteTest, EditableFieldShowsTheBlinkingCaret) {
 
 using sdltest::keyDown;
 
-TEST_F(TextSpriteTest, TextEntryKeys) {
+// A key press as SDL delivers it with unicode translation on.
+SDL_Event typed(int sym, Uint16 unicode) {
+    SDL_Event e = keyDown(sym);
+    e.key.keysym.unicode = unicode;
+    return e;
+}
+
+// The entry field's font: the fixture's glyphs and a few more, a capital
+// among them; no glyph for '&', '/' or anything beyond ASCII.
+class TextEntryTest : public TextSpriteTest {
+protected:
+    void SetUp() override {
+        TextSpriteTest::SetUp();
+        for (char c : std::string("7.-!?A")) font.glyphs[static_cast<int>(c)] = fakeimages::make(std::string("text-") + c, 12, 30);
+    }
+    // The field after one key press; `used` gets whether it took the key.
+    std::string after(const std::string& before, const SDL_Event& e, bool* used = nullptr) {
+        TextSprite t(&font, 0, 0);
+        t.setEditable(true);
+        t.maxLength = 5;
+        t.text = before;
+        const bool took = t.handleEvent(&e);
+        if (used) *used = took;
+        return t.text;
+    }
+};
+
+TEST_F(TextEntryTest, KeysWithoutATranslation) {
     const struct {
         const char* before;
         int sym;
@@ -157,7 +184,8 @@ TEST_F(TextSpriteTest, TextEntryKeys) {
         {"ab", SDLK_KP_MINUS, true, "ab-"},
         {"ab", SDLK_KP_PLUS, true, "ab"},
         {"ab", SDLK_PERIOD, true, "ab."},
-        {"abcde", SDLK_f, true, "abcde"},  // at the maximum length of 5
+        {"ab", SDLK_z, true, "ab"},        // no glyph for 'z' (nor 'Z')
+        {"abcde", SDLK_a, true, "abcde"},  // at the maximum length of 5
         {"", SDLK_SPACE, true, ""},        // never a leading space
         {"ab", SDLK_SPACE, true, "ab "},
         {"abcde", SDLK_SPACE, true, "abcde"},
@@ -171,17 +199,38 @@ TEST_F(TextSpriteTest, TextEntryKeys) {
         {"ab", SDLK_TAB, true, "ab"},
     };
     for (const auto& c : cases) {
-        TextSprite t(&font, 0, 0);
-        t.setEditable(true);
-        t.maxLength = 5;
-        t.text = c.before;
-        SDL_Event e = keyDown(c.sym);
-        EXPECT_EQ(c.used, t.handleEvent(&e)) << "'" << c.before << "' + " << c.sym;
-        EXPECT_EQ(c.after, t.text) << "'" << c.before << "' + " << c.sym;
+        bool used = false;
+        EXPECT_EQ(c.after, after(c.before, keyDown(c.sym), &used)) << "'" << c.before << "' + " << c.sym;
+        EXPECT_EQ(c.used, used) << "'" << c.before << "' + " << c.sym;
     }
 }
 
-TEST_F(TextSpriteTest, EntryNeedsAnEditableFieldAndAKeyPress) {
+// With unicode translation the field takes the character typed, not the
+// key's symbol: capitals and shifted keys as the player typed them, and
+// nothing the font cannot show.
+TEST_F(TextEntryTest, TheTypedCharacterIsTakenWhenTheFontShowsIt) {
+    const struct {
+        const char* what;
+        int sym;
+        Uint16 unicode;
+        const char* after;
+    } cases[] = {
+        {"shift+a", SDLK_a, 'A', "abA"},
+        {"shift+1 is !", SDLK_1, '!', "ab!"},
+        {"shift+7 is & (no glyph)", SDLK_7, '&', "ab"},
+        {"? on a layout where the key is /", SDLK_SLASH, '?', "ab?"},
+        {"/ (no glyph)", SDLK_SLASH, '/', "ab"},
+        {"e acute", SDLK_WORLD_73, 0xE9, "ab"},
+        {"a letter beyond Latin", SDLK_UNKNOWN, 0x3A9, "ab"},
+        {"space", SDLK_SPACE, ' ', "ab "},
+        {"backspace", SDLK_BACKSPACE, 8, "a"},
+        {"return", SDLK_RETURN, 13, "ab"},
+        {"keypad 7 with num lock", SDLK_KP7, '7', "ab7"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.after, after("ab", typed(c.sym, c.unicode))) << c.what;
+}
+
+TEST_F(TextSpriteTest, EntryNeedsAnEditableFieldAKeyPressAndAFont) {
     TextSprite t;
     SDL_Event a = keyDown(SDLK_a);
     EXPECT_FALSE(t.handleEvent(&a));
@@ -191,7 +240,11 @@ TEST_F(TextSpriteTest, EntryNeedsAnEditableFieldAndAKeyPress) {
     up.type = SDL_KEYUP;
     EXPECT_FALSE(t.handleEvent(&up));
     EXPECT_FALSE(t.handleEvent(nullptr));
-    // No limit by default, and no font is needed to type.
+    // No font shows nothing, so nothing is typed; the key still counts as used.
+    EXPECT_TRUE(t.handleEvent(&a));
+    EXPECT_EQ("", t.text);
+    // No limit by default.
+    t.font = &font;
     for (int i = 0; i < 40; ++i) EXPECT_TRUE(t.handleEvent(&a));
     EXPECT_EQ(std::string(40, 'a'), t.text);
 }
@@ -204,19 +257,6 @@ TEST(KeyToChar, MapsAsciiAndTheKeypad) {
                  {SDLK_KP_MINUS, '-'}, {SDLK_KP_PLUS, 0},    {SDLK_KP_PERIOD, 0},  {SDLK_KP_ENTER, 0},
                  {SDLK_UP, 0},        {SDLK_WORLD_0, 0}};
     for (const auto& c : cases) EXPECT_EQ(c.ch, keyToChar(c.sym)) << c.sym;
-}
-
-TEST(FormatElapsed, HoursMinutesSeconds) {
-    const struct {
-        std::uint32_t ms;
-        const char* text;
-    } cases[] = {{0, "00:00:00"},
-                 {3723000, "01:02:03"},
-                 {59999, "00:00:59"},
-                 {360000000, "100:00:00"},
-                 {3599999, "00:59:59"},
-                 {4294967295u, "1193:02:47"}};
-    for (const auto& c : cases) EXPECT_EQ(c.text, formatElapsed(c.ms)) << c.ms;
 }
 
 }  // namespace

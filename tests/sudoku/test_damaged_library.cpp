@@ -63,7 +63,7 @@ TEST_F(DamagedLibrary, TruncatedAtEveryFieldBoundary) {
     };
     const Case cases[] = {
         {0, 0, false, false},   {4, 0, false, false},        {8, 0, false, false},
-        {12, 2, false, false},  {12 + 81, 2, true, false},   {bytes.size(), 2, true, true},
+        {12, 0, false, false},  {12 + 81, 1, true, false},   {bytes.size(), 2, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "length " << c.length);
@@ -80,15 +80,43 @@ TEST_F(DamagedLibrary, HugeCountPicksOnlyNonNegativeIndexes) {
     for (std::uint32_t count : {0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
         SCOPED_TRACE(count);
         PuzzleLibrary lib(write(be32(kPuzzleLibraryMagic) + be32(0) + be32(count) + rec));
-        EXPECT_EQ(lib.count(), 0x7FFFFFFFu);  // the most an index can address
+        EXPECT_EQ(lib.count(), 1u);  // the one record present, so every game gets it
+        EXPECT_EQ(lib.storedCount(), count);
+        EXPECT_FALSE(lib.intact());
         for (unsigned seed = 0; seed < 50; ++seed) {
             std::srand(seed);
             std::unique_ptr<Puzzle> p(lib.readRandom());
-            ASSERT_GE(p->index, 0);
-            expectCellsInFormat(*p);
+            ASSERT_EQ(p->index, 0);
+            EXPECT_EQ(cellsOf(*p), cellsOf(rec, true));
         }
         std::unique_ptr<Puzzle> first(lib.read(0));
         EXPECT_EQ(cellsOf(*first), cellsOf(rec, true));
+    }
+}
+
+TEST_F(DamagedLibrary, OnlyAFileOfExactlyTheCountedRecordsIsIntact) {
+    const std::string head = be32(kPuzzleLibraryMagic) + be32(0);
+    const std::string a = digitsRecord(3);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::uint32_t count;
+        long long present;
+        bool intact;
+    } cases[] = {
+        {"exact", head + be32(2) + a + a, 2, 2, true},
+        {"empty library", head + be32(0), 0, 0, true},
+        {"count above the records", head + be32(3) + a + a, 2, 2, false},
+        {"records beyond the count", head + be32(1) + a + a, 1, 2, false},
+        {"part of a record after them", head + be32(1) + a + "xyz", 1, 1, false},
+        {"foreign", std::string(kPng, sizeof kPng - 1), 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PuzzleLibrary lib(write(c.bytes));
+        EXPECT_EQ(lib.count(), c.count);
+        EXPECT_EQ(lib.recordsPresent(), c.present);
+        EXPECT_EQ(lib.intact(), c.intact);
     }
 }
 

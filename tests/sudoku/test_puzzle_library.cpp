@@ -109,7 +109,7 @@ TEST_F(PuzzleLibraryFile, UnusableHeadersGiveCountZero) {
         {"wrong magic", header(5, 0x3BF7CBC9) + patternRecord(0), 0},
         {"short reserved field", be32(kPuzzleLibraryMagic) + "ab", 0},
         {"short count", be32(kPuzzleLibraryMagic) + be32(0) + "\x01\x02", 0},
-        {"reserved field is ignored", be32(kPuzzleLibraryMagic) + be32(0xFFFFFFFF) + be32(7), 7},
+        {"reserved field is ignored", be32(kPuzzleLibraryMagic) + be32(0xFFFFFFFF) + be32(7) + std::string(7 * 81, '\1'), 7},
     };
     for (const Case& c : cases) {
         PuzzleLibrary lib(write(c.bytes));

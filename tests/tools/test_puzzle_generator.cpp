@@ -6,6 +6,7 @@
 #include "puzzlegen/generator.h"
 #include "puzzlegen/grader.h"
 #include "puzzlegen/solver.h"
+#include "puzzlegen/tiers.h"
 
 using namespace puzzlegen;
 
@@ -25,6 +26,7 @@ TEST(PuzzleGenerator, PuzzlesAreUniqueSymmetricAndInTheirTier) {
             EXPECT_GE(givenCount(g), tierRule(tier).minGivens);
             EXPECT_LE(givenCount(g), tierRule(tier).maxGivens);
             EXPECT_EQ(quickTier(g), tier);
+            EXPECT_EQ(tierOfGrade(grade(g)), tier) << toString(g);
         }
     }
 }

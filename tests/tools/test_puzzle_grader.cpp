@@ -4,6 +4,7 @@
 #include "puzzlegen/grader.h"
 #include "puzzlegen/library_file.h"
 #include "puzzlegen/solver.h"
+#include "puzzlegen/tiers.h"
 #include "sudoku/puzzle_library.h"
 
 using namespace puzzlegen;
@@ -29,22 +30,6 @@ const char* const kNeedsNakedQuad =
 constexpr size_t kSampleStep = 10;
 
 }  // namespace
-
-TEST(PuzzleGrader, TechniquesSortIntoTheFourTiers) {
-    struct Case {
-        Technique t;
-        int tier;
-    } cases[] = {
-        {Technique::HiddenSingle, 0}, {Technique::NakedSingle, 0},
-        {Technique::LockedCandidates, 1}, {Technique::NakedPair, 1}, {Technique::HiddenPair, 1},
-        {Technique::NakedTriple, 2}, {Technique::HiddenQuad, 2}, {Technique::XWing, 2},
-        {Technique::Swordfish, 2}, {Technique::XYWing, 2}, {Technique::XYZWing, 2},
-        {Technique::Coloring, 2}, {Technique::Chain, 3}, {Technique::Trial, 3},
-    };
-    for (const Case& c : cases) EXPECT_EQ(tierOf(c.t), c.tier) << techniqueName(c.t);
-    for (int tier = 0; tier < kTiers; ++tier) EXPECT_EQ(tierOf(hardestOfTier(tier)), tier);
-    EXPECT_STREQ(tierName(2), "Difficult");
-}
 
 TEST(PuzzleGrader, UnfinishablePuzzlesNeedTrial) {
     for (const char* s : kBeyondChains) {
@@ -79,6 +64,12 @@ TEST(PuzzleGrader, EveryTechniqueIsSoundAndGetsUsed) {
             ASSERT_TRUE(r.solved) << toString(g);
             EXPECT_EQ(r.cells, solution);
             EXPECT_EQ(tierOf(r.hardest), tier) << toString(g);
+            // Singles place one digit a step; below Expert nothing else does.
+            const int singles = r.uses[static_cast<int>(Technique::HiddenSingle)] +
+                                r.uses[static_cast<int>(Technique::NakedSingle)];
+            if (tier < 3) {
+                EXPECT_EQ(singles, kCells - givenCount(g)) << toString(g);
+            }
             for (int t = 0; t < kTechniqueCount; ++t) uses[t] += r.uses[t];
         }
     }

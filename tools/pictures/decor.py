@@ -21,6 +21,9 @@ GLYPH_NAMES = {",": "comma", "!": "exclamationmark", ".": "period", "-": "hyphen
 
 
 def glyph_char(name):
+    """The character of a glyph file's name: "a", "cap_a" for "A", "comma" ..."""
+    if name.startswith("cap_"):
+        return name[4:].upper()
     for ch, n in GLYPH_NAMES.items():
         if n == name:
             return ch
@@ -106,7 +109,7 @@ def star_row(w, h, filled, total=5, gap_frac=0.9, cushion=False):
     ss = C.SS
     layer = C.new_layer(w, h, ss)
     if cushion:
-        halo_behind(layer, w, h, ss, 200)
+        backing_plate(layer, w, h, ss)
     W, H = w * ss, h * ss
     slot = W / total
     r_out = min(slot * gap_frac / 2, H * 0.48)
@@ -219,19 +222,28 @@ def butterfly(species, frame, w=48, h=48):
 # ---------------------------------------------------------------- Captions
 
 
-def halo_behind(layer, w, h, ss, alpha=215):
-    """A soft dark cushion behind a celebration picture, so it reads over the board."""
-    m = C.rr_mask(layer.size, (14 * ss, 10 * ss, (w - 14) * ss, (h - 10) * ss), (h / 2 - 10) * ss)
-    layer.alpha_composite(C.shadow_from_mask(m, 7 * ss, (12, 8, 28, alpha)))
+def backing_plate(layer, w, h, ss, inset=3):
+    """A dark rounded plate with a thin gold rim filling a celebration picture,
+    so that its caption or stars read over any board, digits included."""
+    W, H = w * ss, h * ss
+    box = (inset * ss, inset * ss, W - inset * ss, H - inset * ss)
+    rad = (h / 2 - inset) * ss
+    m = C.rr_mask(layer.size, box, rad)
+    layer.alpha_composite(C.shadow_from_mask(m, 2 * ss, (0, 0, 0, 160), (0, ss)))
+    C.fill_masked(layer, m, C.vgradient(layer.size, [(0, (48, 38, 88, 236)), (1, (22, 17, 46, 242))]))
+    inner = C.rr_mask(layer.size, (box[0] + 1.5 * ss, box[1] + 1.5 * ss, box[2] - 1.5 * ss, box[3] - 1.5 * ss),
+                      max(1, rad - 1.5 * ss))
+    ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(inner, float), 0, 255).astype(np.uint8), "L")
+    C.fill_masked(layer, ring, C.solid(layer.size, C.GOLD + (170,)))
 
 
 def caption(w, h, text, px, colour_top=(255, 246, 210), colour_bot=(240, 180, 80), glow=True):
-    """Large gold caption with a dark rim, readable over a dimmed board."""
+    """Large gold caption with a dark rim on a plate of its own, readable over any board."""
     ss = C.SS
     layer = C.new_layer(w, h, ss)
     f = C.fit_font("round", text, (w - 40) * ss, px * ss)
     if glow:
-        halo_behind(layer, w, h, ss)
+        backing_plate(layer, w, h, ss)
     C.draw_text(layer, text, f, (w * ss / 2, h * ss / 2 + ss), colour_top + (255,), anchor="mm",
                 glow=(8 * ss, (20, 10, 30, 200)) if glow else None,
                 shadow=(3 * ss, (0, 0, 0, 200), (0, 2 * ss)),
@@ -309,25 +321,32 @@ def splash_logo(w=400, h=400):
 
 
 def icon(w=32, h=32):
-    """Window icon: a small glass board with one glowing gold cell."""
+    """Window and desktop icon: a small glass board with glowing gold cells
+    on its diagonal. Laid out on a 32-unit square, so every size is the same
+    drawing."""
     ss = 8
     W, H = w * ss, h * ss
+    # One unit of the 32-unit layout; an exact integer where it can be, so the
+    # 32-pixel window icon stays byte for byte what it was.
+    u = W / 32
+    if u == int(u):
+        u = int(u)
     layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-    m = C.rr_mask((W, H), (ss, ss, W - ss, H - ss), 7 * ss)
+    m = C.rr_mask((W, H), (u, u, W - u, H - u), 7 * u)
     C.fill_masked(layer, m, C.vgradient((W, H), [(0, (92, 76, 140, 255)), (1, (34, 28, 66, 255))]))
     ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(
-        C.rr_mask((W, H), (2.5 * ss, 2.5 * ss, W - 2.5 * ss, H - 2.5 * ss), 5.5 * ss), float), 0, 255)
+        C.rr_mask((W, H), (2.5 * u, 2.5 * u, W - 2.5 * u, H - 2.5 * u), 5.5 * u), float), 0, 255)
         .astype(np.uint8), "L")
     C.fill_masked(layer, ring, C.solid((W, H), (246, 212, 140, 255)))
-    cell = 7.2 * ss
-    x0 = 5.2 * ss
+    cell = 7.2 * u
+    x0 = 5.2 * u
     for r in range(3):
         for c in range(3):
-            bx, by = x0 + c * (cell + 0.8 * ss), x0 + r * (cell + 0.8 * ss)
-            cm = C.rr_mask((W, H), (bx, by, bx + cell, by + cell), 1.5 * ss)
+            bx, by = x0 + c * (cell + 0.8 * u), x0 + r * (cell + 0.8 * u)
+            cm = C.rr_mask((W, H), (bx, by, bx + cell, by + cell), 1.5 * u)
             gold = (r, c) in ((0, 0), (1, 1), (2, 2))
             col = (255, 214, 130, 255) if gold else ((120, 110, 180, 255) if (r + c) % 2 else (150, 140, 206, 255))
             if gold:
-                layer.alpha_composite(C.shadow_from_mask(cm, 2 * ss, (255, 200, 100, 200)))
+                layer.alpha_composite(C.shadow_from_mask(cm, 2 * u, (255, 200, 100, 200)))
             C.fill_masked(layer, cm, C.solid((W, H), col))
     return layer.resize((w, h), Image.LANCZOS)

@@ -35,12 +35,14 @@ SMALL_BUTTONS = {"create": "Create", "delete": "Delete"}
 
 def popup_panel(kind, w, h):
     ss = C.SS
-    layer, box, st = widgets.panel(w, h, ss=ss)
+    # Opaque, so that nothing of the screen behind shows through the dialog.
+    layer, box, st = widgets.panel(w, h, ss=ss, alpha=255)
     f = C.font("round", 34 * ss)
     g = C.font("round_regular", 22 * ss)
     cx = w * ss / 2
     texts = {
         "quit": ("Leaving already?", "Do you really want to quit the game?"),
+        # The game writes the player's name between the heading and this line.
         "deleteplayer": ("Delete this player?", "The player's ranks and settings will be lost."),
         "typename": ("Please type your name", None),
     }[kind]
@@ -55,7 +57,8 @@ def popup_panel(kind, w, h):
     d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
     d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
     if texts[1]:
-        C.draw_text(layer, texts[1], g, (cx, 150 * ss), (240, 234, 250, 255), anchor="mm",
+        line_y = 212 if kind == "deleteplayer" else 150
+        C.draw_text(layer, texts[1], g, (cx, line_y * ss), (240, 234, 250, 255), anchor="mm",
                     shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
     if kind == "typename":
         # the name field: text drawn by the game at y 334 on screen = 172 in the panel
@@ -137,7 +140,9 @@ def painter(path, w, h):
         ".i/game/congrats_newrank.png": lambda: decor.caption(w, h, "You have reached a new rank!", 34),
         ".i/game/congrats_halloffame.png": lambda: decor.caption(
             w, h, "Your time has entered the hall of fame!", 36, (255, 240, 236), (236, 150, 130)),
-        ".i/game/congrats2.png": lambda: widgets.button(w, h, "OK", "up", px=40),
+        # Opaque plate: the OK button sits over the digits of the board.
+        ".i/game/congrats2.png": lambda: widgets.button(w, h, "OK", "up", px=40, style={"up": dict(
+            top=(96, 80, 146, 255), bot=(44, 34, 82, 255))}),
         ".i/icon.png": lambda: decor.icon(w, h),
     }
     if path in simple:

@@ -154,23 +154,25 @@ HOWTO = [
     ("Stars", [
         "The faster you solve, the more stars you earn: five stars for six",
         "minutes or less. The ten fastest games enter the hall of fame."]),
+    ("Your game waits", [
+        "Each player's game is kept, also when you quit, until it is solved."]),
 ]
 
 
 def howtoplay_bg():
     big = base(707, 2, dim=0.2)
     title(big, "How to play", 72, px=58)
-    glass(big, (70, 128, 954, 650))
-    y = 148
+    glass(big, (70, 122, 954, 658))
+    y = 138
     heads = []
     for head, lines in HOWTO:
         heads.append(y)
         label(big, head, (110, y + 14), px=25, colour=(246, 212, 140))
-        y += 35
+        y += 32
         for line in lines:
             label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
-            y += 27
-        y += 10
+            y += 26
+        y += 8
     howto_examples(big, heads)
     # the check box and its caption, both inside the click area (13, 692, 271 x 54)
     widgets.empty_box(big, 13, 692, ss=SS)

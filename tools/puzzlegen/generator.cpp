@@ -8,6 +8,7 @@
 #include "puzzlegen/grader.h"
 #include "puzzlegen/rng.h"
 #include "puzzlegen/solver.h"
+#include "puzzlegen/tiers.h"
 
 namespace puzzlegen {
 
@@ -20,18 +21,6 @@ const TierRule& tierRule(int tier) {
     };
     return kRules[tier];
 }
-
-namespace {
-
-// Where the grader puts g relative to `tier`: -1 easier, 0 in it, 1 harder.
-int compareToTier(const Grid& g, int tier) {
-    const Grade r = grade(g, hardestOfTier(tier));
-    if (!r.solved) return 1;
-    const int t = tierOf(r.hardest);
-    return t < tier ? -1 : (t == tier ? 0 : 1);
-}
-
-}  // namespace
 
 bool makePuzzle(int tier, std::uint64_t seed, Grid& out) {
     Rng rng(seed);
@@ -58,7 +47,7 @@ bool makePuzzle(int tier, std::uint64_t seed, Grid& out) {
         }
         givens -= size;
         if (givens > target) continue;
-        const int cmp = compareToTier(puzzle, tier);
+        const int cmp = compareToTier(grade(puzzle, hardestOfTier(tier)), tier);
         if (cmp == 0) {
             out = puzzle;
             return true;

@@ -1,24 +1,18 @@
 // The human-style grader.
 //
-// Sections: Names and tiers / The pencil-mark grid the techniques work on /
+// Sections: Names / The pencil-mark grid the techniques work on /
 // Singles / Locked candidates and subsets / Fish, wings and coloring /
 // Chains / Grading.
 #include "puzzlegen/grader.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 namespace puzzlegen {
 
 // ---------------------------------------------------------------------------
-// Names and tiers
+// Names
 // ---------------------------------------------------------------------------
-
-const char* tierName(int tier) {
-    static const char* const kNames[kTiers] = {"Easy", "Medium", "Difficult", "Expert"};
-    return tier >= 0 && tier < kTiers ? kNames[tier] : "?";
-}
 
 const char* techniqueName(Technique t) {
     static const char* const kNames[kTechniqueCount] = {
@@ -28,28 +22,20 @@ const char* techniqueName(Technique t) {
     return kNames[static_cast<int>(t)];
 }
 
-int tierOf(Technique t) {
-    if (t <= Technique::NakedSingle) return 0;
-    if (t <= Technique::HiddenPair) return 1;
-    if (t <= Technique::Coloring) return 2;
-    return 3;
-}
-
-Technique hardestOfTier(int tier) {
-    static const Technique kHardest[kTiers] = {Technique::NakedSingle, Technique::HiddenPair,
-                                               Technique::Coloring, Technique::Chain};
-    return kHardest[tier];
-}
-
 namespace {
 
-inline int bitCount(unsigned m) { return __builtin_popcount(m); }
+inline int bitCount(unsigned m) { return digitCount(m); }
 inline int lowDigit(unsigned m) { return __builtin_ctz(m); }  // 0-based digit
 inline int highDigit(unsigned m) { return 31 - __builtin_clz(m); }
 
+// Candidate n stands for digit n % 9 in cell n / 9.
+constexpr int kCandidates = kCells * 9;
+// Chains are followed no further than this many links.
+constexpr int kMaxChainLinks = 200;
+
 // A small fixed-size adjacency list: at most four partners per node.
 struct Links {
-    static constexpr int kMax = 81 * 9;
+    static constexpr int kMax = kCandidates;
     int to[kMax][4];
     std::uint8_t count[kMax];
     Links() { reset(kMax); }
@@ -65,11 +51,13 @@ struct Links {
     }
 };
 
-// Calls f(mask) for every subset of `from` with exactly n bits.
+// Calls f(mask) for every subset of `from` with exactly n bits, in
+// increasing order, until f returns true.
 template <typename F>
 bool forEachCombo(unsigned from, int n, F f) {
-    for (unsigned m = 1; m < 512; ++m)
-        if ((m & ~from) == 0 && bitCount(m) == n && f(m)) return true;
+    // (m - from) & from steps to the next larger subset of `from`.
+    for (unsigned m = (0u - from) & from; m; m = (m - from) & from)
+        if (bitCount(m) == n && f(m)) return true;
     return false;
 }
 
@@ -98,6 +86,8 @@ public:
     }
 
     bool apply(Technique t);
+    // The links of the chain that made the last chain step.
+    int lastChainLinks() const { return lastChainLinks_; }
 
     Grid cells() const {
         Grid g;
@@ -114,7 +104,7 @@ public:
     }
 
 private:
-    const Tables& tab() const { return tables(); }
+    const Tables& tab() const { return tab_; }
 
     void place(int c, int d) {
         value_[c] = static_cast<std::uint8_t>(d + 1);
@@ -134,6 +124,12 @@ private:
             if (cand_[tab().unitCells[u][i]] & (1u << d)) m |= 1u << i;
         return m;
     }
+    // positions(u, d) of every digit d, in one pass over the unit.
+    void allPositions(int u, unsigned (&pos)[9]) const {
+        std::fill(pos, pos + 9, 0u);
+        for (int i = 0; i < 9; ++i)
+            for (unsigned m = cand_[tab().unitCells[u][i]]; m; m &= m - 1) pos[lowDigit(m)] |= 1u << i;
+    }
 
     bool hiddenSingle();
     bool nakedSingle();
@@ -144,13 +140,18 @@ private:
     bool xyWing();
     bool xyzWing();
     bool coloring();
-    bool coloringDigit(int d);
+    bool coloringDigit(int d, const unsigned (&unitPos)[kUnits][9]);
     bool chain();
+    void buildStrongLinks();
+    int followChain(int x, int maxLinks, bool apply);
 
+    const Tables& tab_ = tables();
     std::uint16_t cand_[kCells];
     std::uint8_t value_[kCells] = {};
     int open_ = 0;
     bool valid_ = true;
+    Links strong_;  // the strong links between candidates, for chains
+    int lastChainLinks_ = 0;
 };
 
 bool Marks::apply(Technique t) {
@@ -179,28 +180,32 @@ bool Marks::apply(Technique t) {
 // Singles
 // ---------------------------------------------------------------------------
 
+// Each single is a step of its own: one digit placed.
 bool Marks::hiddenSingle() {
-    bool progress = false;
     for (int u = 0; u < kUnits; ++u) {
-        for (int d = 0; d < 9; ++d) {
-            const unsigned pos = positions(u, d);
-            if (bitCount(pos) != 1) continue;
-            place(tab().unitCells[u][lowDigit(pos)], d);
-            progress = true;
+        // The digits with one place in the unit: seen once, never twice.
+        unsigned once = 0, twice = 0;
+        for (int c : tab().unitCells[u]) {
+            twice |= once & cand_[c];
+            once |= cand_[c];
         }
+        const unsigned single = once & ~twice;
+        if (!single) continue;
+        const int d = lowDigit(single);
+        place(tab().unitCells[u][lowDigit(positions(u, d))], d);
+        return true;
     }
-    return progress;
+    return false;
 }
 
 bool Marks::nakedSingle() {
-    bool progress = false;
     for (int c = 0; c < kCells; ++c) {
         if (!value_[c] && bitCount(cand_[c]) == 1) {
             place(c, lowDigit(cand_[c]));
-            progress = true;
+            return true;
         }
     }
-    return progress;
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -209,9 +214,11 @@ bool Marks::nakedSingle() {
 
 bool Marks::lockedCandidates() {
     // Pointing: a box's candidates for d all lie on one line.
+    unsigned unitPos[9];
     for (int b = 18; b < kUnits; ++b) {
+        allPositions(b, unitPos);
         for (int d = 0; d < 9; ++d) {
-            const unsigned pos = positions(b, d);
+            const unsigned pos = unitPos[d];
             if (bitCount(pos) < 2) continue;
             const int first = tab().unitCells[b][lowDigit(pos)];
             bool sameRow = true, sameCol = true;
@@ -232,8 +239,9 @@ bool Marks::lockedCandidates() {
     }
     // Claiming: a line's candidates for d all lie in one box.
     for (int line = 0; line < 18; ++line) {
+        allPositions(line, unitPos);
         for (int d = 0; d < 9; ++d) {
-            const unsigned pos = positions(line, d);
+            const unsigned pos = unitPos[d];
             if (bitCount(pos) < 2) continue;
             const int box = boxOf(tab().unitCells[line][lowDigit(pos)]);
             bool sameBox = true;
@@ -277,10 +285,9 @@ bool Marks::hiddenSubset(int n) {
     for (int u = 0; u < kUnits; ++u) {
         const int* cells = tab().unitCells[u];
         unsigned pos[9], digits = 0;
-        for (int d = 0; d < 9; ++d) {
-            pos[d] = positions(u, d);
+        allPositions(u, pos);
+        for (int d = 0; d < 9; ++d)
             if (pos[d]) digits |= 1u << d;
-        }
         if (bitCount(digits) <= n) continue;
         const bool found = forEachCombo(digits, n, [&](unsigned m) {
             unsigned where = 0;
@@ -302,11 +309,13 @@ bool Marks::hiddenSubset(int n) {
 // ---------------------------------------------------------------------------
 
 bool Marks::fish(int n) {
+    unsigned linePos[18][9];
+    for (int line = 0; line < 18; ++line) allPositions(line, linePos[line]);
     for (int d = 0; d < 9; ++d) {
         for (int byColumns = 0; byColumns < 2; ++byColumns) {
             unsigned cross[9], eligible = 0;
             for (int line = 0; line < 9; ++line) {
-                cross[line] = positions(byColumns * 9 + line, d);
+                cross[line] = linePos[byColumns * 9 + line][d];
                 const int k = bitCount(cross[line]);
                 if (k >= 2 && k <= n) eligible |= 1u << line;
             }
@@ -377,19 +386,21 @@ bool Marks::xyzWing() {
 }
 
 bool Marks::coloring() {
+    unsigned pos[kUnits][9];
+    for (int u = 0; u < kUnits; ++u) allPositions(u, pos[u]);
     for (int d = 0; d < 9; ++d)
-        if (coloringDigit(d)) return true;
+        if (coloringDigit(d, pos)) return true;
     return false;
 }
 
 // Simple coloring on one digit: the cells joined by conjugate pairs (the
 // only two places for d in some unit) alternate between true and false.
-bool Marks::coloringDigit(int d) {
+bool Marks::coloringDigit(int d, const unsigned (&unitPos)[kUnits][9]) {
     const unsigned bit = 1u << d;
     static thread_local Links links;
     links.reset(kCells);
     for (int u = 0; u < kUnits; ++u) {
-        const unsigned pos = positions(u, d);
+        const unsigned pos = unitPos[u][d];
         if (bitCount(pos) != 2) continue;
         links.join(tab().unitCells[u][lowDigit(pos)], tab().unitCells[u][highDigit(pos)]);
     }
@@ -436,75 +447,103 @@ bool Marks::coloringDigit(int d) {
 // ---------------------------------------------------------------------------
 
 // Alternating inference chains. A candidate X is assumed false and the
-// consequences followed: a false candidate makes its strong partners true
-// (the other digit of a two-digit cell, the other place of d in a unit with
-// two), a true one makes its weak partners false (the cell's other digits,
-// d in every peer). Reaching a contradiction proves X; otherwise every
-// candidate that sees X and was made false by the chain is eliminated,
-// since it is false whether X is true or not.
+// consequences followed breadth first: a false candidate makes its strong
+// partners true (the other digit of a two-digit cell, the other place of d
+// in a unit with two), a true one makes its weak partners false (the cell's
+// other digits, d in every peer). Reaching a contradiction proves X;
+// otherwise every candidate that sees X and was made false by the chain is
+// eliminated, since it is false whether X is true or not. A person looks for
+// the shortest chain first, so every candidate is tried and the one with the
+// shortest conclusion wins; its length in links is the step's length.
 bool Marks::chain() {
-    constexpr int kNodes = kCells * 9;
-    // Up to four strong partners per candidate: its cell and its three units.
-    static thread_local Links strong;
-    strong.reset(kNodes);
+    buildStrongLinks();
+    int best = 0, bestX = -1;
+    for (int x = 0; x < kCells * 9; ++x) {
+        if (!(cand_[x / 9] & (1u << (x % 9)))) continue;
+        const int links = followChain(x, best ? best - 1 : kMaxChainLinks, false);
+        if (links) {
+            best = links;
+            bestX = x;
+        }
+    }
+    if (bestX < 0) return false;
+    lastChainLinks_ = followChain(bestX, best, true);
+    return true;
+}
+
+void Marks::buildStrongLinks() {
+    strong_.reset(kCandidates);
     for (int c = 0; c < kCells; ++c)
         if (bitCount(cand_[c]) == 2)
-            strong.join(c * 9 + lowDigit(cand_[c]), c * 9 + highDigit(cand_[c]));
-    for (int u = 0; u < kUnits; ++u)
+            strong_.join(c * 9 + lowDigit(cand_[c]), c * 9 + highDigit(cand_[c]));
+    unsigned unitPos[9];
+    for (int u = 0; u < kUnits; ++u) {
+        allPositions(u, unitPos);
         for (int d = 0; d < 9; ++d) {
-            const unsigned pos = positions(u, d);
+            const unsigned pos = unitPos[d];
             if (bitCount(pos) != 2) continue;
-            strong.join(tab().unitCells[u][lowDigit(pos)] * 9 + d,
-                        tab().unitCells[u][highDigit(pos)] * 9 + d);
+            strong_.join(tab().unitCells[u][lowDigit(pos)] * 9 + d,
+                         tab().unitCells[u][highDigit(pos)] * 9 + d);
         }
+    }
+}
 
-    std::vector<std::uint8_t> isFalse(kNodes), isTrue(kNodes);
-    std::vector<int> queue;
-    queue.reserve(2 * kNodes);
-    for (int x = 0; x < kNodes; ++x) {
-        const int xc = x / 9, xd = x % 9;
-        if (!(cand_[xc] & (1u << xd))) continue;
-        std::fill(isFalse.begin(), isFalse.end(), 0);
-        std::fill(isTrue.begin(), isTrue.end(), 0);
-        queue.clear();
-        isFalse[x] = 1;
-        queue.push_back(x);  // entries >= kNodes are true nodes
-        bool contradiction = false;
-        for (size_t i = 0; i < queue.size() && !contradiction; ++i) {
-            const int n = queue[i];
-            if (n < kNodes) {
-                for (int k = 0; k < strong.count[n]; ++k) {
-                    const int s = strong.to[n][k];
-                    if (isTrue[s]) continue;
-                    isTrue[s] = 1;
-                    contradiction |= isFalse[s];
-                    queue.push_back(kNodes + s);
-                }
+// The chain from "x is false", at most maxLinks links long: the links of its
+// shortest conclusion, 0 for none. With `apply` the conclusions of that
+// length are carried out.
+int Marks::followChain(int x, int maxLinks, bool apply) {
+    // depth[n] for the node "candidate n is false", depth[kCandidates + n]
+    // for "n is true"; 0 is unreached, otherwise links from x plus one.
+    static thread_local std::uint8_t depth[2 * kCandidates];
+    static thread_local int queue[2 * kCandidates];
+    std::fill(depth, depth + 2 * kCandidates, std::uint8_t(0));
+    const int xc = x / 9, xd = x % 9;
+    int head = 0, tail = 0;
+    depth[x] = 1;
+    queue[tail++] = x;
+    bool contradiction = false;
+    auto reach = [&](int node, int links) {
+        if (depth[node]) return;
+        depth[node] = static_cast<std::uint8_t>(links + 1);
+        const int opposite = node < kCandidates ? node + kCandidates : node - kCandidates;
+        contradiction |= depth[opposite] != 0;
+        queue[tail++] = node;
+    };
+    // An eliminable candidate: it sees x (or shares its cell) and the chain
+    // made it false.
+    auto eliminable = [&](int n) {
+        const int c = n / 9, d = n % 9;
+        return n != x && (cand_[c] & (1u << d)) && depth[n] &&
+               (c == xc ? true : d == xd && sees(c, xc));
+    };
+    int links = 0;
+    while (head < tail && links < maxLinks) {
+        const int levelEnd = tail;
+        ++links;
+        for (; head < levelEnd; ++head) {
+            const int n = queue[head];
+            if (n < kCandidates) {
+                for (int k = 0; k < strong_.count[n]; ++k) reach(kCandidates + strong_.to[n][k], links);
                 continue;
             }
-            const int t = n - kNodes, tc = t / 9, td = t % 9;
-            auto makeFalse = [&](int w) {
-                if (isFalse[w]) return;
-                isFalse[w] = 1;
-                contradiction |= isTrue[w];
-                queue.push_back(w);
-            };
-            for (unsigned m = cand_[tc] & ~(1u << td); m; m &= m - 1) makeFalse(tc * 9 + lowDigit(m));
+            const int t = n - kCandidates, tc = t / 9, td = t % 9;
+            for (unsigned m = cand_[tc] & ~(1u << td); m; m &= m - 1) reach(tc * 9 + lowDigit(m), links);
             for (int p : tab().peers[tc])
-                if (cand_[p] & (1u << td)) makeFalse(p * 9 + td);
+                if (cand_[p] & (1u << td)) reach(p * 9 + td, links);
         }
+        bool found = contradiction;
+        for (int i = levelEnd; i < tail && !found; ++i) found = queue[i] < kCandidates && eliminable(queue[i]);
+        if (!found) continue;
+        if (!apply) return links;
         if (contradiction) {
             place(xc, xd);
-            return true;
+            return links;
         }
-        bool progress = false;
-        for (unsigned m = cand_[xc] & ~(1u << xd); m; m &= m - 1)
-            if (isFalse[xc * 9 + lowDigit(m)]) progress |= eliminate(xc, m & -m);
-        for (int p : tab().peers[xc])
-            if ((cand_[p] & (1u << xd)) && isFalse[p * 9 + xd]) progress |= eliminate(p, 1u << xd);
-        if (progress) return true;
+        for (int i = levelEnd; i < tail; ++i)
+            if (queue[i] < kCandidates && eliminable(queue[i])) eliminate(queue[i] / 9, 1u << (queue[i] % 9));
+        return links;
     }
-    return false;
+    return 0;
 }
 
 }  // namespace
@@ -528,6 +567,10 @@ Grade grade(const Grid& g, Technique limit, const Grid* solution) {
                 progress = true;
                 if (solution && !marks.agreesWith(*solution)) result.lostSolution = true;
                 ++result.uses[t];
+                if (static_cast<Technique>(t) == Technique::Chain) {
+                    result.longestChain = std::max(result.longestChain, marks.lastChainLinks());
+                    result.chainLinks += marks.lastChainLinks();
+                }
                 result.hardest = std::max(result.hardest, static_cast<Technique>(t));
             }
         }
@@ -541,11 +584,6 @@ Grade grade(const Grid& g, Technique limit, const Grid* solution) {
     result.solved = true;
     result.cells = marks.cells();
     return result;
-}
-
-int quickTier(const Grid& g) {
-    const Grade r = grade(g, hardestOfTier(2));
-    return r.solved ? tierOf(r.hardest) : 3;
 }
 
 }  // namespace puzzlegen

@@ -1,6 +1,8 @@
-// Rates a puzzle the way a person would solve it: at every step it applies
-// the simplest technique that makes progress, and the puzzle's rating is the
-// hardest technique it needed.
+// Solves a puzzle the way a person would: at every step it applies the
+// simplest technique that makes progress (a single places one digit, any
+// other technique makes one set of eliminations) and counts the steps of
+// each technique. What the counts make of a puzzle is up to the caller
+// (the library tiers: tiers.h).
 #pragma once
 
 #include <string>
@@ -30,18 +32,14 @@ enum class Technique : int {
 };
 constexpr int kTechniqueCount = static_cast<int>(Technique::Trial) + 1;
 
-// The four library tiers: 0 Easy, 1 Medium, 2 Difficult, 3 Expert.
-constexpr int kTiers = 4;
-const char* tierName(int tier);
 const char* techniqueName(Technique t);
-int tierOf(Technique t);
-// The hardest technique a puzzle of this tier may need.
-Technique hardestOfTier(int tier);
 
 struct Grade {
     Technique hardest = Technique::HiddenSingle;
     bool solved = false;       // false: stuck with the allowed techniques
-    int uses[kTechniqueCount] = {};  // how often each technique made progress
+    int uses[kTechniqueCount] = {};  // steps taken with each technique
+    int longestChain = 0;      // links of the longest chain step
+    int chainLinks = 0;        // links of all chain steps together
     Grid cells{};              // the grid as far as the grader filled it
     bool lostSolution = false; // a step removed a digit of the given solution
 };
@@ -50,9 +48,5 @@ struct Grade {
 // Trial and solved is false. With a known solution, every step is checked
 // against it (lostSolution), which tests use to prove the techniques sound.
 Grade grade(const Grid& g, Technique limit = Technique::Chain, const Grid* solution = nullptr);
-
-// The tier of g, found without searching for chains when the puzzle needs
-// more than the Difficult techniques (then it is Expert whatever remains).
-int quickTier(const Grid& g);
 
 }  // namespace puzzlegen

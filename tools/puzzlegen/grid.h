@@ -31,6 +31,18 @@ inline bool sees(int a, int b) {
     return a != b && (rowOf(a) == rowOf(b) || colOf(a) == colOf(b) || boxOf(a) == boxOf(b));
 }
 
+// The digits in a mask of kAllDigits. A table: without a popcount
+// instruction in the target the builtin is a library call, and the solver
+// and the grader count bits in their innermost loops.
+struct DigitCounts {
+    std::uint8_t of[512];
+    constexpr DigitCounts() : of() {
+        for (int m = 1; m < 512; ++m) of[m] = static_cast<std::uint8_t>(of[m >> 1] + (m & 1));
+    }
+};
+inline constexpr DigitCounts kDigitCounts{};
+inline int digitCount(unsigned mask) { return kDigitCounts.of[mask & kAllDigits]; }
+
 int givenCount(const Grid& g);
 
 // 81 characters, '.' for an empty cell.

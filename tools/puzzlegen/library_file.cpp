@@ -28,4 +28,12 @@ std::vector<Grid> readLibrary(const std::string& path) {
     return out;
 }
 
+std::string libraryDamage(const std::string& path) {
+    PuzzleLibrary lib(path);
+    if (lib.intact()) return "";
+    if (!lib.isLibrary()) return "not a puzzle library (missing, unreadable or without the magic)";
+    return "the header counts " + std::to_string(lib.storedCount()) + " puzzles, the file holds " +
+           std::to_string(lib.recordsPresent()) + " whole records";
+}
+
 }  // namespace puzzlegen

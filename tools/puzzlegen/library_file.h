@@ -15,4 +15,8 @@ bool writeLibrary(const std::string& path, const std::vector<Grid>& puzzles);
 // Every puzzle of the file as the game reads it, back in row-major order.
 std::vector<Grid> readLibrary(const std::string& path);
 
+// What is wrong with the file as a library ("" when its size is exactly the
+// header and the puzzles it counts).
+std::string libraryDamage(const std::string& path);
+
 }  // namespace puzzlegen

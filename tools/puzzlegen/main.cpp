@@ -3,9 +3,12 @@
 //   velmora-puzzlegen generate [--seed N] [--count N] [--threads N] [--out DIR]
 //       writes DIR/0.dat ... DIR/3.dat (Easy, Medium, Difficult, Expert)
 //   velmora-puzzlegen check [--quick] [--threads N] FILE...
-//       checks each library; the tier is the digit the file name starts with
+//       checks each library; the tier is the digit the file name starts with.
+//       Without --quick it also prints each library's scores and fails when
+//       two neighbouring tiers' scores overlap by more than a small margin
 //   velmora-puzzlegen rate PUZZLE
-//       grades one puzzle given as 81 characters ('.' or '0' for empty)
+//       grades one puzzle given as 81 characters ('.' or '0' for empty):
+//       its tier, score and steps per technique
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "puzzlegen/grader.h"
 #include "puzzlegen/library_file.h"
 #include "puzzlegen/solver.h"
+#include "puzzlegen/tiers.h"
 
 using namespace puzzlegen;
 
@@ -89,6 +93,7 @@ int tierOfPath(const std::string& path) {
 int check(const Options& o) {
     bool ok = !o.args.empty();
     std::vector<std::string> seen;
+    std::vector<LibraryReport> reports;
     for (const std::string& path : o.args) {
         const int tier = tierOfPath(path);
         if (tier < 0) {
@@ -99,7 +104,15 @@ int check(const Options& o) {
         const LibraryReport r = checkLibrary(path, tier, !o.quick, o.threads, &seen);
         std::fputs(formatReport(r).c_str(), stdout);
         ok &= r.ok();
+        reports.push_back(r);
     }
+    // Each tier against the next harder one among the files given.
+    for (const LibraryReport& lower : reports)
+        for (const LibraryReport& upper : reports)
+            if (lower.fullRating && upper.tier == lower.tier + 1) {
+                std::fputs(formatOverlap(lower, upper).c_str(), stdout);
+                ok &= overlapWithinMargin(lower, upper);
+            }
     return ok ? 0 : 1;
 }
 
@@ -110,8 +123,13 @@ int rate(const Options& o) {
         return 2;
     }
     const Grade r = grade(g);
-    std::printf("solutions: %d\ngivens: %d\nhardest: %s\ntier: %s\n", countSolutions(g, 2),
-                givenCount(g), techniqueName(r.hardest), tierName(tierOf(r.hardest)));
+    const int tier = tierOfGrade(r);
+    std::printf("solutions: %d\ngivens: %d\nhardest: %s\ntier: %s\nscore: %d\n", countSolutions(g, 2),
+                givenCount(g), techniqueName(r.hardest), tier < 0 ? "none" : tierName(tier),
+                difficultyScore(r));
+    if (r.uses[static_cast<int>(Technique::Chain)])
+        std::printf("longest chain: %d links\n", r.longestChain);
+    std::printf("steps:\n");
     for (int t = 0; t < kTechniqueCount; ++t)
         if (r.uses[t]) std::printf("  %-18s %d\n", techniqueName(static_cast<Technique>(t)), r.uses[t]);
     return 0;

@@ -91,7 +91,7 @@ private:
     int bestCell(int depth) const {
         int best = -1, bestCount = 10;
         for (int i = depth; i < emptyCount_; ++i) {
-            const int n = __builtin_popcount(~used(empty_[i]) & kAllDigits);
+            const int n = digitCount(~used(empty_[i]));
             if (n < bestCount) {
                 if (n == 0) return -1;
                 best = i;

@@ -1,0 +1,60 @@
+// Any bytes as a player's game file: the reader accepts only what the writer
+// makes (writing an accepted game gives back the very same bytes), an
+// accepted game passes every check, goes onto a board and comes off it
+// unchanged, and its whole undo history reverts without leaving the values
+// a game can hold.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "fuzz_support.h"
+#include "render/image_cache.h"
+#include "sudoku/board_images.h"
+#include "sudoku/saved_game.h"
+#include "sudoku/saved_game_file.h"
+#include "sudoku/sudoku_rules.h"
+
+namespace {
+
+std::string written(const SavedGame& game) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* out = open_memstream(&buffer, &size);
+    FUZZ_CHECK(out != nullptr);
+    writeSavedGame(out, game);
+    std::fclose(out);
+    std::string bytes(buffer, size);
+    std::free(buffer);
+    return bytes;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    fuzzsupport::useTempUserFolder();
+    // Picture records only: the board's sprites need them, nothing is drawn.
+    boardImages().lookUp(imageCache());
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    std::FILE* in = fmemopen(const_cast<char*>(input.data()), input.size(), "rb");
+    if (!in) return 0;  // fmemopen refuses an empty buffer
+    SavedGame game;
+    const GameFileStatus status = readSavedGame(in, game);
+    std::fclose(in);
+    if (status != GameFileStatus::Ok) return 0;
+    FUZZ_CHECK(checkSavedGame(game) == GameProblem::None);
+    FUZZ_CHECK(written(game) == input);
+
+    SudokuRules board(game.difficulty);
+    board.restore(game);
+    SavedGame back = board.capture();
+    back.playTime = game.playTime;
+    FUZZ_CHECK(back == game);
+    while (board.hasUndo()) board.undo();
+    const GameProblem after = checkSavedGame(board.capture());
+    FUZZ_CHECK(after == GameProblem::None || after == GameProblem::Solved);
+    return 0;
+}

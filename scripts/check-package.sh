@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Checks a built Debian package the way Debian's tools would: lintian on it
+# and, if given, on the source package (no error allowed; warnings and notes
+# are printed), and on the files it installs
+# desktop-file-validate for the menu entry, appstreamcli for the AppStream
+# metadata and man --warnings for the manual page; and that the metadata's
+# latest release and the manual page carry the package's version.
+#   bash scripts/check-package.sh out/velmora-sudoku_VERSION_ARCH.deb [out/deb/velmora-sudoku_VERSION.dsc]
+set -euo pipefail
+deb=$(readlink -f "$1")
+dsc=${2:+$(readlink -f "$2")}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root
+failed=()
+
+# lintian says that it should not run as root; the message alone is dropped.
+echo "check-package: lintian"
+if ! lintian --fail-on error --display-info --display-experimental --pedantic --show-overrides "$deb" ${dsc:+"$dsc"} \
+    2> >(grep -v '^running with root privileges is not recommended!$' >&2); then
+  failed+=(lintian)
+fi
+
+echo "check-package: desktop-file-validate"
+desktop-file-validate "$root/usr/share/applications/velmora-sudoku.desktop" || failed+=(desktop-file-validate)
+
+echo "check-package: appstreamcli validate"
+metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
+appstreamcli validate --no-net --explain "${metainfo[@]}" || failed+=(appstreamcli)
+
+# man prints its warnings on stderr and still succeeds: any output fails.
+echo "check-package: man --warnings"
+LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
+  "$root/usr/share/man/man6/velmora-sudoku.6.gz" >/dev/null 2>"$work/man.err" || failed+=(man)
+if [ -s "$work/man.err" ]; then
+  cat "$work/man.err" >&2
+  failed+=(man)
+fi
+
+echo "check-package: versions"
+version=$(dpkg-deb -f "$deb" Version)
+release=$(grep -m1 -o '<release version="[^"]*"' "${metainfo[@]}" | cut -d'"' -f2)
+[ "$release" = "$version" ] || { echo "the AppStream metadata's latest release is '$release', the package $version" >&2; failed+=(metainfo-version); }
+zcat "$root/usr/share/man/man6/velmora-sudoku.6.gz" | grep -q "^\.TH .*\"Velmora Sudoku $version\"" \
+  || { echo "the manual page is not of version $version" >&2; failed+=(manpage-version); }
+
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "check-package: FAILED: ${failed[*]}" >&2
+  exit 1
+fi
+echo "check-package: $(basename "$deb") passes"

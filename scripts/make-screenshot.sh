@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Takes the screenshot that the AppStream metadata shows in software centres,
+# packaging/screenshots/play-screen.png: the real game in a 1024x768 window
+# under Xvfb, a Medium puzzle (the first of the shipped library) a third
+# solved, with pencil marks in two cells. The board is the same on every run;
+# only the clock may read a second or two apart.
+#   bash scripts/make-screenshot.sh
+set -euo pipefail
+cd "$(dirname "$0")/.."
+ROOT=$PWD
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
+cmake --build build -j"$(nproc)" --target velmora-sudoku read_board
+export E2E_READ_BOARD="$ROOT/build/tests/e2e/read_board"
+source tests/e2e/lib.sh
+source tests/e2e/journey.sh
+e2e_init build/velmora-sudoku resources
+
+# The shipped pictures and sounds with a library of one puzzle, the first of
+# the Medium one (the header's count set to 1).
+SHOT_RES="$WORK/resources"
+mkdir -p "$SHOT_RES/data"
+for entry in "$RESOURCES"/.[!.]* "$RESOURCES"/*; do
+    [ "$(basename "$entry")" = data ] || ln -s "$entry" "$SHOT_RES/$(basename "$entry")"
+done
+{
+    head -c 8 "$RESOURCES/data/1.dat"
+    printf '\0\0\0\1'
+    dd if="$RESOURCES/data/1.dat" bs=1 skip=12 count=81 status=none
+} >"$SHOT_RES/data/1.dat"
+for d in 0 2 3; do cp "$SHOT_RES/data/1.dat" "$SHOT_RES/data/$d.dat"; done
+RESOURCES="$SHOT_RES"
+
+# A player "Ada" in slot 0, current, on Medium, who has seen the rules.
+u32() { printf "\\x$(printf %02x $(( ($1 >> 24) & 255 )))\\x$(printf %02x $(( ($1 >> 16) & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))\\x$(printf %02x $(( $1 & 255 )))"; }
+mkdir -p "$USER_FOLDER"
+{
+    printf '\x50\x70\xb6\xf4'; u32 0          # magic, reserved
+    u32 4; printf 'Ada\x00'                   # name
+    u32 0                                     # playTime
+    printf '\x00\x01\x00'                     # isEmpty, isCurrent, showHowToPlay
+    u32 1; u32 0                              # difficulty Medium, backgroundIndex
+    u32 3; u32 2; u32 0; u32 0                # best ranks
+    for _ in $(seq 8); do u32 0; done         # reserved
+} >"$USER_FOLDER/player0.dat"
+
+start_desktop 1280x800
+start_game
+window_layout
+through_splash_and_title s "$BG_MAIN_MENU"
+click_at $MENU_PLAY
+wait_for_screen s-difficulty "$BG_DIFFICULTY"
+click_at $LEAVE_BUTTON
+wait_for_board s-board "$RESOURCES/data/1.dat"
+
+# cell_at K: the logical middle of cell K (row by row).
+cell_at() { echo "$(( 29 + 72 * ($1 % 9) + 35 )) $(( 60 + 72 * ($1 / 9) + 35 ))"; }
+# Every third open cell gets its digit, in reading order.
+open=0
+for k in $(seq 0 80); do
+    [ "${GIVENS:$k:1}" = . ] || continue
+    open=$(( open + 1 ))
+    [ $(( open % 3 )) = 0 ] || continue
+    click_at $(cell_at "$k")
+    press "${SOLUTION:$k:1}"
+done
+# Pencil marks in the last two open cells: the digit and a wrong neighbour.
+marks=0
+for k in $(seq 80 -1 0); do
+    [ "${GIVENS:$k:1}" = . ] || continue
+    digit=${SOLUTION:$k:1}
+    click_at $(cell_at "$k") 3
+    press "$digit" $(( digit % 9 + 1 ))
+    marks=$(( marks + 1 ))
+    [ "$marks" = 2 ] && break
+done
+# The cursor on an open cell in the middle, the pointer off the board.
+for k in 40 39 41 31 49; do
+    [ "${GIVENS:$k:1}" = . ] && { click_at $(cell_at "$k"); break; }
+done
+move_to 1020 764
+sleep 0.5
+window_shot screenshot
+cp "$SHOTS/screenshot.png" "$ROOT/packaging/screenshots/play-screen.png"
+quit_game
+echo "make-screenshot: packaging/screenshots/play-screen.png $(identify -format '%wx%h' "$ROOT/packaging/screenshots/play-screen.png")"

@@ -1,0 +1,113 @@
+#include "sudoku/player_games.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/os.h"
+#include "playerdata/safe_file.h"
+#include "sudoku/saved_game_file.h"
+
+namespace {
+
+bool validSlot(int slot) { return slot >= 0 && slot < PlayerRoster::kSlotCount; }
+
+// Only a regular file is opened: a pipe or a device in its place would block
+// or never end, and counts as no file.
+bool isRegularFile(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error) && !error;
+}
+
+// Reads the file at `path` into `game`: Ok, or why it cannot be used.
+GameFileStatus readGameFile(const std::string& path, SavedGame& game) {
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) return GameFileStatus::Empty;
+    GameFileStatus status = readSavedGame(in, game);
+    std::fclose(in);
+    return status;
+}
+
+}  // namespace
+
+void PlayerGames::attach(PlayerRoster& r) {
+    roster = &r;
+    r.setCompanion(this);
+    for (int slot = 0; slot < PlayerRoster::kSlotCount; ++slot) setInProgress(slot, has(slot));
+}
+
+bool PlayerGames::has(int slot) const { return validSlot(slot) && games[slot].has_value(); }
+
+const SavedGame* PlayerGames::game(int slot) const { return has(slot) ? &*games[slot] : nullptr; }
+
+void PlayerGames::keep(int slot, const SavedGame& g) {
+    if (!validSlot(slot)) return;
+    games[slot] = g;
+    setInProgress(slot, true);
+}
+
+void PlayerGames::drop(int slot) {
+    if (!validSlot(slot)) return;
+    games[slot].reset();
+    setInProgress(slot, false);
+}
+
+void PlayerGames::dropAll() {
+    for (int slot = 0; slot < PlayerRoster::kSlotCount; ++slot) drop(slot);
+}
+
+void PlayerGames::setInProgress(int slot, bool on) {
+    if (roster) roster->profile(slot).inProgress = on;
+}
+
+void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
+    if (!validSlot(slot)) return;
+    games[slot].reset();
+    profile.inProgress = false;
+    const std::string path = filePath(slot);
+    if (!isRegularFile(path)) return;
+    SavedGame g;
+    const GameFileStatus status = readGameFile(path, g);
+    if (status != GameFileStatus::Ok) {
+        keepAsideOnce(path, describeGameFileStatus(status));
+    } else if (!matchesLibrary(g)) {
+        keepAsideOnce(path, "holds givens that differ from its puzzle");
+    } else if (profile.isEmpty) {
+        keepAsideOnce(path, "belongs to a free player slot");
+    } else {
+        games[slot] = g;
+        profile.inProgress = true;
+        profile.playTime = g.playTime;
+        profile.difficulty = g.difficulty;
+    }
+}
+
+void PlayerGames::slotSaved(int slot, const PlayerProfile& profile) {
+    if (!validSlot(slot)) return;
+    const std::string path = filePath(slot);
+    if (games[slot]) {
+        SavedGame& g = *games[slot];
+        g.playTime = profile.playTime < SavedGame::kMaxPlayTime ? profile.playTime : SavedGame::kMaxPlayTime;
+        writeFileSafely(path, [&g](std::FILE* out) { writeSavedGame(out, g); });
+        return;
+    }
+    // No file, or no folder for it (a file in the folder's place), is nothing to remove.
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR)
+        std::fprintf(stderr, "velmora-sudoku: cannot remove %s: %s\n", path.c_str(), std::strerror(errno));
+}
+
+std::string PlayerGames::filePath(int slot) {
+    E2::OS& os = E2::os();
+    return os.joinPath(os.userDataFolder(E2::kUserDataFolder), "game" + std::to_string(slot) + ".dat");
+}
+
+PlayerGames& playerGames() {
+    static PlayerGames* games = [] {
+        PlayerGames* g = new PlayerGames();  // lives until exit
+        g->attach(playerRoster());
+        return g;
+    }();
+    return *games;
+}

@@ -1,0 +1,53 @@
+// Each player's game in progress, at most one per player slot, kept in
+// memory as plain values and in a file of its own per slot ("game0.dat" ...
+// "game4.dat" beside the profiles). It follows one roster as its companion:
+// loaded, saved and reset with the profiles. The profile's playTime is the
+// running clock of the game; it is written into the game file on each save,
+// and a loaded game sets it (and the profile's difficulty) to the game's.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "playerdata/player_roster.h"
+#include "sudoku/saved_game.h"
+
+class PlayerGames : public RosterCompanion {
+public:
+    // Becomes the roster's companion; keeps the profiles' inProgress flags
+    // equal to "has a game" from now on.
+    void attach(PlayerRoster& roster);
+
+    bool has(int slot) const;
+    // The slot's game, or null when it has none (or slot is not 0..4).
+    const SavedGame* game(int slot) const;
+    // Makes `game` the slot's game in progress.
+    void keep(int slot, const SavedGame& game);
+    // The slot has no game in progress any more.
+    void drop(int slot);
+    // Forgets every game in memory (the files stay).
+    void dropAll();
+
+    // Reads the slot's file. A missing file means no game; one that cannot
+    // be used (damaged, foreign, another puzzle than its library's, or a game
+    // of a free slot) also means no game and is moved aside once.
+    void slotLoaded(int slot, PlayerProfile& profile) override;
+    // Writes the slot's game with the profile's playTime, or removes the
+    // slot's file when it has none.
+    void slotSaved(int slot, const PlayerProfile& profile) override;
+    void slotReset(int slot) override { drop(slot); }
+
+    // "game" + i + ".dat" in the per-user folder.
+    static std::string filePath(int slot);
+
+private:
+    void setInProgress(int slot, bool on);
+
+    std::array<std::optional<SavedGame>, PlayerRoster::kSlotCount> games;
+    PlayerRoster* roster = nullptr;  // not owned
+};
+
+// The games of the program's roster (playerRoster()), created and attached to
+// it on first use and kept until exit.
+PlayerGames& playerGames();

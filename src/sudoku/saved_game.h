@@ -1,0 +1,73 @@
+// A game in progress as plain values, free of sprites, so that it can be
+// kept per player, written to a file and put back on a board. Cells are in
+// reading order: cell k is row k / 9, column k % 9 (the board's slots are
+// column-major; slotOfFileCell converts).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One undo entry of the board's history.
+struct SavedUndo {
+    enum Kind : std::uint8_t { SetDigit = 1, AddMark = 2, EraseDigit = 3, EraseMark = 4 };
+    static constexpr int kMaxMarks = 9;
+
+    std::uint8_t kind = SetDigit;
+    std::uint8_t cell = 0;
+    // SetDigit and AddMark: the digit the cell had before (0 = none);
+    // EraseDigit: the erased digit; EraseMark: the erased mark.
+    std::uint8_t value = 0;
+    // SetDigit only: the marks the digit removed, in their order.
+    std::uint8_t markCount = 0;
+    std::array<std::uint8_t, kMaxMarks> marks{};
+
+    bool operator==(const SavedUndo& o) const;
+    bool operator!=(const SavedUndo& o) const { return !(*this == o); }
+};
+
+struct SavedCell {
+    static constexpr int kMaxMarks = 9;
+
+    std::uint8_t given = 0;  // the puzzle's digit, 0 = none
+    std::uint8_t digit = 0;  // the player's digit, 0 = none (always 0 on a given cell)
+    std::uint8_t markCount = 0;
+    std::array<std::uint8_t, kMaxMarks> marks{};  // in the order typed
+
+    bool operator==(const SavedCell& o) const;
+    bool operator!=(const SavedCell& o) const { return !(*this == o); }
+};
+
+struct SavedGame {
+    static constexpr int kCells = 81;
+    static constexpr int kNoCursor = -1;
+    static constexpr std::uint32_t kMaxPlayTime = 2147483647u;
+    // A longer history keeps only its newest entries when written.
+    static constexpr std::uint32_t kMaxUndo = 100000;
+
+    std::int32_t difficulty = 0;   // the library it was dealt from, 0..3
+    std::int32_t puzzleIndex = 0;  // its puzzle in that library
+    std::uint32_t playTime = 0;    // ms played
+    std::int32_t cursor = kNoCursor;  // the cursor's cell, or kNoCursor
+    bool pencilCursor = false;        // only with a cursor
+    std::array<SavedCell, kCells> cells{};
+    std::vector<SavedUndo> undo;  // oldest first
+
+    bool operator==(const SavedGame& o) const;
+    bool operator!=(const SavedGame& o) const { return !(*this == o); }
+};
+
+// What makes a saved game unusable, if anything.
+enum class GameProblem {
+    None,
+    OutOfRange,     // a field outside the values the game writes
+    Contradiction,  // a digit or mark on a given, a digit with marks, a repeated mark, undo on a given
+    Solved,         // every cell filled without a repeat: a solved game is never kept
+};
+
+// Checks everything a game can be checked for without its puzzle library.
+GameProblem checkSavedGame(const SavedGame& game);
+
+// The givens are exactly those of puzzle `puzzleIndex` of its difficulty's
+// library (read from the working folder's "data/").
+bool matchesLibrary(const SavedGame& game);

@@ -1,0 +1,176 @@
+#include "sudoku/saved_game_file.h"
+
+#include <algorithm>
+
+#include "playerdata/records.h"
+
+namespace {
+
+// Reads fields strictly: once a read comes up short, every later read fails too.
+class FieldReader {
+public:
+    explicit FieldReader(std::FILE* in) : in(in) {}
+
+    bool byte(std::uint8_t& v) {
+        const int c = ok ? std::fgetc(in) : EOF;
+        ok = c != EOF;
+        v = ok ? static_cast<std::uint8_t>(c) : 0;
+        return ok;
+    }
+    bool u32(std::uint32_t& v) {
+        unsigned char b[4];
+        ok = ok && std::fread(b, 1, 4, in) == 4;
+        v = ok ? (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) | b[3] : 0;
+        return ok;
+    }
+    // Reads a count byte and that many bytes into `values`; false on a short
+    // read or a count above `max` (nothing then fits the field).
+    bool counted(std::uint8_t& count, std::uint8_t* values, int max) {
+        if (!byte(count)) return false;
+        if (count > max) {
+            tooMany = true;
+            return false;
+        }
+        for (int k = 0; k < count; ++k)
+            if (!byte(values[k])) return false;
+        return true;
+    }
+    bool atEnd() { return std::fgetc(in) == EOF; }
+
+    bool tooMany = false;  // a count out of range stopped the reading
+
+private:
+    std::FILE* in;
+    bool ok = true;
+};
+
+void writeByte(std::FILE* out, int v) { std::fputc(v, out); }
+
+void writeCounted(std::FILE* out, std::uint8_t count, const std::uint8_t* values) {
+    writeByte(out, count);
+    std::fwrite(values, 1, count, out);
+}
+
+GameFileStatus readHeader(FieldReader& r, SavedGame& g) {
+    std::uint32_t magic = 0, index = 0, time = 0;
+    std::uint8_t version = 0, difficulty = 0, cursor = 0, mode = 0;
+    if (!r.u32(magic)) return GameFileStatus::Truncated;
+    if (magic != kSavedGameMagic) return GameFileStatus::Foreign;
+    if (!r.byte(version)) return GameFileStatus::Truncated;
+    if (version != kSavedGameVersion) return GameFileStatus::WrongVersion;
+    if (!r.byte(difficulty) || !r.u32(index) || !r.u32(time) || !r.byte(cursor) || !r.byte(mode))
+        return GameFileStatus::Truncated;
+    if (mode > 1 || (cursor >= SavedGame::kCells && cursor != kSavedNoCursor)) return GameFileStatus::OutOfRange;
+    g.difficulty = difficulty;
+    // A negative index, like a difficulty above 3, is left for the range check.
+    g.puzzleIndex = static_cast<std::int32_t>(index);
+    g.playTime = time;
+    g.cursor = cursor == kSavedNoCursor ? SavedGame::kNoCursor : cursor;
+    g.pencilCursor = mode == 1;
+    return GameFileStatus::Ok;
+}
+
+GameFileStatus readCells(FieldReader& r, SavedGame& g) {
+    for (SavedCell& c : g.cells)
+        if (!r.byte(c.given)) return GameFileStatus::Truncated;
+    for (SavedCell& c : g.cells) {
+        if (!r.byte(c.digit) || !r.counted(c.markCount, c.marks.data(), SavedCell::kMaxMarks))
+            return r.tooMany ? GameFileStatus::OutOfRange : GameFileStatus::Truncated;
+    }
+    return GameFileStatus::Ok;
+}
+
+GameFileStatus readUndo(FieldReader& r, SavedGame& g) {
+    std::uint32_t count = 0;
+    if (!r.u32(count)) return GameFileStatus::Truncated;
+    // The count is checked before anything is reserved, so no length in a
+    // damaged file can ask for more memory than the bound allows.
+    if (count > SavedGame::kMaxUndo) return GameFileStatus::OutOfRange;
+    g.undo.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        SavedUndo u;
+        if (!r.byte(u.kind) || !r.byte(u.cell) || !r.byte(u.value)) return GameFileStatus::Truncated;
+        if (u.kind == SavedUndo::SetDigit && !r.counted(u.markCount, u.marks.data(), SavedUndo::kMaxMarks))
+            return r.tooMany ? GameFileStatus::OutOfRange : GameFileStatus::Truncated;
+        g.undo.push_back(u);
+    }
+    return GameFileStatus::Ok;
+}
+
+GameFileStatus statusOf(GameProblem problem) {
+    switch (problem) {
+        case GameProblem::None:
+            return GameFileStatus::Ok;
+        case GameProblem::OutOfRange:
+            return GameFileStatus::OutOfRange;
+        case GameProblem::Contradiction:
+            return GameFileStatus::Contradiction;
+        case GameProblem::Solved:
+            return GameFileStatus::Solved;
+    }
+    return GameFileStatus::OutOfRange;
+}
+
+}  // namespace
+
+GameFileStatus readSavedGame(std::FILE* in, SavedGame& game) {
+    game = SavedGame();
+    FieldReader r(in);
+    std::uint8_t first = 0;
+    if (!r.byte(first)) return GameFileStatus::Empty;
+    std::ungetc(first, in);
+    GameFileStatus s = readHeader(r, game);
+    if (s == GameFileStatus::Ok) s = readCells(r, game);
+    if (s == GameFileStatus::Ok) s = readUndo(r, game);
+    if (s != GameFileStatus::Ok) return s;
+    if (!r.atEnd()) return GameFileStatus::TrailingBytes;
+    return statusOf(checkSavedGame(game));
+}
+
+void writeSavedGame(std::FILE* out, const SavedGame& game) {
+    writeU32(out, kSavedGameMagic);
+    writeByte(out, kSavedGameVersion);
+    writeByte(out, game.difficulty);
+    writeU32(out, static_cast<std::uint32_t>(game.puzzleIndex));
+    writeU32(out, game.playTime);
+    writeByte(out, game.cursor == SavedGame::kNoCursor ? kSavedNoCursor : game.cursor);
+    writeByte(out, game.pencilCursor ? 1 : 0);
+    for (const SavedCell& c : game.cells) writeByte(out, c.given);
+    for (const SavedCell& c : game.cells) {
+        writeByte(out, c.digit);
+        writeCounted(out, c.markCount, c.marks.data());
+    }
+    const std::size_t kept = std::min<std::size_t>(game.undo.size(), SavedGame::kMaxUndo);
+    writeU32(out, static_cast<std::uint32_t>(kept));
+    for (std::size_t i = game.undo.size() - kept; i < game.undo.size(); ++i) {
+        const SavedUndo& u = game.undo[i];
+        writeByte(out, u.kind);
+        writeByte(out, u.cell);
+        writeByte(out, u.value);
+        if (u.kind == SavedUndo::SetDigit) writeCounted(out, u.markCount, u.marks.data());
+    }
+}
+
+const char* describeGameFileStatus(GameFileStatus status) {
+    switch (status) {
+        case GameFileStatus::Ok:
+            return "is a game in progress";
+        case GameFileStatus::Empty:
+            return "is empty";
+        case GameFileStatus::Foreign:
+            return "is not a game file";
+        case GameFileStatus::WrongVersion:
+            return "has a version this game does not know";
+        case GameFileStatus::Truncated:
+            return "is cut short";
+        case GameFileStatus::OutOfRange:
+            return "holds values out of range";
+        case GameFileStatus::Contradiction:
+            return "holds digits that contradict its puzzle";
+        case GameFileStatus::Solved:
+            return "holds a solved puzzle";
+        case GameFileStatus::TrailingBytes:
+            return "has bytes after its end";
+    }
+    return "is damaged";
+}

@@ -1,0 +1,236 @@
+// Each player's game goes to its own file with the profiles and comes back
+// at the next start; a file that cannot be used means no game and is moved
+// aside once; deleting a player deletes their game.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/os.h"
+#include "playerdata/safe_file.h"
+#include "playerdata/player_roster.h"
+#include "playerdata/safe_file.h"
+#include "saved_game_bytes.h"
+#include "sudoku/player_games.h"
+#include "sudoku/puzzle_library.h"
+#include "test_support.h"
+
+namespace {
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// A game on puzzle `index` of `difficulty`'s shipped library with a digit and marks.
+SavedGame gameOn(int difficulty, int index, std::uint32_t time) {
+    const PuzzleLibrary library(difficulty);
+    const std::unique_ptr<Puzzle> puzzle(library.read(index));
+    SavedGame g;
+    g.difficulty = difficulty;
+    g.puzzleIndex = index;
+    g.playTime = time;
+    for (int k = 0; k < 81; ++k) g.cells[k].given = static_cast<std::uint8_t>(puzzle->cells[slotOfFileCell(k)]);
+    int filled = 0;
+    for (int k = 0; k < 81 && filled < 2; ++k) {
+        SavedCell& c = g.cells[k];
+        if (c.given) continue;
+        if (filled++ == 0) {
+            c.digit = static_cast<std::uint8_t>(1 + index % 9);
+            SavedUndo u;
+            u.kind = SavedUndo::SetDigit;
+            u.cell = static_cast<std::uint8_t>(k);
+            g.undo.push_back(u);
+        } else {
+            c.markCount = 2;
+            c.marks[0] = 9;
+            c.marks[1] = 3;
+        }
+    }
+    return g;
+}
+
+class PlayerGamesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        clearUserFolder();
+        games.attach(roster);
+    }
+    void TearDown() override { clearUserFolder(); }
+    static void clearUserFolder() { testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder)); }
+
+    void addPlayer(int slot, const std::string& name) {
+        roster.select(slot);
+        roster.current().name = name;
+    }
+    // A fresh roster and its games read from the files, as at the next start.
+    void restart() {
+        later = std::make_unique<Later>();
+        later->games.attach(later->roster);
+        later->roster.loadAll();
+    }
+
+    PlayerRoster roster;
+    PlayerGames games;
+    struct Later {
+        PlayerRoster roster;
+        PlayerGames games;
+    };
+    std::unique_ptr<Later> later;
+};
+
+TEST_F(PlayerGamesTest, EachPlayersGameComesBackAfterARestart) {
+    addPlayer(0, "ann");
+    addPlayer(1, "bob");
+    addPlayer(3, "cy");
+    const SavedGame ann = gameOn(0, 11, 0), bob = gameOn(3, 4000, 0);
+    games.keep(0, ann);
+    games.keep(1, bob);
+    EXPECT_TRUE(roster.profile(0).inProgress);
+    EXPECT_TRUE(roster.profile(1).inProgress);
+    EXPECT_FALSE(roster.profile(3).inProgress);
+    roster.profile(0).playTime = 65432;  // the clock ran on after the game was kept
+    roster.profile(1).playTime = 1234;
+    roster.saveAll();
+    EXPECT_TRUE(exists(PlayerGames::filePath(0)));
+    EXPECT_TRUE(exists(PlayerGames::filePath(1)));
+    EXPECT_FALSE(exists(PlayerGames::filePath(3)));
+
+    restart();
+    SavedGame annAgain = ann, bobAgain = bob;
+    annAgain.playTime = 65432;
+    bobAgain.playTime = 1234;
+    ASSERT_TRUE(later->games.has(0));
+    ASSERT_TRUE(later->games.has(1));
+    EXPECT_EQ(*later->games.game(0), annAgain);
+    EXPECT_EQ(*later->games.game(1), bobAgain);
+    for (int slot : {2, 3, 4}) EXPECT_FALSE(later->games.has(slot)) << slot;
+    const bool expectedInProgress[] = {true, true, false, false, false};
+    for (int slot = 0; slot < 5; ++slot)
+        EXPECT_EQ(later->roster.profile(slot).inProgress, expectedInProgress[slot]) << slot;
+    EXPECT_EQ(later->roster.profile(0).playTime, 65432u);
+    EXPECT_EQ(later->roster.profile(1).difficulty, 3);
+}
+
+TEST_F(PlayerGamesTest, TheGameFileDecidesTheProfilesTimeAndDifficulty) {
+    addPlayer(2, "dee");
+    games.keep(2, gameOn(1, 5, 0));
+    roster.profile(2).playTime = 777;
+    roster.saveAll();
+    // A profile written without its game (a save that broke off half-way).
+    PlayerProfile stale = roster.profile(2);
+    stale.playTime = 5;
+    stale.difficulty = 0;
+    ASSERT_TRUE(writeFileSafely(PlayerRoster::filePath(2), [&](std::FILE* out) { stale.write(out); }));
+    restart();
+    EXPECT_EQ(later->roster.profile(2).playTime, 777u);
+    EXPECT_EQ(later->roster.profile(2).difficulty, 1);
+}
+
+TEST_F(PlayerGamesTest, DroppedAndDeletedPlayersGamesLeaveTheDiskAtTheNextSave) {
+    addPlayer(0, "ann");
+    addPlayer(1, "bob");
+    addPlayer(2, "cy");
+    for (int slot : {0, 1, 2}) games.keep(slot, gameOn(0, slot, 0));
+    roster.saveAll();
+    roster.reset(1);  // bob deleted
+    games.drop(2);    // cy solved his puzzle
+    EXPECT_FALSE(games.has(1));
+    EXPECT_FALSE(roster.profile(1).inProgress);
+    EXPECT_FALSE(roster.profile(2).inProgress);
+    EXPECT_TRUE(exists(PlayerGames::filePath(1)));  // written with the profiles, not before
+    roster.saveAll();
+    EXPECT_TRUE(exists(PlayerGames::filePath(0)));
+    EXPECT_FALSE(exists(PlayerGames::filePath(1)));
+    EXPECT_FALSE(exists(PlayerGames::filePath(2)));
+    restart();
+    EXPECT_TRUE(later->games.has(0));
+    EXPECT_FALSE(later->games.has(1));
+    EXPECT_FALSE(later->games.has(2));
+}
+
+TEST_F(PlayerGamesTest, UnusableFilesMeanNoGameAndAreMovedAside) {
+    const std::string otherPuzzle = [] {
+        SavedGame g = gameOn(2, 30, 100);
+        g.puzzleIndex = 31;
+        return gamebytes::writtenBytes(g);
+    }();
+    struct Case {
+        const char* what;
+        int slot;
+        std::string bytes;
+        const char* saying;
+    };
+    const std::vector<Case> cases = {
+        {"empty", 1, "", "is empty"},
+        {"cut short", 1, gamebytes::writtenBytes(gameOn(0, 3, 9)).substr(0, 200), "is cut short"},
+        {"a profile", 1, std::string("\x50\x70\xB6\xF4", 4) + std::string(77, '\0'), "is not a game file"},
+        {"another puzzle's givens", 1, otherPuzzle, "differ from its puzzle"},
+        {"a free slot's game", 4, gamebytes::writtenBytes(gameOn(0, 3, 9)), "free player slot"},
+    };
+    addPlayer(1, "bob");
+    roster.saveAll();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = PlayerGames::filePath(c.slot);
+        std::remove(damagedPath(path).c_str());
+        ASSERT_TRUE(testsupport::writeFile(path, c.bytes));
+        testing::internal::CaptureStderr();
+        restart();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(later->games.has(c.slot));
+        EXPECT_FALSE(later->roster.profile(c.slot).inProgress);
+        EXPECT_FALSE(exists(path));
+        EXPECT_EQ(testsupport::readFile(damagedPath(path)), c.bytes);
+        EXPECT_NE(said.find(path), std::string::npos) << said;
+        EXPECT_NE(said.find(c.saying), std::string::npos) << said;
+        EXPECT_NE(said.find(damagedPath(path)), std::string::npos) << said;
+    }
+}
+
+TEST_F(PlayerGamesTest, OnlyTheFirstDamagedFileIsKeptAside) {
+    addPlayer(1, "bob");
+    roster.saveAll();
+    const std::string path = PlayerGames::filePath(1);
+    ASSERT_TRUE(testsupport::writeFile(path, "first"));
+    testing::internal::CaptureStderr();
+    restart();
+    testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(testsupport::writeFile(path, "second"));
+    testing::internal::CaptureStderr();
+    restart();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(later->games.has(1));
+    EXPECT_EQ(testsupport::readFile(damagedPath(path)), "first");
+    EXPECT_NE(said.find("earlier copy"), std::string::npos) << said;
+    // Bob has no game now, so the next save takes the second damaged file away.
+    later->roster.saveAll();
+    EXPECT_FALSE(exists(path));
+    EXPECT_EQ(testsupport::readFile(damagedPath(path)), "first");
+}
+
+TEST_F(PlayerGamesTest, APipeInPlaceOfTheFileIsNoGameAndDoesNotBlock) {
+    addPlayer(0, "ann");
+    roster.saveAll();
+    const std::string path = PlayerGames::filePath(0);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    restart();
+    EXPECT_FALSE(later->games.has(0));
+    EXPECT_FALSE(exists(damagedPath(path)));
+    later->games.keep(0, gameOn(0, 1, 5));
+    later->roster.saveAll();
+    restart();
+    EXPECT_TRUE(later->games.has(0));
+}
+
+TEST_F(PlayerGamesTest, SlotsOutsideTheRosterHoldNothing) {
+    games.keep(5, gameOn(0, 1, 5));
+    games.keep(-1, gameOn(0, 1, 5));
+    EXPECT_FALSE(games.has(5));
+    EXPECT_FALSE(games.has(-1));
+    EXPECT_EQ(games.game(5), nullptr);
+}
+
+}  // namespace
