@@ -41,6 +41,20 @@ protected:
     static void pushClick(Uint8 type, int x, int y) { sdltest::pushEvent(sdltest::mouseButton(type, x, y)); }
     static void pushKey(SDLKey key) { sdltest::pushEvent(sdltest::keyDown(key)); }
     static int queued() { return sdltest::queuedEvents(); }
+    // handleEvents under a watchdog that sends a quit to a loop still inside
+    // after `ms`, so a wrong wait fails the test instead of hanging the run;
+    // true when handleEvents returned by itself.
+    bool handleEventsWithin(std::uint32_t ms) {
+        std::atomic<bool> returned{false};
+        std::thread watchdog([&returned, ms] {
+            for (std::uint32_t t = 0; t < ms && !returned; t += 10) SDL_Delay(10);
+            if (!returned) push(SDL_QUIT);
+        });
+        handleEvents(state);
+        returned = true;
+        watchdog.join();
+        return !screensEmpty();
+    }
     int count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 
     std::vector<std::string> log;
@@ -119,9 +133,7 @@ TEST_F(MainLoopEvents, ActiveEventsCallTheFocusOperationsAndAreNotDispatched) {
     EXPECT_EQ(log, (std::vector<std::string>{"A:deactivated", "A:focusLost", "A:focusGained"}));
 }
 
-// The two keys arrive together while the loop waits. A watchdog sends a quit
-// to a loop still waiting after them, so a wrong wait fails the test instead
-// of hanging the run.
+// The two keys arrive together while the loop waits.
 TEST_F(MainLoopEvents, WhileIconifiedTheLoopWaitsThenDrainsAsWoken) {
     state.appState.active = false;
     std::thread sender([] {
@@ -129,16 +141,9 @@ TEST_F(MainLoopEvents, WhileIconifiedTheLoopWaitsThenDrainsAsWoken) {
         SDL_Event keys[2] = {sdltest::keyDown(SDLK_a), sdltest::keyDown(SDLK_b)};
         SDL_PeepEvents(keys, 2, SDL_ADDEVENT, 0);
     });
-    std::atomic<bool> returned{false};
-    std::thread watchdog([&returned] {
-        for (int i = 0; i < 500 && !returned; ++i) SDL_Delay(10);
-        if (!returned) push(SDL_QUIT);
-    });
-    handleEvents(state);  // returns only once the queue is empty again
-    returned = true;
+    const bool returned = handleEventsWithin(5000);  // only once the queue is empty again
     sender.join();
-    watchdog.join();
-    EXPECT_FALSE(screensEmpty()) << "the loop went on waiting after the keys until the watchdog's quit";
+    EXPECT_TRUE(returned) << "the loop went on waiting after the keys until the watchdog's quit";
     EXPECT_EQ(count("A:event2"), 2) << "the loop did not wait for the keys or did not drain them";
     EXPECT_FALSE(state.woken);
 }
@@ -280,7 +285,8 @@ std::uint32_t firstTick(const std::vector<std::string>& log) {
 TEST_F(MainLoopEvents, ThePassAfterABlockingWaitUpdatesByOneStepOnly) {
     state.appState.active = false;
     pushKey(SDLK_a);
-    handleEvents(state);  // the wait: iconified, so the loop blocks for the next event
+    // The wait: iconified, so the loop blocks for the next event.
+    ASSERT_TRUE(handleEventsWithin(5000)) << "the loop went on waiting after the key";
     state.appState.active = true;
     state.lastTick = SDL_GetTicks() - 60000;  // a minute away
     ASSERT_TRUE(runPass(state));
