@@ -11,6 +11,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool imagemagick x11-utils
   clang libclang-rt-14-dev
+  g++-mingw-w64-x86-64
   debhelper dpkg-dev lintian desktop-file-utils appstream man-db
 )
 # Extra packages a caller may ask for, e.g. "--with gdb".

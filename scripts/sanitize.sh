@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Builds the game, its unit tests and the soak with AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-asan/ and runs them there
-# (not the end-to-end ones). Any memory error, leak or undefined behaviour
-# fails the run.
+# Runs the unit tests and the whole soak (not the end-to-end tests) in the
+# sanitizer build (scripts/build-asan.sh: AddressSanitizer, LeakSanitizer and
+# UndefinedBehaviorSanitizer, built with clang). Any memory error, leak or
+# undefined behaviour fails the run. VELMORA_BUILT=1 skips the build (the
+# test command builds it once for this and the fuzzing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-asan -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build build-asan -j"$(nproc)" --target velmora_tests velmora_soak
+[ -n "${VELMORA_BUILT:-}" ] || bash scripts/build-asan.sh
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd build-asan

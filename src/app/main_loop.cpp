@@ -84,6 +84,11 @@ bool dispatch(const SDL_Event& e) {
 
 }  // namespace
 
+LoopSystem realLoopSystem() {
+    return {[] { return static_cast<std::uint32_t>(SDL_GetTicks()); }, [](std::uint32_t ms) { E2::os().sleep(ms); },
+            [](SDL_Surface* screen, int count, SDL_Rect* rects) { SDL_UpdateRects(screen, count, rects); }};
+}
+
 AppState readAppState() { return appStateFromBits(SDL_GetAppState()); }
 
 void updateAll(std::uint32_t now, std::uint32_t dt) {
@@ -92,7 +97,7 @@ void updateAll(std::uint32_t now, std::uint32_t dt) {
     pointerSprite().tick(now, dt);
 }
 
-int drawFrame() {
+int drawFrame(const LoopSystem& system) {
     SDL_Surface* screen = SDL_GetVideoSurface();
     if (!screen) return 0;
     if (TDE* top = topScreen()) top->draw(screen);
@@ -103,7 +108,7 @@ int drawFrame() {
     list.exec(screen);
     SDL_Rect* rects = nullptr;
     int count = list.updateRects(&rects);
-    if (count > 0) SDL_UpdateRects(screen, count, rects);
+    if (count > 0) system.showFrame(screen, count, rects);
     list.endFrame();
     return count;
 }
@@ -155,7 +160,7 @@ void restWhileQuiet(LoopState& state) {
     if (!state.quiet || screensEmpty()) return;
     const std::uint32_t rest = restTime();
     if (rest <= kStep) return;
-    const std::uint32_t since = SDL_GetTicks() - state.lastTick;
+    const std::uint32_t since = state.system.ticks() - state.lastTick;
     if (since >= rest) return;
     // Once the wait ends the next pass updates with the whole time waited,
     // so every animation's timing stays as it is with 10 ms steps.
@@ -163,10 +168,10 @@ void restWhileQuiet(LoopState& state) {
 }
 
 bool runPass(LoopState& state) {
-    std::uint32_t now = SDL_GetTicks();
+    std::uint32_t now = state.system.ticks();
     std::uint32_t dt = now - state.lastTick;
     if (dt < kStep) {
-        E2::os().sleep(kStep - dt);
+        state.system.sleep(kStep - dt);
         return true;
     }
     state.lastTick = now;
@@ -178,7 +183,7 @@ bool runPass(LoopState& state) {
     }
     updateAll(now, dt);
     if (screensEmpty() || !SDL_GetVideoSurface()) return false;
-    const int drawn = drawFrame();
+    const int drawn = drawFrame(state.system);
     if (screensEmpty()) return false;
     const int taken = handleEvents(state);
     state.quiet = drawn == 0 && taken == 0;

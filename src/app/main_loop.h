@@ -4,9 +4,23 @@
 // until input or the next deadline instead of waking every 10 ms.
 #pragma once
 
+#include <SDL.h>
+
 #include <cstdint>
 
 #include "core/app_state.h"
+
+// What the loop takes from the system: the clock, the sleep that gives the
+// processor away between updates, and the push of a drawn frame's changed
+// rectangles to the window. Tests hand the loop their own.
+struct LoopSystem {
+    std::uint32_t (*ticks)();
+    void (*sleep)(std::uint32_t ms);
+    void (*showFrame)(SDL_Surface* screen, int count, SDL_Rect* rects);
+};
+
+// SDL_GetTicks, the platform's sleep and SDL_UpdateRects.
+LoopSystem realLoopSystem();
 
 struct LoopState {
     AppState appState;
@@ -14,6 +28,7 @@ struct LoopState {
     bool waited = false; // a blocking wait ended; the next update gets one step
     std::uint32_t lastTick = 0;
     bool quiet = false;  // the last pass drew nothing and took no event
+    LoopSystem system = realLoopSystem();
 };
 
 // Reads AppState from SDL_GetAppState.
@@ -21,9 +36,10 @@ AppState readAppState();
 
 // One update of everything that animates: the top screen, the music and the pointer.
 void updateAll(std::uint32_t now, std::uint32_t dt);
-// One frame: the top screen and the pointer submit, the compositor redraws.
-// Returns the number of rectangles pushed to the window.
-int drawFrame();
+// One frame: the top screen and the pointer submit, the compositor redraws,
+// and the changed rectangles (if any) go to the window. Returns the number
+// of rectangles pushed to the window.
+int drawFrame(const LoopSystem& system = realLoopSystem());
 // Drains the event queue for the top screen, following the loop's rules.
 // Returns the number of events taken from the queue.
 int handleEvents(LoopState& state);
@@ -33,7 +49,8 @@ std::uint32_t restTime();
 // After a quiet pass, sleeps until input or until restTime() has passed
 // since the last update, when that is more than one step away.
 void restWhileQuiet(LoopState& state);
-// One pass: update, frame, events; false once the loop must end.
+// One pass: sleeps until the next 10 ms step is due, or updates, draws and
+// handles the queued events; false once the loop must end.
 bool runPass(LoopState& state);
 // Runs passes, resting between quiet ones, until the screen stack is empty or
 // the video surface is gone.

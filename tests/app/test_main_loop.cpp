@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include "app/main_loop.h"
 #include "core/settings.h"
@@ -38,6 +41,20 @@ protected:
     static void pushClick(Uint8 type, int x, int y) { sdltest::pushEvent(sdltest::mouseButton(type, x, y)); }
     static void pushKey(SDLKey key) { sdltest::pushEvent(sdltest::keyDown(key)); }
     static int queued() { return sdltest::queuedEvents(); }
+    // handleEvents under a watchdog that sends a quit to a loop still inside
+    // after `ms`, so a wrong wait fails the test instead of hanging the run;
+    // true when handleEvents returned by itself.
+    bool handleEventsWithin(std::uint32_t ms) {
+        std::atomic<bool> returned{false};
+        std::thread watchdog([&returned, ms] {
+            for (std::uint32_t t = 0; t < ms && !returned; t += 10) SDL_Delay(10);
+            if (!returned) push(SDL_QUIT);
+        });
+        handleEvents(state);
+        returned = true;
+        watchdog.join();
+        return !screensEmpty();
+    }
     int count(const std::string& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 
     std::vector<std::string> log;
@@ -116,25 +133,147 @@ TEST_F(MainLoopEvents, ActiveEventsCallTheFocusOperationsAndAreNotDispatched) {
     EXPECT_EQ(log, (std::vector<std::string>{"A:deactivated", "A:focusLost", "A:focusGained"}));
 }
 
+// The two keys arrive together while the loop waits.
 TEST_F(MainLoopEvents, WhileIconifiedTheLoopWaitsThenDrainsAsWoken) {
     state.appState.active = false;
-    pushKey(SDLK_a);
-    pushKey(SDLK_b);
-    handleEvents(state);  // returns only once the queue is empty again
-    EXPECT_EQ(count("A:event2"), 2);
+    std::thread sender([] {
+        SDL_Delay(50);
+        SDL_Event keys[2] = {sdltest::keyDown(SDLK_a), sdltest::keyDown(SDLK_b)};
+        SDL_PeepEvents(keys, 2, SDL_ADDEVENT, 0);
+    });
+    const bool returned = handleEventsWithin(5000);  // only once the queue is empty again
+    sender.join();
+    EXPECT_TRUE(returned) << "the loop went on waiting after the keys until the watchdog's quit";
+    EXPECT_EQ(count("A:event2"), 2) << "the loop did not wait for the keys or did not drain them";
     EXPECT_FALSE(state.woken);
 }
 
-TEST_F(MainLoopEvents, TheFirstPassSleepsAndALaterPassUpdatesWithTheWholeDelay) {
-    state.lastTick = SDL_GetTicks();
+// ---------------------------------------------------------------- Pacing
+
+// A clock that only the loop's sleep and the updates move, a sleep that
+// counts, and a window that counts the frames pushed to it.
+struct FakeSystem {
+    static inline std::uint32_t now = 0;
+    static inline int sleeps = 0;
+    static inline std::uint32_t slept = 0;
+    static inline int framesShown = 0;
+    static inline std::vector<SDL_Rect> shownRects;
+
+    static void reset(std::uint32_t at) {
+        now = at;
+        sleeps = 0;
+        slept = 0;
+        framesShown = 0;
+        shownRects.clear();
+    }
+    static LoopSystem system() {
+        return {[] { return now; },
+                [](std::uint32_t ms) {
+                    ++sleeps;
+                    slept += ms;
+                    now += ms;
+                },
+                [](SDL_Surface*, int count, SDL_Rect* rects) {
+                    ++framesShown;
+                    shownRects.assign(rects, rects + count);
+                }};
+    }
+};
+
+// A screen whose 50x50 square at (100, 100) changes colour with every update
+// (unless held still) and whose updates take `cost` ms of the clock.
+struct ChangingScreen : RecordingScreen {
+    using RecordingScreen::RecordingScreen;
+    void tick(std::uint32_t now, std::uint32_t dt) override {
+        RecordingScreen::tick(now, dt);
+        FakeSystem::now += cost;
+        if (!still) ++updates;
+    }
+    void draw(SDL_Surface* target) override {
+        RecordingScreen::draw(target);
+        const std::uint32_t colour = updates % 2 ? 0xFF0000FFu : 0x0000FFFFu;
+        displayList().submit(makeCmd(Rect(100, 100, 50, 50), kRect, kMatte, nullptr, colour, 255));
+    }
+    std::uint32_t cost = 0;
+    bool still = false;
+    int updates = 0;
+};
+
+class MainLoopPacing : public MainLoopEvents {
+protected:
+    void SetUp() override {
+        MainLoopEvents::SetUp();
+        clearScreens();
+        displayList().init(1024, 768, 8);
+        displayList().invalidate();
+        pushScreen(&changing);
+        log.clear();
+        FakeSystem::reset(1000);
+        state.system = FakeSystem::system();
+        state.lastTick = FakeSystem::now;
+    }
+    ChangingScreen changing{"C", &log};
+};
+
+TEST_F(MainLoopPacing, APassBeforeTheStepIsDueSleepsTheRestOfItAndDoesNothingElse) {
+    FakeSystem::now += 4;
     ASSERT_TRUE(runPass(state));
-    EXPECT_EQ(count("A:draw"), 0);  // dt < 10: nothing but the sleep
-    state.lastTick = SDL_GetTicks() - 1000;
+    EXPECT_EQ(FakeSystem::sleeps, 1);
+    EXPECT_EQ(FakeSystem::slept, 6u);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(FakeSystem::framesShown, 0);
+}
+
+TEST_F(MainLoopPacing, ALatePassUpdatesOnceWithTheWholeDelay) {
+    FakeSystem::now += 1000;
     ASSERT_TRUE(runPass(state));
-    ASSERT_FALSE(log.empty());
-    std::uint32_t dt = std::stoul(log.front().substr(std::string("A:tick").size()));
-    EXPECT_GE(dt, 1000u);  // not clamped
-    EXPECT_EQ(log[1], "A:draw");
+    EXPECT_EQ(log, (std::vector<std::string>{"C:tick1000", "C:draw"}));  // not clamped, not caught up
+    EXPECT_EQ(FakeSystem::sleeps, 0);
+}
+
+// Updates that take 3 ms leave 7 ms of each 10 ms step to sleep: a second
+// of passes is a hundred updates and a hundred sleeps of exactly what is
+// left, never a pass that finds nothing to do and asks again at once.
+TEST_F(MainLoopPacing, ASecondOfPassesUpdatesEveryTenMsAndSleepsWhatIsLeftOfEachStep) {
+    changing.cost = 3;
+    state.lastTick = FakeSystem::now - 10;  // a step is due at once
+    int passes = 0;
+    while (FakeSystem::now < 2000 && passes < 1000) {
+        ASSERT_TRUE(runPass(state));
+        ++passes;
+    }
+    ASSERT_GE(FakeSystem::now, 2000u) << "the clock stood still through " << passes << " passes: the loop spins";
+    EXPECT_EQ(count("C:tick10"), 100);
+    EXPECT_EQ(count("C:draw"), 100);
+    EXPECT_EQ(FakeSystem::sleeps, 100);
+    EXPECT_EQ(FakeSystem::slept, 700u);
+    EXPECT_EQ(passes, 200);
+}
+
+TEST_F(MainLoopPacing, EachDrawnPassPushesItsChangedRectanglesOnceAndAnUnchangedFrameNothing) {
+    FakeSystem::now += 10;
+    ASSERT_TRUE(runPass(state));  // everything is new after the invalidate
+    ASSERT_EQ(FakeSystem::framesShown, 1);
+
+    FakeSystem::now += 10;
+    ASSERT_TRUE(runPass(state));  // only the square changed
+    ASSERT_EQ(FakeSystem::framesShown, 2);
+    ASSERT_FALSE(FakeSystem::shownRects.empty());
+    int left = 1024, top = 768, right = 0, bottom = 0;
+    for (const SDL_Rect& r : FakeSystem::shownRects) {
+        left = std::min<int>(left, r.x);
+        top = std::min<int>(top, r.y);
+        right = std::max(right, r.x + r.w);
+        bottom = std::max(bottom, r.y + r.h);
+    }
+    EXPECT_TRUE(left <= 100 && top <= 100 && right >= 150 && bottom >= 150) << "the square is not pushed";
+    EXPECT_LT((right - left) * (bottom - top), 1024 * 768 / 4) << "more than the square's tiles are pushed";
+
+    changing.still = true;
+    FakeSystem::now += 10;
+    ASSERT_TRUE(runPass(state));  // drawn, but nothing changed
+    EXPECT_EQ(count("C:draw"), 3);
+    EXPECT_EQ(FakeSystem::framesShown, 2);
 }
 
 std::uint32_t firstTick(const std::vector<std::string>& log) {
@@ -146,7 +285,8 @@ std::uint32_t firstTick(const std::vector<std::string>& log) {
 TEST_F(MainLoopEvents, ThePassAfterABlockingWaitUpdatesByOneStepOnly) {
     state.appState.active = false;
     pushKey(SDLK_a);
-    handleEvents(state);  // the wait: iconified, so the loop blocks for the next event
+    // The wait: iconified, so the loop blocks for the next event.
+    ASSERT_TRUE(handleEventsWithin(5000)) << "the loop went on waiting after the key";
     state.appState.active = true;
     state.lastTick = SDL_GetTicks() - 60000;  // a minute away
     ASSERT_TRUE(runPass(state));

@@ -10,7 +10,9 @@
 #include "audio/audio_test_support.h"
 #include "audio/music.h"
 #include "audio/music_ctl.h"
+#include "audio/sound.h"
 #include "audio/sound_table.h"
+#include "core/settings.h"
 
 namespace {
 
@@ -246,6 +248,66 @@ TEST(MusicTable, PlayJobTimesComeFromTheTable) {
     forever.start();
     EXPECT_EQ(forever.remaining, MusicCtl::kForever);
     Mix_HaltMusic();
+}
+
+// ---------------------------------------------------------------- Sound disabled
+
+// With sound switched off for the whole program the controller leaves even
+// an open mixer alone: no track opens or starts (also one opened before), a
+// fade-out has nothing to wait for and ends at once, the volume goes nowhere
+// and effects stay silent.
+class SoundDisabled : public testing::Test {
+protected:
+    void SetUp() override {
+        audiotest::unloadTableMusic();
+        mixer_ = std::make_unique<audiotest::ScopedMixer>("dummy");
+        ASSERT_TRUE(mixer_->open());
+        settings().soundDisabled = true;
+    }
+    void TearDown() override {
+        settings().soundDisabled = false;
+        ctl_.clearJobs();
+        mixer_.reset();
+    }
+
+    std::unique_ptr<audiotest::ScopedMixer> mixer_;
+    MusicCtl ctl_;
+    std::vector<std::string> log_;
+};
+
+TEST_F(SoundDisabled, NoTrackOpensOrStarts) {
+    ctl_.playMenuMusic();
+    ctl_.play(gameTrack(0), 1, 0);
+    EXPECT_EQ(menuTrack()->music, nullptr);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    ctl_.clearJobs();
+
+    settings().soundDisabled = false;
+    loadMusic(gameTrack(1));
+    ASSERT_NE(gameTrack(1)->music, nullptr);
+    settings().soundDisabled = true;
+    ctl_.play(gameTrack(1), 1, 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "a track opened before sound was switched off";
+}
+
+TEST_F(SoundDisabled, AFadeOutEndsAtOnceAndTheQueueMovesOn) {
+    ctl_.fadeOut(300);
+    ctl_.enqueue(new ProbeJob(log_, "next", 1));
+    ctl_.tick(1010, 10);
+    EXPECT_TRUE(contains(log_, "next"));
+}
+
+TEST_F(SoundDisabled, TheVolumeAndTheEffectsStayAwayFromTheMixer) {
+    Mix_VolumeMusic(77);
+    ctl_.setVolume(0.5f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 77);
+
+    SoundRegistry registry;
+    Sound* click = registry.registerSound(".a/button_down.wav", 1.0f);
+    click->chunk = Mix_LoadWAV(click->path.c_str());
+    ASSERT_NE(click->chunk, nullptr);
+    playSound(click);
+    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 }  // namespace

@@ -29,6 +29,13 @@ boards_alike() {  # SHOT_A SHOT_B
     areas_alike "$1" "$2" $BOARD_AREA
 }
 
+# marks_undone NAME: a window shot whose cell MARKED is as empty as in the
+# shot FRESH.
+marks_undone() {
+    window_shot "$1"
+    areas_alike "$FRESH" "$SHOTS/$1.png" $MARKED
+}
+
 # game_field FILE FIELD: a field of a game file.
 game_field() {
     case "$2" in
@@ -62,7 +69,16 @@ type_cells() {
         LAST_CELL="$(( 29 + 72 * c )) $(( 60 + 72 * r )) 70 70"
     done
     move_to $OUT_OF_THE_WAY
-    sleep 3.5  # the cursor shows for 2 s and fades over 1 s
+    cursor_faded "typed-$1-$2" $LAST_CELL
+}
+
+# cursor_faded NAME LX LY W H: the board's cursor shows for 2 s after the
+# last key and then fades over 1 s, so the rectangle of the cell it is on
+# settles only after that (a time the game keeps; a busy game takes longer,
+# which the settling shows).
+cursor_faded() {
+    sleep 3
+    wait_for_still "$@"
 }
 
 # leave_board_after SECONDS NAME: stays on the board until SECONDS have passed
@@ -74,23 +90,24 @@ leave_board_after() {
     wait_for_screen "$2-menu" "$BG_MAIN_MENU"
 }
 
-change_player_to() {  # PREFIX SLOT
+change_player_to() {  # PREFIX SLOT (not the current player)
     click_at $MENU_CHANGE_PLAYER
-    wait_for_screen "$1-choose" "$BG_CHOOSE_PLAYER" 15 0.5
+    wait_for_screen "$1-choose" "$BG_CHOOSE_PLAYER" 0.5
     click_at $(player_row "$2")
-    sleep 0.5
+    wait_for_change "$1-chosen" "$SHOTS/$1-choose.png" $(player_mark "$2")
     click_at $LEAVE_BUTTON
     wait_for_screen "$1-menu" "$BG_MAIN_MENU"
 }
 
 create_player() {  # PREFIX SLOT NAME
     click_at $MENU_CHANGE_PLAYER
-    wait_for_screen "$1-choose" "$BG_CHOOSE_PLAYER" 15 0.5
+    wait_for_screen "$1-choose" "$BG_CHOOSE_PLAYER" 0.5
     click_at $(player_end_button "$2")
-    sleep 1
+    wait_for_dialog "$1-name-dialog" "$POPUP_NAME"
     type_text "$3"
     press Return
-    sleep 0.5
+    wait_for_screen "$1-dialog-closed" "$BG_CHOOSE_PLAYER" 0.5
+    wait_for_change "$1-created" "$SHOTS/$1-choose.png" $(player_name "$2")
     click_at $LEAVE_BUTTON
     wait_for_screen "$1-menu" "$BG_MAIN_MENU"
 }
@@ -102,11 +119,10 @@ create_player() {  # PREFIX SLOT NAME
 # count as givens.
 resume() {
     click_at $MENU_PLAY
-    wait_for_picture "$1-shown" .i/game/time_diff_bg.png 696 568 15 0.5
+    wait_for_picture "$1-shown" .i/game/time_diff_bg.png 696 568 0.5
     BOARD_SINCE=$(date +%s)
     move_to $OUT_OF_THE_WAY
-    sleep 3.5
-    window_shot "$1"
+    cursor_faded "$1" $BOARD_AREA
 }
 
 games_kept_journey() {  # PREFIX GEOMETRY
@@ -177,12 +193,10 @@ games_kept_journey() {  # PREFIX GEOMETRY
     # three marks of the last cell.
     for _ in 1 2 3; do click_at 846 307; done  # Undo
     move_to $OUT_OF_THE_WAY
-    sleep 0.5
-    window_shot "$p-restart-undone"
+    MARKED=$marked FRESH="$SHOTS/$p-ann-fresh.png" \
+        wait_until "the last cell is not empty after three undos" marks_undone "$p-restart-undone"
     boards_alike "$SHOTS/$p-restart-resumed.png" "$SHOTS/$p-restart-undone.png" \
         && fail "Undo did not take the last cell's pencil marks after the restart"
-    areas_alike "$SHOTS/$p-ann-fresh.png" "$SHOTS/$p-restart-undone.png" $marked \
-        || fail "the last cell is not empty after three undos"
     leave_board_after 1 "$p-restart-left"
     t3=$(game_field "$(game_file 0)" time)
     [ "$t3" -ge "$t2" ] && [ "$t3" -le $(( t2 + ($(date +%s) - since + 2) * 1000 )) ] \
@@ -190,11 +204,12 @@ games_kept_journey() {  # PREFIX GEOMETRY
 
     # ---- bob deleted: his game goes; cy in his slot starts afresh
     click_at $MENU_CHANGE_PLAYER
-    wait_for_screen "$p-delete-choose" "$BG_CHOOSE_PLAYER" 15 0.5
+    wait_for_screen "$p-delete-choose" "$BG_CHOOSE_PLAYER" 0.5
     click_at $(player_end_button 1)  # Delete bob
-    sleep 1
+    wait_for_dialog "$p-delete-question" "$POPUP_DELETE"
     click_at $DIALOG_YES
-    sleep 0.5
+    wait_for_screen "$p-delete-closed" "$BG_CHOOSE_PLAYER" 0.5
+    wait_for_change "$p-bob-gone" "$SHOTS/$p-delete-choose.png" $(player_name 1)
     click_at $LEAVE_BUTTON
     wait_for_screen "$p-bob-deleted" "$BG_MAIN_MENU"
     create_player "$p-cy" 1 cy

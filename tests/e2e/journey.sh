@@ -12,6 +12,10 @@ BG_DIFFICULTY=.i/game/choosedifficulty_bg.jpg
 BG_HOW_TO_PLAY=.i/menu/howtoplay_bg.jpg
 BG_HIGH_SCORES=.i/menu/highscores_bg.jpg
 BG_OPTIONS=.i/menu/options_bg.jpg
+# Dialog panels.
+POPUP_QUIT=.i/menu/popup_quit_bg.png
+POPUP_DELETE=.i/menu/popup_deleteplayer_bg.png
+POPUP_NAME=.i/menu/popup_typename_bg.png
 
 # Where things are on the logical plane.
 MENU_PLAY="512 211"
@@ -26,17 +30,21 @@ DIALOG_NO="673 511"
 WELCOME_LINE="112 690 800 50"   # the greeting under the main menu's buttons
 OUT_OF_THE_WAY="1010 10"        # a place for the pointer where nothing reacts
 
-# greeting_shot NAME: the main menu with the pointer off the greeting.
+# greeting_shot NAME: the main menu with the pointer off the greeting, once
+# the change-player strip under it has stopped changing.
 greeting_shot() {
     move_to $OUT_OF_THE_WAY
-    sleep 0.3
-    window_shot "$1"
+    wait_for_still "$1" $WELCOME_LINE
 }
-# Difficulty hot spots, 0 Easy .. 3 Hard.
+# Difficulty hot spots, 0 Easy .. 3 Hard, and where the chosen one's mark stands.
 difficulty_spot() { echo "$(( 185 + 165 * $1 + 80 )) 233"; }
+difficulty_mark() { echo "$(( 246 + 165 * $1 )) 334"; }
 # The row of player slot i and its create/delete button.
 player_row() { echo "426 $(( 208 + 101 * $1 ))"; }
 player_end_button() { echo "906 $(( 208 + 101 * $1 ))"; }
+# The rectangles of slot i's name and its current-player mark.
+player_name() { echo "129 $(( 163 + 101 * $1 + 15 )) 600 60"; }
+player_mark() { echo "50 $(( 163 + 101 * $1 + 10 )) 70 70"; }
 # Options: the sliders' tracks (knob left edge 361..640) and the two boxes.
 SLIDER_MUSIC_Y=304
 SLIDER_SOUND_Y=387
@@ -77,22 +85,27 @@ expect() {
 # The splash shows the logo on black, then the title fades in and, once its
 # loading pass is over, a click leads on. Waits for NEXT_BG after the click.
 through_splash_and_title() {  # PREFIX NEXT_BG
-    sleep 1
-    window_shot "$1-splash"
-    awk "BEGIN {exit !($(convert "$SHOTS/$1-splash.png" -format '%[fx:maxima]' info:) > 0.5)}" \
-        || fail "the splash shows no logo"
-    wait_for_screen "$1-title" "$BG_TITLE" 20
+    wait_until "$1: the splash shows no logo" splash_shown "$1-splash"
+    wait_for_screen "$1-title" "$BG_TITLE"
     # The loading pass ends with the pointer warped to the window's centre;
     # a click before that is not taken, so click until the screen changes,
     # at the top edge where the next screen has nothing to press.
-    local tries
-    for tries in $(seq 15); do
-        click_at 512 30
-        sleep 0.8
-        window_shot "$1-after-title"
-        below "$(differing "$SHOTS/$1-after-title.png" "$BG_TITLE" 0 0)" 0.25 || break
-    done
-    wait_for_screen "$1-after-title" "$2" 10
+    wait_until "$1: the title screen takes no click" click_leaves_title "$1-after-title"
+    wait_for_screen "$1-after-title" "$2"
+}
+
+# splash_shown NAME: a window shot with something bright on it (the logo).
+splash_shown() {
+    window_shot "$1"
+    awk "BEGIN {exit !($(convert "$SHOTS/$1.png" -format '%[fx:maxima]' info:) > 0.5)}"
+}
+
+# click_leaves_title NAME: a click on the title screen, then true once the
+# window no longer shows the title's background.
+click_leaves_title() {
+    click_at 512 30
+    window_shot "$1"
+    ! below "$(differing "$SHOTS/$1.png" "$BG_TITLE" 0 0)" 0.25
 }
 
 # Types a name on the new-player screen and continues to the main menu.
@@ -103,14 +116,14 @@ name_new_player() {  # PREFIX NAME
     wait_for_screen "$1-main-menu" "$BG_MAIN_MENU"
 }
 
-# Play, a difficulty, Continue; the how-to-play screen first (a new player
-# sees it), its leave button, then the play screen with a readable board.
-# The board's givens must be a puzzle of the shipped library of that level.
+# Play, a difficulty, Continue (the screen takes the two clicks in turn);
+# the how-to-play screen first (a new player sees it), its leave button,
+# then the play screen with a readable board. The board's givens must be a
+# puzzle of the shipped library of that level.
 play_to_board() {  # PREFIX DIFFICULTY
     click_at $MENU_PLAY
     wait_for_screen "$1-difficulty" "$BG_DIFFICULTY"
     click_at $(difficulty_spot "$2")
-    sleep 0.5  # longer than the double-click time
     window_shot "$1-difficulty-chosen"
     click_at $LEAVE_BUTTON
     wait_for_screen "$1-how-to-play" "$BG_HOW_TO_PLAY"
@@ -119,21 +132,16 @@ play_to_board() {  # PREFIX DIFFICULTY
 }
 
 # Solves the board on screen and checks the celebration over it.
+# Solves the board on screen and waits for the celebration over it.
 solve_and_celebrate() {  # PREFIX
     enter_solution
-    sleep 2.5  # the congratulations fade in
-    window_shot "$1-celebration"
-    local changed
-    changed=$(compare -metric AE -fuzz 10% "$SHOTS/$1-board.png[$(region 302 146 420 60)]" \
-        "$SHOTS/$1-celebration.png[$(region 302 146 420 60)]" null: 2>&1 || true)
-    [ "${changed%% *}" -gt $(( $(physical 420) * $(physical 60) / 4 )) ] \
-        || fail "$1: no congratulations over the board ($changed pixels changed)"
+    wait_for_celebration "$1-celebration"
 }
 
 # The hall of fame holds NAME with a time in row 0.
 check_hall_of_fame_file() {  # NAME DIFFICULTY
     local scores="$USER_FOLDER/highscores.dat" n
-    [ -f "$scores" ] || fail "no highscores.dat after a solve"
+    wait_until "no highscores.dat after a solve" test -s "$scores"
     n=$(u32_at "$scores" 4)
     expect "hall of fame row 0" "$(dd if="$scores" bs=1 skip=8 count=$(( n - 1 )) 2>/dev/null)" "$1"
     HOF_TIME=$(u32_at "$scores" $(( 8 + n )))
@@ -144,10 +152,9 @@ check_hall_of_fame_file() {  # NAME DIFFICULTY
 # Quit on the main menu, the question, its Quit button: the game ends with 0.
 quit_by_dialog() {  # PREFIX
     click_at $MENU_QUIT
-    sleep 1
-    window_shot "$1-quit-question"
+    wait_for_dialog "$1-quit-question" "$POPUP_QUIT"
     click_at $DIALOG_YES
-    wait_for_exit 10
+    wait_for_exit
     expect "exit status" "$GAME_RC" 0
 }
 
@@ -163,11 +170,6 @@ check_options_file() {  # FULLSCREEN SOUND MUSIC EFFECTS
     expect "options.dat effects" "$(u32_at "$f" 13)" "$4"
 }
 
-# below A B: true when the number A is less than B.
-below() {
-    awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'
-}
-
 # near WHAT ACTUAL WANTED: within 1 (a knob placed by a scaled click).
 near() {
     [ $(( $2 - $3 )) -le 1 ] && [ $(( $3 - $2 )) -le 1 ] || fail "$1 is $2, expected about $3"
@@ -175,12 +177,49 @@ near() {
 
 # still WHAT SECONDS: two shots SECONDS apart are the same but for a few
 # pixels (nothing moves; the glow of a particle differs only faintly, so the
-# comparison is strict).
+# comparison is strict). Seeing nothing move takes a span of time; a slow
+# game only moves less in it.
 still() {
     window_shot "$1-a"
     sleep "$2"
     window_shot "$1-b"
+    shots_alike "$SHOTS/$1-a.png" "$SHOTS/$1-b.png"
+}
+
+shots_alike() {
     local count
-    count=$(compare -metric AE -fuzz 2% "$SHOTS/$1-a.png" "$SHOTS/$1-b.png" null: 2>&1 || true)
+    count=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true)
     [ "${count%% *}" -le 100 ]
+}
+
+# moving WHAT: true once two window shots in a row differ by more than a few
+# pixels (something moves); false when nothing has moved by the deadline.
+moving() {
+    local start=$SECONDS
+    window_shot "$1-a"
+    while [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ]; do
+        window_shot "$1-b"
+        shots_alike "$SHOTS/$1-a.png" "$SHOTS/$1-b.png" || return 0
+        mv "$SHOTS/$1-b.png" "$SHOTS/$1-a.png"
+    done
+    return 1
+}
+
+# arrives_at_once NAME FROM_BG TO_BG: polls window shots until TO_BG stands;
+# false when two shots in a row showed neither background (a fade between
+# them), true when every shot showed one or the other.
+arrives_at_once() {
+    local start=$SECONDS between=0
+    while :; do
+        window_shot "$1"
+        below "$(differing "$SHOTS/$1.png" "$3" 0 0)" 0.25 && return 0
+        if below "$(differing "$SHOTS/$1.png" "$2" 0 0)" 0.25; then
+            between=0
+        else
+            between=$(( between + 1 ))
+            [ "$between" -lt 2 ] || return 1
+        fi
+        [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: $3 never arrived"
+        game_alive "$1"
+    done
 }

@@ -2,8 +2,17 @@
 # game binary run from the installation data with a throw-away user folder,
 # screenshots and window queries.
 # Usage from a test: source lib.sh; e2e_init "$@"; start_desktop 1920x1080; ...
+#
+# Nothing here waits a fixed time for something to happen: every wait polls
+# for what it needs (a window, a screen's picture, a file) until a deadline,
+# E2E_DEADLINE seconds (60) unless said otherwise, so a slow machine makes a
+# test slower, never red. The few short sleeps left pace the input as a
+# person would (a pointer that arrives before it clicks) or keep a minimum
+# time the game asks for (the double-click time, a dialog's deaf moment).
 
 set -euo pipefail
+
+E2E_DEADLINE=${E2E_DEADLINE:-60}
 
 e2e_init() {
     GAME_BIN=$(readlink -f "$1")
@@ -34,6 +43,24 @@ fail() {
     exit 1
 }
 
+# game_alive WHAT: fails when the game has exited.
+game_alive() {
+    [ -z "$GAME_PID" ] || kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game exited: $(cat "$WORK/game.err")"
+}
+
+# wait_until WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# fails naming WHAT once E2E_DEADLINE seconds have passed (WAIT_SECONDS=N
+# before the call sets another deadline).
+wait_until() {
+    local what=$1 limit=${WAIT_SECONDS:-$E2E_DEADLINE} start=$SECONDS
+    shift
+    until "$@"; do
+        [ $(( SECONDS - start )) -lt "$limit" ] || fail "$what (waited $limit s)"
+        game_alive "$what"
+        sleep 0.1
+    done
+}
+
 # start_desktop WxH: a fresh Xvfb on a free display number.
 start_desktop() {
     stop_desktop
@@ -41,19 +68,15 @@ start_desktop() {
     rm -f "$fdfile"
     Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fdfile" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
-    for _ in $(seq 100); do
-        [ -s "$fdfile" ] && break
-        sleep 0.05
-    done
-    [ -s "$fdfile" ] || fail "Xvfb did not start"
+    wait_until "Xvfb did not start" test -s "$fdfile"
     export DISPLAY=":$(head -n1 "$fdfile")"
     # Only hand the desktop over once it answers: a game that cannot reach
     # the X server at start-up falls back to other video drivers.
-    for _ in $(seq 100); do
-        xwininfo -root >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "Xvfb on $DISPLAY does not answer"
+    wait_until "Xvfb on $DISPLAY does not answer" desktop_answers
+}
+
+desktop_answers() {
+    xwininfo -root >/dev/null 2>&1
 }
 
 stop_desktop() {
@@ -71,19 +94,19 @@ start_game() {
     wait_for_window
 }
 
-# wait_for_window: until the game's window is mapped (or 30 s).
+# wait_for_window: until the game's window is mapped; GAME_WINDOW is its id.
 wait_for_window() {
-    for _ in $(seq 600); do
-        if xdotool search --name "Quorvane - Velmora Sudoku!" >/dev/null 2>&1; then
-            GAME_WINDOW=$(xdotool search --name "Quorvane - Velmora Sudoku!" | head -n1)
-            return 0
+    local start=$SECONDS
+    until GAME_WINDOW=$(xdotool search --name "Quorvane - Velmora Sudoku!" 2>/dev/null | head -n1) &&
+        [ -n "$GAME_WINDOW" ]; do
+        game_alive "waiting for the window"
+        if [ $(( SECONDS - start )) -ge "$E2E_DEADLINE" ]; then
+            echo "windows on $DISPLAY:" >&2
+            xwininfo -root -tree >&2 || true
+            fail "no game window appeared on $DISPLAY: $(cat "$WORK/game.err")"
         fi
-        kill -0 "$GAME_PID" 2>/dev/null || fail "the game exited early: $(cat "$WORK/game.err")"
         sleep 0.05
     done
-    echo "windows on $DISPLAY:" >&2
-    xwininfo -root -tree >&2 || true
-    fail "no game window appeared on $DISPLAY: $(cat "$WORK/game.err")"
 }
 
 # window_geometry: "WxH+X+Y" of the game window as X sees it.
@@ -91,16 +114,14 @@ window_geometry() {
     xwininfo -id "$GAME_WINDOW" | awk '/-geometry/ {print $2}'
 }
 
-# wait_for_geometry WxH+X+Y: until the window has that geometry (5 s); a busy
-# X server may place and size the window a moment after mapping it.
+# wait_for_geometry WxH+X+Y: until the window has that geometry; a busy X
+# server may place and size the window a moment after mapping it.
 wait_for_geometry() {
-    local geometry
-    for _ in $(seq 50); do
-        geometry=$(window_geometry)
-        [ "$geometry" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "the window is $geometry, expected $1"
+    wait_until "the window is $(window_geometry), expected $1" has_geometry "$1"
+}
+
+has_geometry() {
+    [ "$(window_geometry)" = "$1" ]
 }
 
 # is_full_screen: SDL draws into a child window that it moves under its own
@@ -110,13 +131,17 @@ is_full_screen() {
     ! xwininfo -id "$GAME_WINDOW" -children | grep -q '^ *[1-9][0-9]* child'
 }
 
+is_windowed() {
+    ! is_full_screen
+}
+
 window_title() {
     xdotool getwindowname "$GAME_WINDOW"
 }
 
 # screenshot NAME: the whole desktop into $SHOTS/NAME.png.
 screenshot() {
-    import -window root "$SHOTS/$1.png"
+    import -window root -define png:compression-level=1 "$SHOTS/$1.png"
 }
 
 # pixel X Y FILE: the "R,G,B" of one pixel of a screenshot.
@@ -132,16 +157,17 @@ quit_game() {
     GAME_PID=""
 }
 
-# wait_for_exit SECONDS: until the game ends by itself; the status lands in GAME_RC.
+# wait_for_exit: until the game ends by itself; the status lands in GAME_RC.
 wait_for_exit() {
-    for _ in $(seq $(( $1 * 20 ))); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && fail "the game did not exit within $1 s"
+    local pid=$GAME_PID
+    GAME_PID=""  # its exit is what is awaited here
+    wait_until "the game did not exit" game_gone "$pid"
     GAME_RC=0
-    wait "$GAME_PID" || GAME_RC=$?
-    GAME_PID=""
+    wait "$pid" || GAME_RC=$?
+}
+
+game_gone() {
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # trace WHAT: with E2E_TIMING set, the seconds since the test began and WHAT.
@@ -216,7 +242,9 @@ type_text() {
 # window_shot NAME: the window alone into $SHOTS/NAME.png (physical pixels).
 window_shot() {
     window_layout
-    import -window root -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage "$SHOTS/$1.png"
+    # The fastest PNG compression: a poll takes a shot every few tenths of a second.
+    import -window root -crop "${WIN_W}x${WIN_H}+${WIN_X}+${WIN_Y}" +repage -define png:compression-level=1 \
+        "$SHOTS/$1.png"
 }
 
 # region LX LY W H: a logical rectangle as an ImageMagick geometry inside a
@@ -253,31 +281,80 @@ differing() {
     awk -v c="${count%% *}" -v n=$(( w * h )) 'BEGIN {printf "%.3f", c / n}'
 }
 
-# wait_for_picture NAME PICTURE LX LY [SECONDS [SHARE]]: polls window shots
-# until at most SHARE (0.25) of the picture's rectangle differs from it in two
-# shots in a row that differ alike, i.e. the screen with that background (or
-# panel) stands there and has finished fading in. The last shot stays in
+# wait_for_picture NAME PICTURE LX LY [SHARE]: polls window shots until at
+# most SHARE (0.25) of the picture's rectangle differs from it in two shots in
+# a row that differ alike, i.e. the screen with that background (or panel)
+# stands there and has finished fading in. The last shot stays in
 # $SHOTS/NAME.png.
 wait_for_picture() {
-    local deadline=$(( $(date +%s) + ${5:-15} )) share previous=2
+    local start=$SECONDS share previous=2
     while :; do
         window_shot "$1"
         share=$(differing "$SHOTS/$1.png" "$2" "$3" "$4")
-        if awk -v s="$share" -v p="$previous" -v m="${6:-0.25}" \
+        if awk -v s="$share" -v p="$previous" -v m="${5:-0.25}" \
             'BEGIN {d = s - p; if (d < 0) d = -d; exit !(s <= m && d < 0.01)}'; then
             trace "$1"
             return 0
         fi
         previous=$share
-        [ "$(date +%s)" -lt "$deadline" ] || fail "$1: $2 not on screen (share differing $share)"
-        kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game exited: $(cat "$WORK/game.err")"
-        sleep 0.15
+        [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: $2 not on screen (share differing $share)"
+        game_alive "$1"
+        sleep 0.1
     done
 }
 
-# wait_for_screen NAME BACKGROUND [SECONDS [SHARE]]: a full-window background.
+# wait_for_screen NAME BACKGROUND [SHARE]: a full-window background.
 wait_for_screen() {
-    wait_for_picture "$1" "$2" 0 0 "${3:-15}" "${4:-0.25}"
+    wait_for_picture "$1" "$2" 0 0 "${3:-0.25}"
+}
+
+# wait_for_dialog NAME PANEL: a dialog's panel picture (784x420 at logical
+# (120, 162), its buttons and text over it) stands on the dimmed screen; then
+# the half second in which a question ignores input, so the answer counts.
+wait_for_dialog() {
+    wait_for_picture "$1" "$2" 120 162 0.35
+    sleep 0.6
+}
+
+# wait_for_change NAME BEFORE LX LY W H [SHARE]: polls window shots until
+# more than SHARE (0.02) of the logical rectangle differs from the shot BEFORE.
+wait_for_change() {
+    local start=$SECONDS share
+    while :; do
+        window_shot "$1"
+        share=$(region_difference "$2" "$SHOTS/$1.png" "$3" "$4" "$5" "$6")
+        if below "${7:-0.02}" "$share"; then
+            trace "$1"
+            return 0
+        fi
+        [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: nothing changed at $3,$4 ${5}x$6 (share $share)"
+        game_alive "$1"
+        sleep 0.1
+    done
+}
+
+# wait_for_still NAME LX LY W H: polls window shots until the logical
+# rectangle looks the same in two shots in a row (a fade or a hover look
+# has settled); the last shot stays in $SHOTS/NAME.png.
+wait_for_still() {
+    local start=$SECONDS
+    window_shot "$1"
+    while :; do
+        sleep 0.2
+        mv "$SHOTS/$1.png" "$WORK/still-previous.png"
+        window_shot "$1"
+        if same_region "$WORK/still-previous.png" "$SHOTS/$1.png" "$2" "$3" "$4" "$5"; then
+            trace "$1"
+            return 0
+        fi
+        [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: $2,$3 ${4}x$5 never settled"
+        game_alive "$1"
+    done
+}
+
+# below A B: true when the number A is less than B.
+below() {
+    awk -v a="$1" -v b="$2" 'BEGIN {exit !(a < b)}'
 }
 
 # same_region SHOT_A SHOT_B LX LY W H: true when the rectangle looks the same
@@ -335,6 +412,35 @@ byte_at() {
 }
 
 # ---- The board ---------------------------------------------------------------
+# on_play_screen SHOT: the play screen's black bars above and below its
+# background, and a lit board between them.
+on_play_screen() {
+    [ "$(pixel $(physical 512) $(physical 10) "$1")" = 0,0,0 ] &&
+        [ "$(pixel $(physical 512) $(physical 760) "$1")" = 0,0,0 ] &&
+        awk -v b="$(convert "$1[$(region 29 60 640 640)]" -colorspace Gray -format "%[fx:mean]" info:)" \
+            'BEGIN {exit !(b > 0.1)}'
+}
+
+# wait_for_play_screen NAME: polls window shots until the play screen
+# stands, its board alike in two shots in a row (faded in).
+wait_for_play_screen() {
+    local start=$SECONDS
+    rm -f "$WORK/play-previous.png"
+    while :; do
+        window_shot "$1"
+        if on_play_screen "$SHOTS/$1.png"; then
+            if [ -f "$WORK/play-previous.png" ] &&
+                same_region "$WORK/play-previous.png" "$SHOTS/$1.png" 29 60 640 640; then
+                trace "$1"
+                return 0
+            fi
+            cp "$SHOTS/$1.png" "$WORK/play-previous.png"
+        fi
+        [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: no play screen"
+        game_alive "$1"
+        sleep 0.1
+    done
+}
 READ_BOARD="${E2E_READ_BOARD:-}"
 
 # read_board SHOT [LIBRARY]: prints "givens ..." and "solution ..." for the
@@ -349,7 +455,7 @@ read_board() {
 # wait_for_board NAME [LIBRARY]: polls window shots until the givens can be
 # read and have one solution; GIVENS and SOLUTION hold the 81-character rows.
 wait_for_board() {
-    local deadline=$(( $(date +%s) + 15 )) out
+    local start=$SECONDS out
     while :; do
         window_shot "$1"
         if out=$(read_board "$SHOTS/$1.png" "${2:-}" 2>"$WORK/read_board.err"); then
@@ -358,9 +464,17 @@ wait_for_board() {
             trace "$1"
             return 0
         fi
-        [ "$(date +%s)" -lt "$deadline" ] || fail "$1: no board could be read: $out $(cat "$WORK/read_board.err")"
-        sleep 0.3
+        [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: no board could be read: $out $(cat "$WORK/read_board.err")"
+        game_alive "$1"
+        sleep 0.1
     done
+}
+
+# wait_for_celebration NAME: the congratulations picture stands on its plate
+# where the board's top rows were. It shows half a second after the dialog
+# opened, when the dialog also begins to take input.
+wait_for_celebration() {
+    wait_for_picture "$1" .i/game/congrats.png 302 146 0.3
 }
 
 # enter_solution: clicks every open cell and types its digit from SOLUTION.

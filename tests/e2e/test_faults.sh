@@ -30,9 +30,9 @@ silent_run() {
         name_new_player "$1" eve
     fi
     press Escape
-    sleep 0.5
+    wait_for_dialog "$1-quit-question" "$POPUP_QUIT"
     press Return
-    wait_for_exit 10
+    wait_for_exit
     expect "$1: exit status" "$GAME_RC" 0
     if [ -n "${3:-}" ]; then
         [ -s "$WORK/game.err" ] || fail "$1: nothing said on stderr"
@@ -96,23 +96,19 @@ wait_for_screen no-lib-difficulty "$BG_DIFFICULTY"
 click_at $LEAVE_BUTTON
 wait_for_screen no-lib-how-to-play "$BG_HOW_TO_PLAY"
 click_at $LEAVE_BUTTON
-sleep 2
-window_shot no-lib-board
+wait_for_play_screen no-lib-board
 givens=$(read_board "$SHOTS/no-lib-board.png" 2>/dev/null | awk '/^givens/ {print $2}' || true)
 expect "no-lib: givens" "$givens" "$(printf '.%.0s' $(seq 81))"
 click_at $(( 29 + 35 )) $(( 60 + 35 ))
 press 7
 move_to $OUT_OF_THE_WAY
-sleep 0.5
-window_shot no-lib-typed
-same_region "$SHOTS/no-lib-board.png" "$SHOTS/no-lib-typed.png" 29 60 70 70 \
-    && fail "no-lib: the digit typed into the empty grid does not show"
+wait_for_change no-lib-typed "$SHOTS/no-lib-board.png" 29 60 70 70 0.05
 press Escape
 wait_for_screen no-lib-menu "$BG_MAIN_MENU"
 press Escape
-sleep 0.5
+wait_for_dialog no-lib-quit-question "$POPUP_QUIT"
 press Return
-wait_for_exit 10
+wait_for_exit
 expect "no-lib: exit status" "$GAME_RC" 0
 [ ! -s "$WORK/game.err" ] || fail "no-lib: the game said on stderr: $(cat "$WORK/game.err")"
 echo "no puzzle libraries: ok"

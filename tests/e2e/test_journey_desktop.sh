@@ -23,12 +23,11 @@ name_new_player d1 cy
 click_at $MENU_PLAY
 wait_for_screen d1-difficulty "$BG_DIFFICULTY"
 move_to $(difficulty_spot 0)
-sleep 0.2
+sleep 0.2  # the pointer rests a moment before the clicks
 xdotool click --repeat 2 --delay 120 1
 wait_for_screen d1-how-to-play "$BG_HOW_TO_PLAY"
 click_at 148 719  # "Show this before every new game"
-sleep 0.3
-window_shot d1-how-to-play-unchecked
+wait_for_change d1-how-to-play-unchecked "$SHOTS/d1-how-to-play.png" 13 692 40 40 0.1
 click_at $LEAVE_BUTTON
 wait_for_board d1-board "$RESOURCES/data/0.dat"
 solve_and_celebrate d1
@@ -51,14 +50,14 @@ is_full_screen || fail "the first run on a 1024x768 desktop is not full screen"
 click_at $MENU_OPTIONS
 wait_for_screen d1-options "$BG_OPTIONS"
 click_at $BOX_WINDOW
+wait_until "still full screen after choosing the window" is_windowed
 wait_for_screen d1-options-window "$BG_OPTIONS"
-is_full_screen && fail "still full screen after choosing the window"
 click_at $BOX_FULL_SCREEN
+wait_until "not full screen after choosing it again" is_full_screen
 wait_for_screen d1-options-full-screen "$BG_OPTIONS"
-is_full_screen || fail "not full screen after choosing it again"
 click_at $BOX_WINDOW
+wait_until "still full screen after choosing the window again" is_windowed
 wait_for_screen d1-options-window-again "$BG_OPTIONS"
-is_full_screen && fail "still full screen after choosing the window again"
 click_at $LEAVE_BUTTON
 wait_for_screen d1-menu-window "$BG_MAIN_MENU"
 greeting_shot d1-greeting-window
@@ -85,11 +84,11 @@ echo "greeting: first run $left1+$width1, second start $left2+$width2 (logical)"
 # cy's Easy game from the first run is still there; Change Difficulty gives
 # it up for the selection.
 click_at $MENU_PLAY
-wait_for_picture d2-resumed .i/game/time_diff_bg.png 696 568 15 0.5  # the play screen's time panel
+wait_for_picture d2-resumed .i/game/time_diff_bg.png 696 568 0.5  # the play screen's time panel
 click_at 848 412  # Change Difficulty
 wait_for_screen d2-difficulty "$BG_DIFFICULTY"
 click_at $(difficulty_spot 3)
-sleep 0.5
+wait_for_change d2-difficulty-chosen "$SHOTS/d2-difficulty.png" $(difficulty_mark 3) 40 40 0.1
 click_at $LEAVE_BUTTON
 wait_for_board d2-board "$RESOURCES/data/3.dat"
 solve_and_celebrate d2

@@ -23,8 +23,7 @@ name_new_player w1 ada
 greeting_shot w1-greeting-ada
 # Effects at full: the buttons' particles move while the pointer rests on one.
 move_to $MENU_HIGH_SCORES
-sleep 0.5
-still w1-menu-hover 0.3 && fail "no particles move on a lit main-menu button"
+moving w1-menu-hover || fail "no particles move on a lit main-menu button"
 
 # ---- a Medium game, solved
 play_to_board w1 1
@@ -34,8 +33,7 @@ echo "solved in $HOF_TIME ms"
 # The whole celebration: a first solve is a new rank and enters the hall of
 # fame, so the 400x90 OK button comes last, at (312, 429), some 6 s after the
 # solve.
-sleep 4.5
-window_shot w1-celebration-ok
+wait_for_picture w1-celebration-ok .i/game/congrats2.png 312 429 0.3
 click_at 512 474  # OK closes the celebration; the next puzzle is dealt
 wait_for_board w1-next-board "$RESOURCES/data/1.dat"
 press Escape
@@ -52,29 +50,27 @@ wait_for_screen w1-menu-after-scores "$BG_MAIN_MENU"
 
 # ---- a second player, switching back, deleting the second
 click_at $MENU_CHANGE_PLAYER
-wait_for_screen w1-choose-player "$BG_CHOOSE_PLAYER" 15 0.5
+wait_for_screen w1-choose-player "$BG_CHOOSE_PLAYER" 0.5
 click_at $(player_end_button 1)  # Create in the free slot 1
-sleep 1
-window_shot w1-name-dialog
+wait_for_dialog w1-name-dialog "$POPUP_NAME"
 type_text bo
 press Return
-sleep 0.5
-window_shot w1-bo-created
+wait_for_screen w1-name-dialog-closed "$BG_CHOOSE_PLAYER" 0.5
+wait_for_change w1-bo-created "$SHOTS/w1-choose-player.png" $(player_name 1)
 click_at $LEAVE_BUTTON
 wait_for_screen w1-menu-bo "$BG_MAIN_MENU"
 greeting_shot w1-greeting-bo
 same_region "$SHOTS/w1-greeting-ada.png" "$SHOTS/w1-greeting-bo.png" $WELCOME_LINE \
     && fail "the main menu still greets ada after bo was created"
 click_at $MENU_CHANGE_PLAYER
-wait_for_screen w1-choose-again "$BG_CHOOSE_PLAYER" 15 0.5
+wait_for_screen w1-choose-again "$BG_CHOOSE_PLAYER" 0.5
 click_at $(player_row 0)  # ada again
-sleep 0.5
+wait_for_change w1-ada-chosen "$SHOTS/w1-choose-again.png" $(player_mark 0)
 click_at $(player_end_button 1)  # Delete bo
-sleep 1
-window_shot w1-delete-question
+wait_for_dialog w1-delete-question "$POPUP_DELETE"
 click_at $DIALOG_YES
-sleep 0.5
-window_shot w1-bo-deleted
+wait_for_screen w1-delete-closed "$BG_CHOOSE_PLAYER" 0.5
+wait_for_change w1-bo-deleted "$SHOTS/w1-choose-again.png" $(player_name 1)
 click_at $LEAVE_BUTTON
 wait_for_screen w1-menu-ada-again "$BG_MAIN_MENU"
 greeting_shot w1-greeting-ada-again
@@ -88,23 +84,18 @@ click_at "$(slider_x 0.3)" $SLIDER_MUSIC_Y
 click_at "$(slider_x 0.5)" $SLIDER_SOUND_Y
 click_at 361 $SLIDER_EFFECTS_Y
 move_to $OUT_OF_THE_WAY
-sleep 0.3
-window_shot w1-options-changed
+wait_for_still w1-options-changed 340 280 340 230
 click_at $LEAVE_BUTTON
-check_options_file 0 50 30 0
 # Effects at 0: screens change at once, without a fade, and the lit button
 # sends no particles.
-sleep 0.3
-window_shot w1-menu-at-once
-below "$(differing "$SHOTS/w1-menu-at-once.png" "$BG_MAIN_MENU" 0 0)" 0.25 \
+arrives_at_once w1-menu-at-once "$BG_OPTIONS" "$BG_MAIN_MENU" \
     || fail "the main menu fades in although the effects level is 0"
+check_options_file 0 50 30 0
 move_to $MENU_HIGH_SCORES
-sleep 0.5
-still w1-menu-still 0.3 || fail "something moves on the main menu at effects level 0"
+wait_for_still w1-menu-lit 313 367 398 96
+still w1-menu-still 0.5 || fail "something moves on the main menu at effects level 0"
 click_at $MENU_HELP
-sleep 0.3
-window_shot w1-help-at-once
-below "$(differing "$SHOTS/w1-help-at-once.png" "$BG_HOW_TO_PLAY" 0 0)" 0.25 \
+arrives_at_once w1-help-at-once "$BG_MAIN_MENU" "$BG_HOW_TO_PLAY" \
     || fail "the how-to-play screen fades in although the effects level is 0"
 press Escape
 wait_for_screen w1-menu-before-quit "$BG_MAIN_MENU"
@@ -129,16 +120,15 @@ same_region "$SHOTS/w1-greeting-ada.png" "$SHOTS/w2-greeting.png" $WELCOME_LINE 
 click_at $MENU_OPTIONS
 wait_for_screen w2-options-shown "$BG_OPTIONS"
 move_to $OUT_OF_THE_WAY
-sleep 0.3
-window_shot w2-options
+wait_for_still w2-options 340 280 340 230
 same_region "$SHOTS/w1-options-changed.png" "$SHOTS/w2-options.png" 340 280 340 230 \
     || fail "the sliders are not where they were left"
 press Escape
 wait_for_screen w2-menu "$BG_MAIN_MENU"
 press Escape
-sleep 0.5
+wait_for_dialog w2-quit-question "$POPUP_QUIT"
 press Return
-wait_for_exit 10
+wait_for_exit
 expect "exit status" "$GAME_RC" 0
 cmp -s "$USER_FOLDER/options.dat" "$WORK/options-after-first-run.dat" || fail "options.dat changed by a look"
 for i in 0 1 2 3 4; do

@@ -4,6 +4,7 @@
 # rules, the box there is unchecked, Escape returns, and the quit question
 # answered with Return saves the players and ends the game with status 0.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
 
 # A player "ann" in slot 0 who wants the rules shown (a short profile file:
@@ -18,36 +19,23 @@ show_how_to_play_byte() {
     od -An -tu1 -j22 -N1 "$USER_FOLDER/player0.dat" | tr -d ' '
 }
 
-# Largest channel value of a screenshot, 0..1 (0 = all black).
-brightest() {
-    convert "$SHOTS/$1.png" -format '%[fx:maxima]' info:
-}
-
 start_desktop 1024x768
 write_player
 [ "$(show_how_to_play_byte)" = 1 ] || fail "the test profile is not as meant"
 start_game
-sleep 1.5
-screenshot splash
-awk "BEGIN {exit !($(brightest splash) > 0.5)}" || fail "the splash shows no logo"
-sleep 5  # the rest of the splash, the fade in and the loading pass
-screenshot title
-xdotool mousemove 512 384 click 1
-sleep 1.5
-screenshot main-menu
-xdotool mousemove 512 510 sleep 0.1 mousemove 512 517 click 1
-sleep 1.5
-screenshot how-to-play
-xdotool mousemove 120 715 click 1  # the caption beside the box
-sleep 0.3
-screenshot how-to-play-unchecked
-xdotool key Escape
-sleep 1.5
-xdotool key Escape
-sleep 0.8
-screenshot quit-question
-xdotool key Return
-wait_for_exit 10
+wait_for_geometry 1024x768+0+0
+window_layout
+through_splash_and_title menus "$BG_MAIN_MENU"
+click_at $MENU_HELP
+wait_for_screen how-to-play "$BG_HOW_TO_PLAY"
+click_at 120 715  # the caption beside the box
+wait_for_change how-to-play-unchecked "$SHOTS/how-to-play.png" 13 692 40 40 0.1
+press Escape
+wait_for_screen main-menu "$BG_MAIN_MENU"
+press Escape
+wait_for_dialog quit-question "$POPUP_QUIT"
+press Return
+wait_for_exit
 [ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
 [ "$(show_how_to_play_byte)" = 0 ] || fail "the unchecked box was not saved for the player"
 echo "menus: ok"

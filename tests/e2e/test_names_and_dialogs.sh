@@ -15,6 +15,26 @@ brightness_at() {  # SHOT LX LY W H
 }
 
 NAME_AROUND_THE_FIRST_LETTER="480 330 64 40"
+NAME_FIELD="400 320 224 50"
+
+# name_width NAME: a window shot and the logical width of the bright text in
+# the name field (the caret alone is a few pixels wide, with a letter more).
+name_width() {
+    local w
+    window_shot "$1"
+    read -r _ w < <(text_extent "$SHOTS/$1.png" $NAME_FIELD)
+    echo "${w:-0}"
+}
+letter_shown() { [ "$(name_width "$1")" -ge 14 ]; }
+letter_gone() { [ "$(name_width "$1")" -lt 10 ]; }
+# rectangle_as_in SHOT_BEFORE NAME LX LY W H: a window shot in which the
+# logical rectangle looks as in SHOT_BEFORE.
+rectangle_as_in() {
+    local before=$1 name=$2
+    shift 2
+    window_shot "$name"
+    same_region "$before" "$SHOTS/$name.png" "$@"
+}
 
 start_desktop 1920x1080
 start_game
@@ -24,10 +44,11 @@ through_splash_and_title n "$BG_NEW_PLAYER"
 
 # ---- a capital is a glyph of its own, not the lower-case one
 type_text a
-window_shot n-lower
+wait_until "the typed a does not show" letter_shown n-lower
 press BackSpace
+wait_until "the a stays after BackSpace" letter_gone n-cleared
 type_text A
-window_shot n-upper
+wait_until "the typed A does not show" letter_shown n-upper
 # Drawn with the lower-case glyph, both shots would be the same.
 below "$(region_difference "$SHOTS/n-lower.png" "$SHOTS/n-upper.png" $NAME_AROUND_THE_FIRST_LETTER)" 0.01 \
     && fail "an upper-case A is drawn like a lower-case one"
@@ -46,21 +67,17 @@ wait_for_screen n-options "$BG_OPTIONS"
 move_to $OUT_OF_THE_WAY
 press Escape
 wait_for_screen n-menu-again "$BG_MAIN_MENU"
-sleep 0.6  # longer than any glow takes to fade
-window_shot n-menu-again
-same_region "$SHOTS/n-greeting.png" "$SHOTS/n-menu-again.png" 312 265 400 96 \
-    || fail "the Options button is still lit on the menu it was clicked on"
+wait_until "the Options button is still lit on the menu it was clicked on" \
+    rectangle_as_in "$SHOTS/n-greeting.png" n-menu-again 312 265 400 96
 echo "buttons plain on the way back: ok"
 
 # ---- Escape in the name dialog creates nobody
 click_at $MENU_CHANGE_PLAYER
-wait_for_screen n-players "$BG_CHOOSE_PLAYER" 15 0.5
+wait_for_screen n-players-shown "$BG_CHOOSE_PLAYER" 0.5
 move_to $OUT_OF_THE_WAY
-sleep 0.6
-window_shot n-players
+wait_for_still n-players 41 163 945 505
 click_at $(player_end_button 2)
-sleep 0.8
-window_shot n-name-dialog
+wait_for_dialog n-name-dialog "$POPUP_NAME"
 # Beside the dialog the rows' end buttons are clearly darker than before.
 before=$(brightness_at "$SHOTS/n-players.png" 910 480 60 60)
 during=$(brightness_at "$SHOTS/n-name-dialog.png" 910 480 60 60)
@@ -68,23 +85,21 @@ awk -v a="$during" -v b="$before" 'BEGIN {exit !(a < b * 0.5)}' \
     || fail "the name dialog leaves the buttons beside it bright ($during against $before)"
 press Escape
 move_to $OUT_OF_THE_WAY
-sleep 0.6
-window_shot n-after-escape
-same_region "$SHOTS/n-players.png" "$SHOTS/n-after-escape.png" 41 $(( 163 + 2 * 101 )) 945 90 \
-    || fail "Escape in the name dialog changed row 2"
+wait_until "Escape in the name dialog changed row 2" \
+    rectangle_as_in "$SHOTS/n-players.png" n-after-escape 41 $(( 163 + 2 * 101 )) 945 90
 echo "Escape cancels the new player: ok"
 
 # ---- the delete question over the player screen, naming its player
 click_at $(player_end_button 1)
-sleep 0.8
+wait_for_dialog n-bo-dialog "$POPUP_NAME"
 type_text Bo
 press Return
-sleep 0.5
+wait_for_screen n-bo-dialog-closed "$BG_CHOOSE_PLAYER" 0.5
+wait_for_change n-bo "$SHOTS/n-after-escape.png" $(player_name 1)
 click_at $(player_row 0)  # Ann Lee again, so that Bo can be deleted
-sleep 0.5
+wait_for_change n-ann-again "$SHOTS/n-bo.png" $(player_mark 0)
 click_at $(player_end_button 1)
-sleep 1
-window_shot n-delete-question
+wait_for_dialog n-delete-question "$POPUP_DELETE"
 # The panel is the panel picture: nothing of the rows shows through it.
 below "$(differing "$SHOTS/n-delete-question.png" .i/menu/popup_deleteplayer_bg.png 120 162)" 0.25 \
     || fail "the delete question's panel does not stand as drawn"
@@ -94,7 +109,7 @@ during=$(brightness_at "$SHOTS/n-delete-question.png" 910 480 60 60)
 awk -v a="$during" -v b="$before" 'BEGIN {exit !(a < b * 0.5)}' \
     || fail "the delete question leaves the buttons beside it bright ($during against $before)"
 click_at $DIALOG_NO
-sleep 0.5
+wait_for_screen n-delete-closed "$BG_CHOOSE_PLAYER" 0.5
 echo "the delete question names its player over a dimmed screen: ok ($left $width)"
 
 # ---- the celebration stands on its own plates over the board
@@ -106,10 +121,10 @@ share=$(differing "$SHOTS/n-celebration.png" .i/game/congrats.png 302 146)
 below "$share" 0.15 || fail "the congratulations do not read as drawn over the board ($share differs)"
 # A new player's first solve: a new rank and, under ten minutes, the hall of
 # fame; the OK button comes last at y 429.
-wait_for_picture n-ok .i/game/congrats2.png 312 429 20 0.3
+wait_for_picture n-ok .i/game/congrats2.png 312 429 0.3
 echo "the celebration reads over the board: ok"
 press Return
-sleep 1
+wait_for_board n-next-board "$RESOURCES/data/0.dat"
 press Escape
 wait_for_screen n-menu-4 "$BG_MAIN_MENU"
 click_at $MENU_HIGH_SCORES

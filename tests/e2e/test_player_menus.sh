@@ -5,6 +5,7 @@
 # game through the rules; a second start then opens the 800x600 window that
 # a 1024x768 desktop gets, with the same players.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
 
 OPTIONS="$USER_FOLDER/options.dat"
@@ -20,84 +21,56 @@ stored_name() {
     dd if="$f" bs=1 skip=12 count=$((len - 1)) 2>/dev/null
 }
 
-# click X Y: a press and release at logical (X, Y) a moment after the
-# pointer arrived, scaled to the window's size and placed in it.
-click() {
-    local geometry w h ox oy x y
-    geometry=$(window_geometry)
-    w=${geometry%%x*}
-    h=${geometry#*x}; h=${h%%+*}
-    ox=${geometry#*+}; ox=${ox%%+*}
-    oy=${geometry##*+}
-    x=$((ox + $1 * w / 1024))
-    y=$((oy + $2 * h / 768))
-    xdotool mousemove "$x" "$y" sleep 0.15 mousemove "$x" $((y + 1)) sleep 0.1 click 1
-}
-
 start_desktop 1024x768
 start_game
-sleep 7  # splash, fade and the title's loading pass
-click 512 384
-sleep 1.5
-screenshot new-player
-xdotool type --delay 60 ann
-sleep 0.5
-screenshot new-player-named
-xdotool key Return
-sleep 1.5
-screenshot main-menu-ann
+wait_for_geometry 1024x768+0+0
+window_layout
+through_splash_and_title p1 "$BG_NEW_PLAYER"
+name_new_player p1 ann
 
-click 512 728  # the change-player strip under the welcome line
-sleep 1.5
-screenshot choose-player
-click 906 410  # create on the third row (slot 2)
-sleep 0.8
-screenshot choose-player-name-dialog
-xdotool type --delay 60 bob
-xdotool key Return
-sleep 0.5
-screenshot choose-player-bob
-click 300 208  # the first row (slot 0): ann again
-sleep 0.5
-screenshot choose-player-ann-current
-click 906 410  # delete bob? No.
-sleep 0.8
-screenshot choose-player-delete-question
-click 670 510
-sleep 0.5
-xdotool key Escape
-sleep 1.5
+click_at $MENU_CHANGE_PLAYER
+wait_for_screen choose-player "$BG_CHOOSE_PLAYER" 0.5
+click_at $(player_end_button 2)  # create in the third row (slot 2)
+wait_for_dialog choose-player-name-dialog "$POPUP_NAME"
+type_text bob
+press Return
+wait_for_screen choose-player-dialog-closed "$BG_CHOOSE_PLAYER" 0.5
+wait_for_change choose-player-bob "$SHOTS/choose-player.png" $(player_name 2)
+click_at $(player_row 0)  # ann again
+wait_for_change choose-player-ann-current "$SHOTS/choose-player-bob.png" $(player_mark 0)
+click_at $(player_end_button 2)  # delete bob? No.
+wait_for_dialog choose-player-delete-question "$POPUP_DELETE"
+click_at $DIALOG_NO
+wait_for_screen choose-player-kept "$BG_CHOOSE_PLAYER" 0.5
+press Escape
+wait_for_screen main-menu-ann "$BG_MAIN_MENU"
 
-click 512 313  # Options
-sleep 1.5
-screenshot options
-click 400 599  # the windowed box's label
-sleep 1.5
-screenshot options-windowed
-xdotool key Escape
-sleep 1.5
+click_at $MENU_OPTIONS
+wait_for_screen options "$BG_OPTIONS"
+click_at 400 599  # the windowed box's label
+wait_until "still full screen after choosing the window" is_windowed
+wait_for_screen options-windowed "$BG_OPTIONS"
+press Escape
+wait_for_screen main-menu-windowed "$BG_MAIN_MENU"
 [ "$(hex "$OPTIONS")" = "b1 76 90 ae 00 00 00 00 50 00 00 00 3c 00 00 00 64" ] ||
     fail "options.dat after choosing the window: $(hex "$OPTIONS")"
 
-click 512 211  # Play
-sleep 1.5
-screenshot choose-game
-click 430 230  # Medium, twice quickly: a double click
-xdotool click 1
-sleep 1.5
-screenshot after-double-click
-xdotool key Escape
-sleep 1.5
-screenshot after-rules
+click_at $MENU_PLAY
+wait_for_screen choose-game "$BG_DIFFICULTY"
+move_to 430 230  # Medium, twice quickly: a double click
+sleep 0.2  # the pointer rests a moment before the clicks
+xdotool click --repeat 2 --delay 120 1
+wait_for_screen after-double-click "$BG_HOW_TO_PLAY"
+press Escape
+wait_for_play_screen after-rules
 
 # Quit from the main menu: Escape until the quit question, then yes.
-for _ in 1 2; do
-    xdotool key Escape
-    sleep 1.5
-done
-screenshot quit-question
-xdotool key Return
-wait_for_exit 10
+press Escape
+wait_for_screen back-to-main-menu "$BG_MAIN_MENU"
+press Escape
+wait_for_dialog quit-question "$POPUP_QUIT"
+press Return
+wait_for_exit
 [ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
 [ "$(stored_name 0)" = ann ] || fail "slot 0 holds '$(stored_name 0)'"
 [ "$(stored_name 2)" = bob ] || fail "slot 2 holds '$(stored_name 2)'"
@@ -108,32 +81,23 @@ printf '\0\0\0\x05\0\0\0\x03\0\0\0\0\0\0\0\x01' |
 
 # Second start on the same desktop: the stored window choice gives 800x600.
 start_game
-sleep 1
-geometry=$(window_geometry)
-case "$geometry" in 800x600+*) ;; *) fail "second start: window is $geometry, expected 800x600" ;; esac
-sleep 6
-click 512 384
-sleep 1.5
-screenshot window-main-menu
-click 512 313  # Options
-sleep 1.5
-screenshot window-options
-xdotool key Escape
-sleep 1.5
-click 512 728
-sleep 1.5
-screenshot window-choose-player
-xdotool key Escape
-sleep 1.5
-click 512 211  # Play: ann's Medium game from the first run comes back
-sleep 1.5
-screenshot window-resumed-game
-click 848 412  # Change Difficulty
-sleep 1.5
-screenshot window-choose-game
-click 760 230  # the pointer on Expert lights its hot spot
-sleep 0.3
-screenshot window-choose-game-expert
+wait_for_geometry 800x600+112+84
+window_layout
+through_splash_and_title p2 "$BG_MAIN_MENU"
+click_at $MENU_OPTIONS
+wait_for_screen window-options "$BG_OPTIONS"
+press Escape
+wait_for_screen window-main-menu "$BG_MAIN_MENU"
+click_at $MENU_CHANGE_PLAYER
+wait_for_screen window-choose-player "$BG_CHOOSE_PLAYER" 0.5
+press Escape
+wait_for_screen window-main-menu-again "$BG_MAIN_MENU"
+click_at $MENU_PLAY  # ann's Medium game from the first run comes back
+wait_for_play_screen window-resumed-game
+click_at 848 412  # Change Difficulty
+wait_for_screen window-choose-game "$BG_DIFFICULTY"
+move_to 760 230  # the pointer on Expert lights its hot spot
+wait_for_change window-choose-game-expert "$SHOTS/window-choose-game.png" 680 161 160 140 0.05
 quit_game
 [ "$GAME_RC" = 0 ] || fail "second start: exit status $GAME_RC"
 echo "player menus: ok"

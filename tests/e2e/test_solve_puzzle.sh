@@ -6,6 +6,7 @@
 # celebration deals the next puzzle, Escape and Play on the main menu come
 # back to it, and at exit the player's new best rank is saved.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
 
 # ---- test installation: the shipped pictures and sounds, our own library
@@ -59,81 +60,59 @@ mkdir -p "$USER_FOLDER"
 } >"$USER_FOLDER/player0.dat"
 
 hexdump_of() { od -An -tx1 -v "$1" | tr -d ' \n'; }
-# mean brightness (0..1) of a W x H + X + Y region of a screenshot
-brightness() { convert "$1" -crop "$2" +repage -colorspace Gray -format "%[fx:mean]" info:; }
+# mean brightness (0..1) of a logical rectangle of a window shot
+brightness() { convert "$1[$(region $2)]" -colorspace Gray -format "%[fx:mean]" info:; }
 # true when a is clearly darker than b (the dimmer is black at 20 %)
 darker() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b * 0.92) }'; }
+# Rows 5 and 6 hold only givens, so only the dimmer changes them.
+GIVEN_ROWS="40 422 600 130"
 
 cell_click() {  # column row: the middle of the cell's 70x70 square
-    xdotool mousemove --window "$GAME_WINDOW" $(( 29 + 72 * $1 + 35 )) $(( 60 + 72 * $2 + 35 ))
-    sleep 0.2
+    move_to $(( 29 + 72 * $1 + 35 )) $(( 60 + 72 * $2 + 35 ))
+    sleep 0.05
     xdotool click 1
-    sleep 0.2
+    sleep 0.05
 }
 
-# The play screen: black bars above and below the background picture.
-on_play_screen() {
-    [ "$(pixel 512 10 "$1")" = 0,0,0 ] && [ "$(pixel 512 760 "$1")" = 0,0,0 ] &&
-        awk -v b="$(brightness "$1" 640x640+29+60)" 'BEGIN { exit !(b > 0.1) }'
-}
-click_at() {  # x y: move there in two steps (a motion event lights buttons), then click
-    xdotool mousemove --window "$GAME_WINDOW" "$1" $(( $2 - 6 ))
-    sleep 0.1
-    xdotool mousemove --window "$GAME_WINDOW" "$1" "$2" click 1
+# not_dimmed NAME: a window shot whose given rows are as bright as before the solve.
+not_dimmed() {
+    window_shot "$1"
+    ! darker "$(brightness "$SHOTS/$1.png" "$GIVEN_ROWS")" "$board_before"
 }
 
 start_desktop 1920x1080
 start_game
-shot() { import -window "$GAME_WINDOW" "$SHOTS/$1.png"; }
-# Through the splash, the title (once its loading pass is over), the main
-# menu's Play and a double click on Easy in the difficulty selection. Each
-# click is harmless on the screens it is not meant for, so the steps are
-# simply repeated until the play screen shows, however slow the machine.
-reach_play_screen() {
-    local start=$SECONDS
-    while [ $(( SECONDS - start )) -lt 60 ]; do
-        click_at 512 211  # the title's "click to begin", the main menu's Play
-        sleep 0.8
-        shot navigating
-        on_play_screen "$SHOTS/navigating.png" && return 0
-        xdotool mousemove --window "$GAME_WINDOW" 265 233 click --repeat 2 --delay 80 1  # Easy
-        sleep 1.5
-        shot navigating
-        on_play_screen "$SHOTS/navigating.png" && return 0
-    done
-    fail "no play screen after the menus (see $SHOTS)"
-}
-reach_play_screen
-sleep 1  # the fade in
-shot before
+wait_for_geometry 1024x768+448+156
+window_layout
+# Through the splash, the title, the main menu's Play and a double click on
+# Easy in the difficulty selection (Tester skips the how-to-play screen).
+through_splash_and_title solve "$BG_MAIN_MENU"
+click_at $MENU_PLAY
+wait_for_screen difficulty "$BG_DIFFICULTY"
+move_to $(difficulty_spot 0)
+sleep 0.2  # the pointer rests a moment before the clicks
+xdotool click --repeat 2 --delay 120 1
+wait_for_play_screen before
 [ ! -e "$USER_FOLDER/highscores.dat" ] || fail "a hall of fame exists before any solve"
 
 for cell in "${OPEN_CELLS[@]}"; do
     read -r c r <<<"$cell"
     cell_click "$c" "$r"
-    [ "$cell" = "${OPEN_CELLS[-1]}" ] && shot almost  # givens shown, no dialog yet
+    [ "$cell" = "${OPEN_CELLS[-1]}" ] && window_shot almost  # givens shown, no dialog yet
     xdotool key "$(solution "$c" "$r")"
-    sleep 0.3
+    sleep 0.1
 done
-shot typed-last
-sleep 2.5  # the congratulations fade in from 0.5 s to 1.5 s
-shot celebration
 
 # The board is dimmed and the congratulations picture stands over it.
-# Rows 5 and 6 hold only givens, so only the dimmer changes them.
-GIVEN_ROWS=600x130+40+422
-board_before=$(brightness "$SHOTS/almost.png" $GIVEN_ROWS)
-board_after=$(brightness "$SHOTS/celebration.png" $GIVEN_ROWS)
+wait_for_celebration celebration
+board_before=$(brightness "$SHOTS/almost.png" "$GIVEN_ROWS")
+board_after=$(brightness "$SHOTS/celebration.png" "$GIVEN_ROWS")
 darker "$board_after" "$board_before" || fail "board not dimmed: $board_before -> $board_after"
-convert "$SHOTS/typed-last.png" -crop 420x60+302+146 +repage "$WORK/congrats-before.png"
-convert "$SHOTS/celebration.png" -crop 420x60+302+146 +repage "$WORK/congrats-after.png"
-changed=$(compare -metric AE -fuzz 10% "$WORK/congrats-before.png" "$WORK/congrats-after.png" null: 2>&1 || true)
-[ "${changed%%.*}" -gt 2000 ] || fail "no congratulations picture (only $changed pixels changed)"
-echo "celebration: board brightness $board_before -> $board_after, $changed pixels changed"
+echo "celebration: board brightness $board_before -> $board_after"
 
 # The hall of fame: row 0 is Tester's Easy time, the defaults below.
 SCORES="$USER_FOLDER/highscores.dat"
-[ -f "$SCORES" ] || fail "no highscores.dat in the user folder"
+wait_until "no highscores.dat in the user folder" test -s "$SCORES"
 hex=$(hexdump_of "$SCORES")
 [ "${hex:0:8}" = a5743714 ] || fail "wrong magic: ${hex:0:8}"
 [ "${hex:8:8}" = 00000007 ] || fail "row 0 name length ${hex:8:8}"
@@ -146,35 +125,23 @@ echo "hall of fame: row 0 Tester, $elapsed ms"
 
 # Return closes the celebration and deals the next puzzle (the same one again).
 xdotool key Return
-sleep 1.5  # the next puzzle's givens fade in over a second
-shot next-puzzle
-board_next=$(brightness "$SHOTS/next-puzzle.png" $GIVEN_ROWS)
-darker "$board_next" "$board_before" && fail "still dimmed after closing: $board_next"
+wait_until "still dimmed after closing the celebration" not_dimmed next-puzzle
+wait_for_play_screen next-puzzle
 
 # Escape leads to the main menu and keeps the game: Play there comes back to
 # the same board, the digit typed into it still in its cell.
 cell_click 0 0
 xdotool key "$(solution 0 0)"
 cell_click 4 4  # the cursor goes elsewhere, the pointer off the board
-xdotool mousemove --window "$GAME_WINDOW" 512 755
-sleep 1
-shot kept-game
-xdotool key Escape
-sleep 1.5
-shot escaped
-on_play_screen "$SHOTS/escaped.png" && fail "Escape did not leave the play screen"
-click_at 512 211  # Play
-for _ in $(seq 20); do
-    sleep 0.5
-    shot resumed
-    on_play_screen "$SHOTS/resumed.png" && break
-done
-on_play_screen "$SHOTS/resumed.png" || fail "Play did not come back to the game"
-sleep 1  # the fade in
-shot resumed
-for s in kept-game resumed; do convert "$SHOTS/$s.png" -crop 70x70+29+60 +repage "$WORK/cell-$s.png"; done
-same=$(compare -metric AE -fuzz 10% "$WORK/cell-kept-game.png" "$WORK/cell-resumed.png" null: 2>&1 || true)
-[ "${same%%.*}" -lt 200 ] || fail "the resumed board differs in cell (0, 0): $same pixels"
+move_to 512 755
+wait_for_change typed "$SHOTS/next-puzzle.png" 29 60 70 70 0.05
+wait_for_still kept-game 29 60 640 640
+press Escape
+wait_for_screen escaped "$BG_MAIN_MENU"
+click_at $MENU_PLAY
+wait_for_play_screen resumed
+same_region "$SHOTS/kept-game.png" "$SHOTS/resumed.png" 29 60 70 70 ||
+    fail "the resumed board differs in cell (0, 0)"
 echo "escape and resume: ok"
 
 quit_game

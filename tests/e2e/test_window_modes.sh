@@ -8,16 +8,9 @@ e2e_init "$@"
 check_mode() {  # desktop, expected geometry
     start_desktop "$1"
     start_game
-    sleep 1
     [ "$(window_title)" = "Quorvane - Velmora Sudoku!" ] || fail "title is '$(window_title)'"
     # A busy X server may place the window a moment after mapping it.
-    local geometry
-    for _ in $(seq 50); do
-        geometry=$(window_geometry)
-        [ "$geometry" = "$2" ] && break
-        sleep 0.1
-    done
-    if [ "$geometry" != "$2" ]; then xwininfo -root -tree >&2; cat "$WORK/game.err" >&2; fail "desktop $1: window is $geometry, expected $2"; fi
+    wait_for_geometry "$2"
     screenshot "desktop-$1"
     quit_game
     [ "$GAME_RC" = 0 ] || fail "desktop $1: exit status $GAME_RC"

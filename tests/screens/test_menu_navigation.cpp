@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "screens/how_to_play_screen.h"
@@ -25,6 +26,9 @@ struct Step {
     std::function<void()> input;
     TDE* (*expected)();
 };
+
+// Test listings and failures show the step by its description.
+void PrintTo(const Step& step, std::ostream* out) { *out << '"' << step.what << '"'; }
 
 TDE* choosePlayer() { return &choosePlayerScreen(); }
 TDE* newPlayer() { return &newPlayerScreen(); }
@@ -106,12 +110,18 @@ const Step kSteps[] = {
     {"options: back", options, true, [] { sendClick(500, 700); }, mainMenu},
 };
 
-INSTANTIATE_TEST_SUITE_P(Menus, MenuNavigationTest, ::testing::ValuesIn(kSteps),
-                         [](const ::testing::TestParamInfo<Step>& info) {
-                             std::string name;
-                             for (const char* c = info.param.what; *c; ++c)
-                                 if (std::isalnum(static_cast<unsigned char>(*c))) name += *c;
-                             return name;
-                         });
+// "difficulty: Escape, no instructions" is named difficulty_Escape_no_instructions.
+std::string stepName(const ::testing::TestParamInfo<Step>& info) {
+    std::string name;
+    for (const char* c = info.param.what; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+        else if (!name.empty() && name.back() != '_')
+            name += '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuNavigationTest, ::testing::ValuesIn(kSteps), stepName);
 
 }  // namespace

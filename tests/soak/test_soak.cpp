@@ -14,6 +14,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -53,14 +54,24 @@
 namespace {
 
 constexpr int kGames = 1000;
-// SOAK_GAMES=N plays fewer while debugging.
+// SOAK_GAMES=N plays N games instead (the normal build's short soak, or
+// fewer while debugging).
 const int kGamesRun = std::getenv("SOAK_GAMES") ? std::atoi(std::getenv("SOAK_GAMES")) : kGames;
-constexpr int kWarmUpGames = 100;
+// The first hundred games warm up; a shorter run warms up for half its games
+// so that the other half is still checked.
+const int kWarmUpGames = std::min(100, kGamesRun / 2);
 constexpr long kRssSlackKiB = 2048;
-#if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back in its quarantine, so the resident
-// size grows by design; the pool is still checked.
+// size grows by design; the pool is still checked. (g++ says so with
+// __SANITIZE_ADDRESS__, clang through __has_feature.)
+#if defined(__SANITIZE_ADDRESS__)
 constexpr bool kCheckResident = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kCheckResident = false;
+#else
+constexpr bool kCheckResident = true;
+#endif
 #else
 constexpr bool kCheckResident = true;
 #endif

@@ -1,11 +1,15 @@
 #include "core/settings.h"
 #include "sprites/button_sprite.h"
 
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "audio/audio_test_support.h"
+#include "audio/sound.h"
+#include "audio/sound_table.h"
 #include "sdl_test_support.h"
 #include "sprites/fake_images.h"
 
@@ -308,6 +312,54 @@ TEST_F(ButtonTest, UnloadImageFreesTheStatePicturesButNotTheGlow) {
     for (Image* image : button.images) EXPECT_FALSE(image->isLoaded());
     EXPECT_TRUE(button.glow->isLoaded());
     EXPECT_FALSE(button.hitTest(kInX, kInY));
+}
+
+// ---------------------------------------------------------------- Sounds
+
+// The samples on the channels playing now.
+std::vector<Mix_Chunk*> playingChunks() {
+    std::vector<Mix_Chunk*> chunks;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch)
+        if (Mix_Playing(ch)) chunks.push_back(Mix_GetChunk(ch));
+    return chunks;
+}
+
+// The sample of the game's effect registered for `path`, decoded now if an
+// earlier test left it undecoded without a mixer.
+Mix_Chunk* effectSample(const char* path) {
+    Sound* s = soundRegistry().find(path);
+    if (!s) return nullptr;
+    if (!s->chunk) s->chunk = Mix_LoadWAV(path);
+    return s->chunk;
+}
+
+// A real button, its sounds through the game's table into an open mixer.
+// The audio thread is held while the channels are read, so a short sample
+// cannot finish in between.
+TEST_F(ButtonTest, HoverPlaysButtonOverWavAndAClickButtonDownWav) {
+    audiotest::ScopedMixer mixer("dummy");
+    ASSERT_TRUE(mixer.open());
+    registerSoundTable();
+    Mix_Chunk* over = effectSample(".a/button_over.wav");
+    Mix_Chunk* down = effectSample(".a/button_down.wav");
+    ASSERT_NE(over, nullptr);
+    ASSERT_NE(down, nullptr);
+    ButtonSprite real;
+    for (int i = 0; i < 4; ++i) real.images[i] = button.images[i];
+    real.glow = button.glow;
+    real.setPosition(100, 100);
+    real.setState(ButtonState::Up);
+
+    const SDL_Event arrive = motion(110, 110), pressed = press(110, 110), released = release(110, 110);
+    SDL_LockAudio();
+    real.handleEvent(&arrive);
+    EXPECT_EQ(playingChunks(), std::vector<Mix_Chunk*>{over}) << "the pointer arriving";
+    Mix_HaltChannel(-1);
+    real.handleEvent(&pressed);
+    real.handleEvent(&released);
+    EXPECT_EQ(playingChunks(), std::vector<Mix_Chunk*>{down}) << "the click";
+    Mix_HaltChannel(-1);
+    SDL_UnlockAudio();
 }
 
 }  // namespace
