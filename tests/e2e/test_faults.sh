@@ -120,8 +120,14 @@ rm -rf "$XDG_DATA_HOME"
 mkdir -p "$XDG_DATA_HOME"
 test_installation "$WORK/no-picture"
 rm -f "$WORK/no-picture/.i/menu/mainmenu_bg.jpg"
-rc=0
-(cd "$WORK/no-picture" && timeout 20 "$GAME_BIN" >"$WORK/no-picture.out" 2>"$WORK/no-picture.err") || rc=$?
+# A run that could not reach the (busy) X server at all says so and nothing
+# of the picture; that run proves nothing here and is made again.
+for _ in 1 2 3; do
+    rc=0
+    (cd "$WORK/no-picture" && timeout "$E2E_DEADLINE" "$GAME_BIN" >"$WORK/no-picture.out" 2>"$WORK/no-picture.err") ||
+        rc=$?
+    grep -q "Couldn't open X11 display" "$WORK/no-picture.err" || break
+done
 [ "$rc" != 0 ] && [ "$rc" != 124 ] || fail "missing picture: exit status $rc"
 expect "missing picture: stderr lines" "$(wc -l <"$WORK/no-picture.err")" 1
 grep -q "mainmenu_bg.jpg" "$WORK/no-picture.err" || fail "missing picture: the line does not name it: $(cat "$WORK/no-picture.err")"
