@@ -46,10 +46,12 @@ stage asan-build bash scripts/build-asan.sh
 # its log and its time in build/logs/NAME.time.
 side_stage() {
   local start=$SECONDS status=0
+  # The end-to-end tests, their X servers and the game go first: starved of
+  # the processor, an X server can keep the game from connecting at start.
   case "$1" in
     tests) unit_and_e2e_tests ;;
-    sanitizers) VELMORA_BUILT=1 bash scripts/sanitize.sh ;;
-    fuzzing) VELMORA_BUILT=1 bash scripts/fuzz.sh ;;
+    sanitizers) VELMORA_BUILT=1 nice -n 10 bash scripts/sanitize.sh ;;
+    fuzzing) VELMORA_BUILT=1 nice -n 10 bash scripts/fuzz.sh ;;
   esac > "build/logs/$1.log" 2>&1 || status=$?
   echo $(( SECONDS - start )) > "build/logs/$1.time"
   return "$status"
