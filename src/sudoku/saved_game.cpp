@@ -80,13 +80,18 @@ bool SavedUndo::operator==(const SavedUndo& o) const {
     return kind == o.kind && cell == o.cell && value == o.value && markCount == o.markCount && marks == o.marks;
 }
 
+bool SavedRedo::operator==(const SavedRedo& o) const {
+    return kind == o.kind && cell == o.cell && digit == o.digit && joined == o.joined;
+}
+
 bool SavedCell::operator==(const SavedCell& o) const {
     return given == o.given && digit == o.digit && markCount == o.markCount && marks == o.marks;
 }
 
 bool SavedGame::operator==(const SavedGame& o) const {
     return difficulty == o.difficulty && puzzleIndex == o.puzzleIndex && playTime == o.playTime &&
-           cursor == o.cursor && pencilCursor == o.pencilCursor && cells == o.cells && undo == o.undo;
+           cursor == o.cursor && pencilCursor == o.pencilCursor && cells == o.cells && undo == o.undo &&
+           redo == o.redo && hintsUsed == o.hintsUsed && ruledOut == o.ruledOut;
 }
 
 GameProblem checkSavedGame(const SavedGame& game) {

@@ -38,6 +38,19 @@ struct SavedCell {
     bool operator!=(const SavedCell& o) const { return !(*this == o); }
 };
 
+// A change that undo took back and redo can make again.
+struct SavedRedo {
+    enum Kind : std::uint8_t { SetDigit = 1, AddMark = 2, EraseDigit = 3, EraseMark = 4 };
+
+    std::uint8_t kind = SetDigit;
+    std::uint8_t cell = 0;
+    std::uint8_t digit = 0;  // SetDigit, AddMark: the digit
+    bool joined = false;     // redone together with the step redone before it
+
+    bool operator==(const SavedRedo& o) const;
+    bool operator!=(const SavedRedo& o) const { return !(*this == o); }
+};
+
 struct SavedGame {
     static constexpr int kCells = 81;
     static constexpr int kNoCursor = -1;
@@ -52,6 +65,11 @@ struct SavedGame {
     bool pencilCursor = false;        // only with a cursor
     std::array<SavedCell, kCells> cells{};
     std::vector<SavedUndo> undo;  // oldest first
+    std::vector<SavedRedo> redo;  // what undo took back, the next to redo last
+    std::uint32_t hintsUsed = 0;  // hints asked for in this game
+    // Candidates the hints took away beyond what the digits rule out, per
+    // cell (bit d - 1 for digit d), so the next hint does not repeat a step.
+    std::array<std::uint16_t, kCells> ruledOut{};
 
     bool operator==(const SavedGame& o) const;
     bool operator!=(const SavedGame& o) const { return !(*this == o); }
