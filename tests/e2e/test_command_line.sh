@@ -6,6 +6,7 @@
 # the title, named "Custom", and the player's own game file is left alone.
 # P pauses it: the board is hidden and the clock stands until P again.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/one_puzzle.sh"
 e2e_init "$@"
 SOURCE=$(readlink -f "$(dirname "$0")/../..")
 READ_BOARD="${E2E_READ_BOARD:?the path of read_board}"
@@ -34,17 +35,7 @@ refused "81 cells" --puzzle "123"
 [ ! -e "$XDG_DATA_HOME/Quorvane" ] || fail "a refused command line made the user folder"
 
 # ---- a player with a game of their own, and a puzzle in a file
-mkdir -p "$USER_FOLDER"
-u32() { printf "\\x$(printf %02x $(( ($1 >> 24) & 255 )))\\x$(printf %02x $(( ($1 >> 16) & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))\\x$(printf %02x $(( $1 & 255 )))"; }
-{
-    printf '\x50\x70\xb6\xf4'; u32 0          # magic, reserved
-    u32 7; printf 'Tester\x00'                # name
-    u32 0                                     # playTime
-    printf '\x00\x01\x00'                     # isEmpty, isCurrent, showHowToPlay
-    u32 0; u32 0                              # difficulty Easy, backgroundIndex
-    u32 0; u32 0; u32 0; u32 0                # best ranks
-    for _ in $(seq 8); do u32 0; done         # reserved
-} >"$USER_FOLDER/player0.dat"
+write_tester_profile
 PUZZLE="53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
 mkdir -p "$WORK/elsewhere"
 echo "$PUZZLE" >"$WORK/elsewhere/mine.txt"
