@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -81,7 +82,12 @@ std::uint64_t hashRects(SDL_Surface* s, const SDL_Rect* rects, int count) {
 
 struct Size {
     int w, h, depth;
+
+    std::string name() const { return std::to_string(w) + "x" + std::to_string(h) + "x" + std::to_string(depth); }
 };
+
+// How GoogleTest prints the parameter in a test's listing.
+void PrintTo(const Size& size, std::ostream* out) { *out << size.name(); }
 
 class Journey {
 public:
@@ -322,8 +328,7 @@ protected:
         SDL_Quit();
     }
     std::string label() const {
-        return std::to_string(GetParam().w) + "x" + std::to_string(GetParam().h) + "x" +
-               std::to_string(GetParam().depth);
+        return GetParam().name();
     }
 };
 
@@ -362,7 +367,4 @@ TEST_P(SameFrames, EveryRedrawnRectangleHasTheRecordedPixels) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SameFrames,
                          testing::Values(Size{1024, 768, 32}, Size{800, 600, 32}, Size{1024, 768, 16}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(info.param.w) + "x" + std::to_string(info.param.h) + "x" +
-                                    std::to_string(info.param.depth);
-                         });
+                         [](const testing::TestParamInfo<Size>& info) { return info.param.name(); });
