@@ -30,6 +30,15 @@ std::string sparseRows() {
     return rows;
 }
 
+SavedRedo redoStep(SavedRedo::Kind kind, int cell, int digit, bool joined = false) {
+    SavedRedo r;
+    r.kind = kind;
+    r.cell = static_cast<std::uint8_t>(cell);
+    r.digit = static_cast<std::uint8_t>(digit);
+    r.joined = joined;
+    return r;
+}
+
 class SavedGameBoardTest : public BoardFixture {
 protected:
     void SetUp() override {
@@ -140,6 +149,79 @@ TEST_F(SavedGameBoardTest, TheRestoredHistoryRevertsStepByStepLikeTheOriginal) {
     EXPECT_EQ(restored.capture(), board.capture());
 }
 
+// What was undone before the game was kept is redone after it comes back,
+// step by step as on the board it came from.
+TEST_F(SavedGameBoardTest, TheRestoredBoardRedoesWhatWasUndoneBeforeTheRestore) {
+    play();
+    for (int i = 0; i < 9; ++i) board.undo();
+    SavedGame g = board.capture();
+    ASSERT_EQ(g.redo.size(), 9u);
+    // The next to redo: the 6 typed over marks, the oldest change undone.
+    EXPECT_EQ(g.redo.back(), redoStep(SavedRedo::SetDigit, 4 * 9 + 7, 6));
+    // Redone last: the last mark typed, the first change undone.
+    EXPECT_EQ(g.redo.front(), redoStep(SavedRedo::AddMark, 8 * 9 + 8, 7));
+    SavedGame read;
+    ASSERT_EQ(readBytes(gamebytes::writtenBytes(g), read), GameFileStatus::Ok);
+    restored.restore(read);
+    EXPECT_EQ(restored.capture(), g);
+    ASSERT_TRUE(restored.hasRedo());
+    while (board.hasRedo()) {
+        SCOPED_TRACE(testing::Message() << board.undoCount() << " entries");
+        board.redo();
+        restored.redo();
+        EXPECT_EQ(restored.capture(), board.capture());
+        for (int s = 0; s < 81; ++s) EXPECT_EQ(restored.slot(s).has(Slot::Conflict), board.slot(s).has(Slot::Conflict));
+    }
+    EXPECT_FALSE(restored.hasRedo());
+    EXPECT_EQ(restored.undoCount(), board.undoCount());
+    // And undone again, it is redoable again.
+    restored.undo();
+    board.undo();
+    EXPECT_EQ(restored.capture(), board.capture());
+}
+
+TEST_F(SavedGameBoardTest, AChangeAfterTheRestoreForgetsWhatCouldBeRedone) {
+    play();
+    board.undo();
+    restored.restore(board.capture());
+    restored.selectCell(29 + 72 * 3 + 10, 60 + 72 * 4 + 10);
+    SDL_Event digit = keyDown('0' + solution(4, 3));
+    restored.handleKey(&digit);
+    EXPECT_FALSE(restored.hasRedo());
+    EXPECT_TRUE(restored.capture().redo.empty());
+}
+
+// Filled-in marks are one step: after the restore one redo brings them all.
+TEST_F(SavedGameBoardTest, MarksFilledInAreRedoneInOneAfterTheRestore) {
+    type(1, 0, {solution(0, 1)});
+    board.fillMarks();
+    const SavedGame filled = board.capture();
+    board.undo();
+    const SavedGame g = board.capture();
+    EXPECT_EQ(checkSavedGame(g), GameProblem::None);
+    restored.restore(g);
+    restored.redo();
+    EXPECT_EQ(restored.capture().cells, filled.cells);
+    EXPECT_FALSE(restored.hasRedo());
+    restored.redo();
+    EXPECT_EQ(restored.capture().cells, filled.cells);
+}
+
+// Undoing a mark whose cell lost its marks to a peer's digit leaves a step
+// redo skips: the kept game leaves it out and is still a game that loads.
+TEST_F(SavedGameBoardTest, AStepRedoWouldSkipIsNotKept) {
+    type(2, 0, {3, 5}, true);
+    type(6, 0, {5});  // takes the 5 from its peer's marks
+    while (board.hasUndo()) board.undo();
+    const SavedGame g = board.capture();
+    EXPECT_EQ(checkSavedGame(g), GameProblem::None);
+    EXPECT_EQ(g.redo.size(), 2u);
+    restored.restore(g);
+    while (board.hasRedo()) board.redo();
+    while (restored.hasRedo()) restored.redo();
+    EXPECT_EQ(restored.capture(), board.capture());
+}
+
 TEST_F(SavedGameBoardTest, RestoreReplacesWhateverTheBoardHeld) {
     play();
     const SavedGame g = board.capture();
@@ -212,15 +294,6 @@ SavedGame exampleGame() {
     eraseMark.value = 1;
     g.undo = {set, mark, erase, eraseMark};
     return g;
-}
-
-SavedRedo redoStep(SavedRedo::Kind kind, int cell, int digit, bool joined = false) {
-    SavedRedo r;
-    r.kind = kind;
-    r.cell = static_cast<std::uint8_t>(cell);
-    r.digit = static_cast<std::uint8_t>(digit);
-    r.joined = joined;
-    return r;
 }
 
 // The example with what version 2 adds: steps to redo of every kind (two of
