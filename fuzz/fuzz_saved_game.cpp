@@ -29,12 +29,14 @@ std::string written(const SavedGame& game) {
     return bytes;
 }
 
-// A first-version file as the writer writes it now: the new version byte and
-// the fields that version adds, all empty, after the undo entries.
-std::string upgraded(const std::string& version1) {
+// A first-version file of `undoCount` entries as the writer writes it now:
+// the new version byte and the fields that version adds, all empty, after
+// the undo entries.
+std::string upgraded(const std::string& version1, std::size_t undoCount) {
     std::string bytes = version1;
     bytes[4] = static_cast<char>(kSavedGameVersion);
-    bytes += std::string(4 + 4 + 2 * SavedGame::kCells, '\0');  // no redo, no hint, nothing ruled out
+    // No redo, no hint, nothing ruled out, no entry joined.
+    bytes += std::string(4 + 4 + 2 * SavedGame::kCells + undoCount, '\0');
     return bytes;
 }
 
@@ -61,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(in);
     if (status != GameFileStatus::Ok) return 0;
     FUZZ_CHECK(checkSavedGame(game) == GameProblem::None);
-    FUZZ_CHECK(written(game) == (input[4] == kSavedGameFirstVersion ? upgraded(input) : input));
+    FUZZ_CHECK(written(game) == (input[4] == kSavedGameFirstVersion ? upgraded(input, game.undo.size()) : input));
 
     SudokuRules board(game.difficulty);
     board.restore(game);

@@ -131,6 +131,7 @@ void gameSeeds() {
     undone.redo = {redoStep(SavedRedo::EraseMark, 5, 0, false), redoStep(SavedRedo::AddMark, 7, 6, true),
                    redoStep(SavedRedo::AddMark, 7, 1, false), redoStep(SavedRedo::EraseDigit, 4, 0, false),
                    redoStep(SavedRedo::SetDigit, 1, 4, false)};
+    undone.undo[2].joined = undone.undo[3].joined = true;
     undone.hintsUsed = 2;
     undone.ruledOut[2] = 0x0041;  // 1 and 7
     undone.ruledOut[80] = 0x0100;
@@ -139,7 +140,7 @@ void gameSeeds() {
     // 1 ends after the undo entries.
     std::string first = gameFileBytes(played);
     first[4] = 1;
-    first.resize(first.size() - (4 + 4 + 2 * SavedGame::kCells));
+    first.resize(first.size() - (4 + 4 + 2 * SavedGame::kCells + played.undo.size()));
     put("fuzz_saved_game", "version-1", first);
 }
 

@@ -103,7 +103,8 @@ bool isSolvedGrid(const SavedGame& game) {
 }  // namespace
 
 bool SavedUndo::operator==(const SavedUndo& o) const {
-    return kind == o.kind && cell == o.cell && value == o.value && markCount == o.markCount && marks == o.marks;
+    return kind == o.kind && cell == o.cell && value == o.value && markCount == o.markCount && marks == o.marks &&
+           joined == o.joined;
 }
 
 bool SavedRedo::operator==(const SavedRedo& o) const {

@@ -21,6 +21,7 @@ struct SavedUndo {
     // SetDigit only: the marks the digit removed, in their order.
     std::uint8_t markCount = 0;
     std::array<std::uint8_t, kMaxMarks> marks{};
+    bool joined = false;  // undone together with the entry before it, as one step
 
     bool operator==(const SavedUndo& o) const;
     bool operator!=(const SavedUndo& o) const { return !(*this == o); }

@@ -133,6 +133,16 @@ GameFileStatus readHints(FieldReader& r, SavedGame& g) {
     return GameFileStatus::Ok;
 }
 
+GameFileStatus readJoined(FieldReader& r, SavedGame& g) {
+    for (SavedUndo& u : g.undo) {
+        std::uint8_t joined = 0;
+        if (!r.byte(joined)) return GameFileStatus::Truncated;
+        if (joined > 1) return GameFileStatus::OutOfRange;
+        u.joined = joined == 1;
+    }
+    return GameFileStatus::Ok;
+}
+
 GameFileStatus statusOf(GameProblem problem) {
     switch (problem) {
         case GameProblem::None:
@@ -162,6 +172,7 @@ GameFileStatus readSavedGame(std::FILE* in, SavedGame& game) {
     // Version 1 ends after the undo entries.
     if (s == GameFileStatus::Ok && version >= 2) s = readRedo(r, game);
     if (s == GameFileStatus::Ok && version >= 2) s = readHints(r, game);
+    if (s == GameFileStatus::Ok && version >= 2) s = readJoined(r, game);
     if (s != GameFileStatus::Ok) return s;
     if (!r.atEnd()) return GameFileStatus::TrailingBytes;
     return statusOf(checkSavedGame(game));
@@ -200,6 +211,7 @@ void writeSavedGame(std::FILE* out, const SavedGame& game) {
     }
     writeU32(out, game.hintsUsed);
     for (std::uint16_t bits : game.ruledOut) writeU16(out, bits);
+    for (std::size_t i = game.undo.size() - kept; i < game.undo.size(); ++i) writeByte(out, game.undo[i].joined ? 1 : 0);
 }
 
 const char* describeGameFileStatus(GameFileStatus status) {

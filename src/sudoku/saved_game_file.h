@@ -19,7 +19,7 @@
 //                 for 3 and 4); kind 1 then has a count n (0..9) and the n
 //                 marks the digit removed
 // Version 2 goes on (version 1 ends here, and reads as a game with nothing
-// to redo, no hint used and no candidate ruled out):
+// to redo, no hint used, no candidate ruled out and no entries joined):
 //        -     4  number of redo steps r, at most 100000
 //        -     -  r steps, the next to redo last, 4 bytes each: kind (1 digit
 //                 set, 2 mark added, 3 digit erased, 4 mark erased), cell
@@ -28,6 +28,9 @@
 //        -     4  hints used, at most 35791 (SavedGame::kMaxHints)
 //        -   162  81 cells: the candidates hints ruled out, 2 bytes each, bit
 //                 d - 1 for digit d (0..0x1FF), 0 on a given
+//        -     u  for each undo entry, oldest first: 1 when it is undone
+//                 together with the entry before it (marks filled in at
+//                 once), else 0
 // and nothing after. An empty game is 16 + 81 + 162 + 4 + 4 + 4 + 162 = 433
 // bytes (263 in version 1).
 //

@@ -61,10 +61,19 @@ inline std::string hints(const SavedGame& g) {
     return b;
 }
 
-inline std::string gameBytes(const SavedGame& g) { return header(g) + cells(g) + undo(g) + redo(g) + hints(g); }
+inline std::string joined(const SavedGame& g) {
+    std::string b;
+    for (const SavedUndo& u : g.undo) b += byte(u.joined ? 1 : 0);
+    return b;
+}
+
+inline std::string gameBytes(const SavedGame& g) {
+    return header(g) + cells(g) + undo(g) + redo(g) + hints(g) + joined(g);
+}
 
 // The file as the game wrote it before version 2: it ends after the undo
-// entries (whatever `g` holds to redo or of hints is not in it).
+// entries (whatever `g` holds to redo, of hints or of joined entries is not
+// in it).
 inline std::string version1Bytes(const SavedGame& g) { return header(g, kSavedGameMagic, 1) + cells(g) + undo(g); }
 
 // Runs the game's reader over `bytes`.

@@ -207,6 +207,22 @@ TEST_F(SavedGameBoardTest, MarksFilledInAreRedoneInOneAfterTheRestore) {
     EXPECT_EQ(restored.capture().cells, filled.cells);
 }
 
+// And undone in one after the restore, as on the board they were filled on.
+TEST_F(SavedGameBoardTest, MarksFilledInAreUndoneInOneAfterTheRestore) {
+    type(1, 0, {solution(0, 1)});
+    const SavedGame before = board.capture();
+    board.fillMarks();
+    SavedGame read;
+    ASSERT_EQ(readBytes(gamebytes::writtenBytes(board.capture()), read), GameFileStatus::Ok);
+    restored.restore(read);
+    EXPECT_EQ(restored.capture(), board.capture());
+    restored.undo();
+    EXPECT_EQ(restored.capture().cells, before.cells);
+    EXPECT_EQ(restored.undoCount(), 1u);
+    restored.redo();
+    EXPECT_EQ(restored.capture().cells, read.cells);
+}
+
 // Undoing a mark whose cell lost its marks to a peer's digit leaves a step
 // redo skips: the kept game leaves it out and is still a game that loads.
 TEST_F(SavedGameBoardTest, AStepRedoWouldSkipIsNotKept) {
@@ -297,9 +313,10 @@ SavedGame exampleGame() {
 }
 
 // The example with what version 2 adds: steps to redo of every kind (two of
-// them one group), hints used and candidates ruled out.
+// them one group), hints used, candidates ruled out and undo entries joined.
 SavedGame exampleGameWithRedo() {
     SavedGame g = exampleGame();
+    g.undo[2].joined = true;
     g.redo = {redoStep(SavedRedo::EraseMark, 78, 0), redoStep(SavedRedo::AddMark, 5, 3, true),
               redoStep(SavedRedo::AddMark, 4, 8), redoStep(SavedRedo::EraseDigit, 80, 0),
               redoStep(SavedRedo::SetDigit, 1, 6)};
@@ -314,11 +331,14 @@ TEST(SavedGameFile, TheWriterFollowsTheLayoutAndTheReaderTakesItBack) {
     const std::string bytes = gameBytes(g);
     EXPECT_EQ(gamebytes::writtenBytes(g), bytes);
     EXPECT_EQ(bytes.substr(0, 6), std::string("\x56\xD5\xA7\xE3\x02\x02", 6));
-    EXPECT_EQ(bytes.size(), 433u + 3 + (4 + 2) + 3 + 3 + 3 + 5 * 4);
-    // The tail: hints used, then cell 2's ruled-out 1 and 9 ... cell 80's all nine.
-    EXPECT_EQ(bytes.substr(bytes.size() - 166, 4), filebytes::u32(3));
-    EXPECT_EQ(bytes.substr(bytes.size() - 162 + 2 * 2, 2), std::string("\x01\x01", 2));
-    EXPECT_EQ(bytes.substr(bytes.size() - 2), std::string("\x01\xFF", 2));
+    EXPECT_EQ(bytes.size(), 433u + 3 + (4 + 2) + 3 + 3 + 3 + 5 * 4 + 4);
+    // The tail: hints used, then cell 2's ruled-out 1 and 9 ... cell 80's all
+    // nine, then the third undo entry joined to the second.
+    const std::size_t hintsAt = bytes.size() - 4 - 162 - 4;
+    EXPECT_EQ(bytes.substr(hintsAt, 4), filebytes::u32(3));
+    EXPECT_EQ(bytes.substr(hintsAt + 4 + 2 * 2, 2), std::string("\x01\x01", 2));
+    EXPECT_EQ(bytes.substr(hintsAt + 4 + 160, 2), std::string("\x01\xFF", 2));
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x00\x00\x01\x00", 4));
     SavedGame read;
     ASSERT_EQ(readBytes(bytes, read), GameFileStatus::Ok);
     EXPECT_EQ(read, g);
@@ -352,6 +372,8 @@ TEST(SavedGameFile, RoundTripsOfBothVersions) {
     const std::vector<Case> cases = {
         {"version 1, an empty board", gamebytes::version1Bytes(fresh), fresh},
         {"version 1 with digits, marks and undo", gamebytes::version1Bytes(exampleGame()), exampleGame()},
+        {"version 1 of a game with more: none of it read", gamebytes::version1Bytes(exampleGameWithRedo()),
+         exampleGame()},
         {"version 2, an empty board", gameBytes(fresh), fresh},
         {"version 2 without redo or hints", gameBytes(exampleGame()), exampleGame()},
         {"version 2 with redo, hints and ruled out", gameBytes(exampleGameWithRedo()), exampleGameWithRedo()},
@@ -393,7 +415,8 @@ TEST(SavedGameFile, EveryShorterFileIsTruncated) {
 TEST(SavedGameFile, DamagedFiles) {
     const SavedGame good = exampleGameWithRedo();
     const std::string goodBytes = gameBytes(good);
-    const std::size_t hintsAt = goodBytes.size() - gamebytes::hints(good).size();
+    const std::size_t joinedAt = goodBytes.size() - gamebytes::joined(good).size();
+    const std::size_t hintsAt = joinedAt - gamebytes::hints(good).size();
     const std::size_t redoAt = hintsAt - gamebytes::redo(good).size();
     const std::size_t undoAt = redoAt - gamebytes::undo(good).size();
     const std::string version1 = gamebytes::version1Bytes(good);
@@ -461,6 +484,7 @@ TEST(SavedGameFile, DamagedFiles) {
         {"hints 2^32 - 1", patched(hintsAt, filebytes::u32(0xFFFFFFFFu)), GameFileStatus::OutOfRange},
         {"ruled out digit 10", edited([](SavedGame& g) { g.ruledOut[2] = 0x200; }), GameFileStatus::OutOfRange},
         {"ruled out every bit", edited([](SavedGame& g) { g.ruledOut[4] = 0xFFFF; }), GameFileStatus::OutOfRange},
+        {"undo joined 2", patched(joinedAt + 1, byte(2)), GameFileStatus::OutOfRange},
         {"digit on a given", edited([](SavedGame& g) { g.cells[0].digit = g.cells[0].given; }),
          GameFileStatus::Contradiction},
         {"other digit on a given", edited([](SavedGame& g) { g.cells[0].digit = 1 + g.cells[0].given % 9; }),
@@ -495,7 +519,7 @@ TEST(SavedGameFile, DamagedFiles) {
          }),
          GameFileStatus::Solved},
         {"a byte after the end", goodBytes + byte(0), GameFileStatus::TrailingBytes},
-        {"version 1 followed by what version 2 adds", version1 + gamebytes::redo(good) + gamebytes::hints(good),
+        {"version 1 followed by what version 2 adds", version1 + gamebytes::redo(good) + gamebytes::hints(good) + gamebytes::joined(good),
          GameFileStatus::TrailingBytes},
         {"version 2 ending where version 1 does", goodBytes.substr(0, version1.size()),
          GameFileStatus::Truncated},
