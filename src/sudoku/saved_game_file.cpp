@@ -211,7 +211,8 @@ void writeSavedGame(std::FILE* out, const SavedGame& game) {
     }
     writeU32(out, game.hintsUsed);
     for (std::uint16_t bits : game.ruledOut) writeU16(out, bits);
-    for (std::size_t i = game.undo.size() - kept; i < game.undo.size(); ++i) writeByte(out, game.undo[i].joined ? 1 : 0);
+    for (std::size_t i = game.undo.size() - kept; i < game.undo.size(); ++i)
+        writeByte(out, game.undo[i].joined ? 1 : 0);
 }
 
 const char* describeGameFileStatus(GameFileStatus status) {
