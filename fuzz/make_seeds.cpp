@@ -95,6 +95,15 @@ SavedUndo undoEntry(SavedUndo::Kind kind, int cell, int value) {
     return u;
 }
 
+SavedRedo redoStep(SavedRedo::Kind kind, int cell, int digit, bool joined) {
+    SavedRedo r;
+    r.kind = kind;
+    r.cell = static_cast<std::uint8_t>(cell);
+    r.digit = static_cast<std::uint8_t>(digit);
+    r.joined = joined;
+    return r;
+}
+
 void gameSeeds() {
     SavedGame fresh;
     fresh.puzzleIndex = 17;
@@ -118,6 +127,21 @@ void gameSeeds() {
     played.undo = {overMarks, undoEntry(SavedUndo::AddMark, 2, 3), undoEntry(SavedUndo::EraseDigit, 4, 9),
                    undoEntry(SavedUndo::EraseMark, 5, 7), undoEntry(SavedUndo::SetDigit, 1, 2)};
     put("fuzz_saved_game", "played", gameFileBytes(played));
+    SavedGame undone = played;
+    undone.redo = {redoStep(SavedRedo::EraseMark, 5, 0, false), redoStep(SavedRedo::AddMark, 7, 6, true),
+                   redoStep(SavedRedo::AddMark, 7, 1, false), redoStep(SavedRedo::EraseDigit, 4, 0, false),
+                   redoStep(SavedRedo::SetDigit, 1, 4, false)};
+    undone.undo[2].joined = undone.undo[3].joined = true;
+    undone.hintsUsed = 2;
+    undone.ruledOut[2] = 0x0041;  // 1 and 7
+    undone.ruledOut[80] = 0x0100;
+    put("fuzz_saved_game", "undone-with-hints", gameFileBytes(undone));
+    // A file the game wrote before the steps to redo were kept: its version
+    // 1 ends after the undo entries.
+    std::string first = gameFileBytes(played);
+    first[4] = 1;
+    first.resize(first.size() - (4 + 4 + 2 * SavedGame::kCells + played.undo.size()));
+    put("fuzz_saved_game", "version-1", first);
 }
 
 void dealSeeds() {

@@ -52,6 +52,32 @@ GameProblem checkUndo(const SavedUndo& u, const SavedGame& game) {
     return GameProblem::None;
 }
 
+GameProblem checkRedo(const SavedRedo& r, const SavedGame& game) {
+    if (r.cell >= SavedGame::kCells) return GameProblem::OutOfRange;
+    switch (r.kind) {
+        case SavedRedo::SetDigit:
+        case SavedRedo::AddMark:
+            if (!isDigit(r.digit)) return GameProblem::OutOfRange;
+            break;
+        case SavedRedo::EraseDigit:
+        case SavedRedo::EraseMark:
+            // They take what the cell holds then: no digit of their own.
+            if (r.digit != 0) return GameProblem::OutOfRange;
+            break;
+        default:
+            return GameProblem::OutOfRange;
+    }
+    if (game.cells[r.cell].given > 0) return GameProblem::Contradiction;
+    return GameProblem::None;
+}
+
+// Hints rule out candidates of open cells only.
+GameProblem checkRuledOut(std::uint16_t bits, const SavedCell& c) {
+    if (bits & ~SavedGame::kAllCandidates) return GameProblem::OutOfRange;
+    if (bits != 0 && c.given > 0) return GameProblem::Contradiction;
+    return GameProblem::None;
+}
+
 int shownDigit(const SavedGame& game, int row, int column) {
     const SavedCell& c = game.cells[row * 9 + column];
     return c.given > 0 ? c.given : c.digit;
@@ -77,7 +103,8 @@ bool isSolvedGrid(const SavedGame& game) {
 }  // namespace
 
 bool SavedUndo::operator==(const SavedUndo& o) const {
-    return kind == o.kind && cell == o.cell && value == o.value && markCount == o.markCount && marks == o.marks;
+    return kind == o.kind && cell == o.cell && value == o.value && markCount == o.markCount && marks == o.marks &&
+           joined == o.joined;
 }
 
 bool SavedRedo::operator==(const SavedRedo& o) const {
@@ -97,6 +124,7 @@ bool SavedGame::operator==(const SavedGame& o) const {
 GameProblem checkSavedGame(const SavedGame& game) {
     if (game.difficulty < 0 || game.difficulty >= kDifficultyCount || game.puzzleIndex < 0 ||
         game.playTime > SavedGame::kMaxPlayTime || game.undo.size() > SavedGame::kMaxUndo ||
+        game.redo.size() > SavedGame::kMaxUndo || game.hintsUsed > SavedGame::kMaxHints ||
         game.cursor < SavedGame::kNoCursor || game.cursor >= SavedGame::kCells ||
         (game.pencilCursor && game.cursor == SavedGame::kNoCursor))
         return GameProblem::OutOfRange;
@@ -107,6 +135,8 @@ GameProblem checkSavedGame(const SavedGame& game) {
     };
     for (const SavedCell& c : game.cells) note(checkCell(c));
     for (const SavedUndo& u : game.undo) note(checkUndo(u, game));
+    for (const SavedRedo& r : game.redo) note(checkRedo(r, game));
+    for (int k = 0; k < SavedGame::kCells; ++k) note(checkRuledOut(game.ruledOut[k], game.cells[k]));
     if (worst != GameProblem::None) return worst;
     return isSolvedGrid(game) ? GameProblem::Solved : GameProblem::None;
 }

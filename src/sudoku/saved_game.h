@@ -21,6 +21,7 @@ struct SavedUndo {
     // SetDigit only: the marks the digit removed, in their order.
     std::uint8_t markCount = 0;
     std::array<std::uint8_t, kMaxMarks> marks{};
+    bool joined = false;  // undone together with the entry before it, as one step
 
     bool operator==(const SavedUndo& o) const;
     bool operator!=(const SavedUndo& o) const { return !(*this == o); }
@@ -55,8 +56,13 @@ struct SavedGame {
     static constexpr int kCells = 81;
     static constexpr int kNoCursor = -1;
     static constexpr std::uint32_t kMaxPlayTime = 2147483647u;
-    // A longer history keeps only its newest entries when written.
+    // A longer history keeps only its newest entries when written; the same
+    // bound holds for the steps to redo (the nearest are kept).
     static constexpr std::uint32_t kMaxUndo = 100000;
+    // Each hint adds a minute to the time, which stops at kMaxPlayTime: a
+    // game cannot have counted more hints than that time holds minutes.
+    static constexpr std::uint32_t kMaxHints = kMaxPlayTime / 60000;
+    static constexpr std::uint16_t kAllCandidates = 0x1FF;  // bits of digits 1..9
 
     std::int32_t difficulty = 0;   // the library it was dealt from, 0..3
     std::int32_t puzzleIndex = 0;  // its puzzle in that library
@@ -79,7 +85,8 @@ struct SavedGame {
 enum class GameProblem {
     None,
     OutOfRange,     // a field outside the values the game writes
-    Contradiction,  // a digit or mark on a given, a digit with marks, a repeated mark, undo on a given
+    Contradiction,  // a digit or mark on a given, a digit with marks, a repeated mark, undo or redo
+                    // on a given, candidates ruled out on a given
     Solved,         // every cell filled without a repeat: a solved game is never kept
 };
 

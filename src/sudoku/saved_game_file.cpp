@@ -23,6 +23,12 @@ public:
         v = ok ? (std::uint32_t(b[0]) << 24) | (std::uint32_t(b[1]) << 16) | (std::uint32_t(b[2]) << 8) | b[3] : 0;
         return ok;
     }
+    bool u16(std::uint16_t& v) {
+        unsigned char b[2];
+        ok = ok && std::fread(b, 1, 2, in) == 2;
+        v = ok ? static_cast<std::uint16_t>((b[0] << 8) | b[1]) : 0;
+        return ok;
+    }
     // Reads a count byte and that many bytes into `values`; false on a short
     // read or a count above `max` (nothing then fits the field).
     bool counted(std::uint8_t& count, std::uint8_t* values, int max) {
@@ -46,18 +52,23 @@ private:
 
 void writeByte(std::FILE* out, int v) { std::fputc(v, out); }
 
+void writeU16(std::FILE* out, std::uint16_t v) {
+    writeByte(out, v >> 8);
+    writeByte(out, v & 0xFF);
+}
+
 void writeCounted(std::FILE* out, std::uint8_t count, const std::uint8_t* values) {
     writeByte(out, count);
     std::fwrite(values, 1, count, out);
 }
 
-GameFileStatus readHeader(FieldReader& r, SavedGame& g) {
+GameFileStatus readHeader(FieldReader& r, SavedGame& g, std::uint8_t& version) {
     std::uint32_t magic = 0, index = 0, time = 0;
-    std::uint8_t version = 0, difficulty = 0, cursor = 0, mode = 0;
+    std::uint8_t difficulty = 0, cursor = 0, mode = 0;
     if (!r.u32(magic)) return GameFileStatus::Truncated;
     if (magic != kSavedGameMagic) return GameFileStatus::Foreign;
     if (!r.byte(version)) return GameFileStatus::Truncated;
-    if (version != kSavedGameVersion) return GameFileStatus::WrongVersion;
+    if (version < kSavedGameFirstVersion || version > kSavedGameVersion) return GameFileStatus::WrongVersion;
     if (!r.byte(difficulty) || !r.u32(index) || !r.u32(time) || !r.byte(cursor) || !r.byte(mode))
         return GameFileStatus::Truncated;
     if (mode > 1 || (cursor >= SavedGame::kCells && cursor != kSavedNoCursor)) return GameFileStatus::OutOfRange;
@@ -97,6 +108,41 @@ GameFileStatus readUndo(FieldReader& r, SavedGame& g) {
     return GameFileStatus::Ok;
 }
 
+GameFileStatus readRedo(FieldReader& r, SavedGame& g) {
+    std::uint32_t count = 0;
+    if (!r.u32(count)) return GameFileStatus::Truncated;
+    // Checked before reserving, as the undo count is.
+    if (count > SavedGame::kMaxUndo) return GameFileStatus::OutOfRange;
+    g.redo.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        SavedRedo step;
+        std::uint8_t joined = 0;
+        if (!r.byte(step.kind) || !r.byte(step.cell) || !r.byte(step.digit) || !r.byte(joined))
+            return GameFileStatus::Truncated;
+        if (joined > 1) return GameFileStatus::OutOfRange;
+        step.joined = joined == 1;
+        g.redo.push_back(step);
+    }
+    return GameFileStatus::Ok;
+}
+
+GameFileStatus readHints(FieldReader& r, SavedGame& g) {
+    if (!r.u32(g.hintsUsed)) return GameFileStatus::Truncated;
+    for (std::uint16_t& bits : g.ruledOut)
+        if (!r.u16(bits)) return GameFileStatus::Truncated;
+    return GameFileStatus::Ok;
+}
+
+GameFileStatus readJoined(FieldReader& r, SavedGame& g) {
+    for (SavedUndo& u : g.undo) {
+        std::uint8_t joined = 0;
+        if (!r.byte(joined)) return GameFileStatus::Truncated;
+        if (joined > 1) return GameFileStatus::OutOfRange;
+        u.joined = joined == 1;
+    }
+    return GameFileStatus::Ok;
+}
+
 GameFileStatus statusOf(GameProblem problem) {
     switch (problem) {
         case GameProblem::None:
@@ -119,9 +165,14 @@ GameFileStatus readSavedGame(std::FILE* in, SavedGame& game) {
     std::uint8_t first = 0;
     if (!r.byte(first)) return GameFileStatus::Empty;
     std::ungetc(first, in);
-    GameFileStatus s = readHeader(r, game);
+    std::uint8_t version = 0;
+    GameFileStatus s = readHeader(r, game, version);
     if (s == GameFileStatus::Ok) s = readCells(r, game);
     if (s == GameFileStatus::Ok) s = readUndo(r, game);
+    // Version 1 ends after the undo entries.
+    if (s == GameFileStatus::Ok && version >= 2) s = readRedo(r, game);
+    if (s == GameFileStatus::Ok && version >= 2) s = readHints(r, game);
+    if (s == GameFileStatus::Ok && version >= 2) s = readJoined(r, game);
     if (s != GameFileStatus::Ok) return s;
     if (!r.atEnd()) return GameFileStatus::TrailingBytes;
     return statusOf(checkSavedGame(game));
@@ -149,6 +200,19 @@ void writeSavedGame(std::FILE* out, const SavedGame& game) {
         writeByte(out, u.value);
         if (u.kind == SavedUndo::SetDigit) writeCounted(out, u.markCount, u.marks.data());
     }
+    const std::size_t redoKept = std::min<std::size_t>(game.redo.size(), SavedGame::kMaxUndo);
+    writeU32(out, static_cast<std::uint32_t>(redoKept));
+    for (std::size_t i = game.redo.size() - redoKept; i < game.redo.size(); ++i) {
+        const SavedRedo& step = game.redo[i];
+        writeByte(out, step.kind);
+        writeByte(out, step.cell);
+        writeByte(out, step.digit);
+        writeByte(out, step.joined ? 1 : 0);
+    }
+    writeU32(out, game.hintsUsed);
+    for (std::uint16_t bits : game.ruledOut) writeU16(out, bits);
+    for (std::size_t i = game.undo.size() - kept; i < game.undo.size(); ++i)
+        writeByte(out, game.undo[i].joined ? 1 : 0);
 }
 
 const char* describeGameFileStatus(GameFileStatus status) {

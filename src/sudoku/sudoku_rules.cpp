@@ -362,6 +362,7 @@ SavedGame SudokuRules::capture() const {
     }
     game.undo.reserve(history.size());
     for (const UndoEntry* entry : history.entries()) game.undo.push_back(entry->saved());
+    game.redo = savedRedoSteps(history.redoSteps());
     return game;
 }
 
@@ -398,5 +399,6 @@ void SudokuRules::restore(const SavedGame& game) {
     }
     if (game.cursor != SavedGame::kNoCursor) putCursor(slots[slotOfFileCell(game.cursor)], game.pencilCursor);
     for (const SavedUndo& u : game.undo) history.push(restoreUndoEntry(u, slots[slotOfFileCell(u.cell)]));
+    history.setRedoSteps(redoStepsOf(game.redo));  // after the entries: each push forgets them
     recomputeConflicts();
 }

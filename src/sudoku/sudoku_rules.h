@@ -67,8 +67,9 @@ public:
     // The game on the board as plain values; its time is left at 0, since
     // the clock belongs to the play screen.
     SavedGame capture() const;
-    // Replaces the puzzle, the cells, the cursor and the undo history by
-    // those of a game that passed checkSavedGame; everything shows at once.
+    // Replaces the puzzle, the cells, the cursor, the undo history and the
+    // steps to redo by those of a game that passed checkSavedGame; everything
+    // shows at once.
     void restore(const SavedGame& game);
     int difficulty() const { return difficulty_; }
 

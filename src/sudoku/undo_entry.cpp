@@ -37,6 +37,7 @@ SavedUndo UndoEntry::savedAs(SavedUndo::Kind kind, int value) const {
     u.kind = kind;
     u.cell = static_cast<std::uint8_t>(slot.row * 9 + slot.column);
     u.value = static_cast<std::uint8_t>(value);
+    u.joined = joined;
     return u;
 }
 
@@ -54,7 +55,9 @@ SavedUndo UndoEraseNormalDigit::saved() const { return savedAs(SavedUndo::EraseD
 
 SavedUndo UndoErasePencilDigit::saved() const { return savedAs(SavedUndo::EraseMark, erasedMark); }
 
-UndoEntry* restoreUndoEntry(const SavedUndo& saved, Slot& slot) {
+namespace {
+
+UndoEntry* entryOf(const SavedUndo& saved, Slot& slot) {
     switch (saved.kind) {
         case SavedUndo::SetDigit:
             return new UndoNormalDigit(slot, saved.value,
@@ -67,6 +70,14 @@ UndoEntry* restoreUndoEntry(const SavedUndo& saved, Slot& slot) {
             return new UndoErasePencilDigit(slot, saved.value);
     }
     return nullptr;
+}
+
+}  // namespace
+
+UndoEntry* restoreUndoEntry(const SavedUndo& saved, Slot& slot) {
+    UndoEntry* entry = entryOf(saved, slot);
+    if (entry) entry->joined = saved.joined;
+    return entry;
 }
 
 // ---- redo --------------------------------------------------------------------

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstddef>
+#include <utility>
 #include <vector>
+
+#include "sudoku/saved_game.h"
 
 class UndoEntry;
 
@@ -42,6 +45,8 @@ public:
     bool nextRedoJoined() const { return !redo.empty() && redo.back().joined; }
     // The changes left to redo, the next one last.
     const std::vector<RedoStep>& redoSteps() const { return redo; }
+    // Replaces the changes left to redo (a kept game's, after its entries).
+    void setRedoSteps(std::vector<RedoStep> steps) { redo = std::move(steps); }
     // Deletes every entry and forgets what could be redone.
     void clear();
     // The entries, oldest first.
@@ -51,3 +56,10 @@ private:
     std::vector<UndoEntry*> list;
     std::vector<RedoStep> redo;
 };
+
+// The steps as a kept game holds them (cells in reading order), leaving out
+// a step redo would skip (a mark it no longer knows); a group keeps its
+// first step unjoined.
+std::vector<SavedRedo> savedRedoSteps(const std::vector<RedoStep>& steps);
+// The steps of a kept game that passed checkSavedGame.
+std::vector<RedoStep> redoStepsOf(const std::vector<SavedRedo>& saved);

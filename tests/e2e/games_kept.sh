@@ -2,7 +2,8 @@
 # 800x600 tests. ann plays a few digits and pencil marks, bob plays a game of
 # his own, ann comes back to her own board and clock; after quitting, a new
 # start shows ann's board again, clock and undo included; deleting bob removes
-# his game, and the next player in his slot starts afresh.
+# his game, and the next player in his slot starts afresh; one more start
+# redoes with Ctrl+Y the digit ann undid before the last quit.
 # Needs lib.sh and journey.sh; the caller starts the desktop and passes the
 # window geometry the game must open with.
 
@@ -29,11 +30,13 @@ boards_alike() {  # SHOT_A SHOT_B
     areas_alike "$1" "$2" $BOARD_AREA
 }
 
-# marks_undone NAME: a window shot whose cell MARKED is as empty as in the
-# shot FRESH.
-marks_undone() {
-    window_shot "$1"
-    areas_alike "$FRESH" "$SHOTS/$1.png" $MARKED
+# cell_as_in SHOT NAME LX LY W H: takes the window shot NAME and is true when
+# the cell at the rectangle looks as in SHOT.
+cell_as_in() {
+    local shot=$1 name=$2
+    shift 2
+    window_shot "$name"
+    areas_alike "$shot" "$SHOTS/$name.png" "$@"
 }
 
 # game_field FILE FIELD: a field of a game file.
@@ -139,6 +142,7 @@ games_kept_journey() {  # PREFIX GEOMETRY
     window_shot "$p-ann-fresh"  # the clock near 0:00
     ann_givens=$GIVENS
     type_cells 0 5
+    local typed_digit=$LAST_CELL
     type_cells 5 2 pencil
     local marked=$LAST_CELL
     leave_board_after 11 "$p-ann-left"
@@ -171,7 +175,7 @@ games_kept_journey() {  # PREFIX GEOMETRY
         || fail "ann's clock went from $t1 to $t2 ms in $(( $(date +%s) - since )) s"
     quit_by_dialog "$p"
     expect "ann's game file" "$(game_field "$(game_file 0)" magic)" 56d5a7e3
-    expect "game file version" "$(game_field "$(game_file 0)" version)" 1
+    expect "game file version" "$(game_field "$(game_file 0)" version)" 2
     expect "ann's game difficulty" "$(game_field "$(game_file 0)" difficulty)" 0
     expect "ann's time at exit" "$(game_field "$(game_file 0)" time)" "$t2"
     expect "ann's profile time at exit" "$(profile_field "$(player_file 0)" playTime)" "$t2"
@@ -190,11 +194,14 @@ games_kept_journey() {  # PREFIX GEOMETRY
     same_region "$SHOTS/$p-ann-fresh.png" "$SHOTS/$p-restart-resumed.png" $CLOCK_AREA \
         && fail "ann's clock starts from 0 after the restart"
     # Undo works on what was typed before the restart: three undos take the
-    # three marks of the last cell.
-    for _ in 1 2 3; do click_at 846 307; done  # Undo
+    # three marks of the last cell, three more those of the cell before, the
+    # seventh the last digit.
+    for _ in 1 2 3 4 5 6 7; do click_at 846 307; done  # Undo
     move_to $OUT_OF_THE_WAY
-    MARKED=$marked FRESH="$SHOTS/$p-ann-fresh.png" \
-        wait_until "the last cell is not empty after three undos" marks_undone "$p-restart-undone"
+    wait_until "the last cell is not empty after the undos" \
+        cell_as_in "$SHOTS/$p-ann-fresh.png" "$p-restart-undone" $marked
+    wait_until "the last digit is still there after seven undos" \
+        cell_as_in "$SHOTS/$p-ann-fresh.png" "$p-restart-undone" $typed_digit
     boards_alike "$SHOTS/$p-restart-resumed.png" "$SHOTS/$p-restart-undone.png" \
         && fail "Undo did not take the last cell's pencil marks after the restart"
     leave_board_after 1 "$p-restart-left"
@@ -221,5 +228,26 @@ games_kept_journey() {  # PREFIX GEOMETRY
     [ ! -e "$(game_file 1)" ] || fail "bob's game outlived him"
     expect "slot 1 name" "$(profile_name "$(player_file 1)")" cy
     [ -f "$(game_file 0)" ] || fail "ann's game went with bob's"
+    [ ! -s "$WORK/game.err" ] || fail "the game said on stderr: $(cat "$WORK/game.err")"
+
+    # ---- one more start: what ann undid can be redone; the next step to
+    # redo is the oldest change undone, her last digit
+    start_game
+    wait_for_geometry "$2"
+    window_layout
+    through_splash_and_title "$p-third" "$BG_MAIN_MENU"
+    change_player_to "$p-third-ann" 0
+    resume "$p-third-resumed"
+    boards_alike "$SHOTS/$p-restart-undone.png" "$SHOTS/$p-third-resumed.png" \
+        || fail "ann's board after the third start is not the one she left"
+    press ctrl+y
+    move_to $OUT_OF_THE_WAY
+    wait_until "Ctrl+Y after the restart did not give back the undone digit" \
+        cell_as_in "$SHOTS/$p-restart-resumed.png" "$p-third-redone" $typed_digit
+    # (A waiting check: a cursor shown by the key would fade first.)
+    wait_until "one Ctrl+Y redid more than the digit" \
+        cell_as_in "$SHOTS/$p-ann-fresh.png" "$p-third-redone" $marked
+    quit_game
+    expect "exit status after the third start" "$GAME_RC" 0
     [ ! -s "$WORK/game.err" ] || fail "the game said on stderr: $(cat "$WORK/game.err")"
 }

@@ -1,5 +1,6 @@
-// The bytes of a game file built field by field from the layout, apart from
-// the game's own writer, and a way to read bytes through the game's reader.
+// The bytes of a game file built field by field from the layout (the newest
+// version and the first), apart from the game's own writer, and a way to read
+// bytes through the game's reader.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +18,7 @@ constexpr std::size_t kHeaderAndGivens = 97;
 
 inline std::string byte(int v) { return std::string(1, static_cast<char>(v)); }
 
-inline std::string header(const SavedGame& g, std::uint32_t magic = kSavedGameMagic, int version = 1) {
+inline std::string header(const SavedGame& g, std::uint32_t magic = kSavedGameMagic, int version = 2) {
     return filebytes::u32(magic) + byte(version) + byte(g.difficulty) +
            filebytes::u32(static_cast<std::uint32_t>(g.puzzleIndex)) + filebytes::u32(g.playTime) +
            byte(g.cursor < 0 ? 255 : g.cursor) + byte(g.pencilCursor ? 1 : 0);
@@ -45,7 +46,35 @@ inline std::string undo(const SavedGame& g) {
     return b;
 }
 
-inline std::string gameBytes(const SavedGame& g) { return header(g) + cells(g) + undo(g); }
+inline std::string u16(int v) { return byte(v >> 8) + byte(v & 0xFF); }
+
+// What version 2 adds after the undo entries.
+inline std::string redo(const SavedGame& g) {
+    std::string b = filebytes::u32(static_cast<std::uint32_t>(g.redo.size()));
+    for (const SavedRedo& r : g.redo) b += byte(r.kind) + byte(r.cell) + byte(r.digit) + byte(r.joined ? 1 : 0);
+    return b;
+}
+
+inline std::string hints(const SavedGame& g) {
+    std::string b = filebytes::u32(g.hintsUsed);
+    for (std::uint16_t bits : g.ruledOut) b += u16(bits);
+    return b;
+}
+
+inline std::string joined(const SavedGame& g) {
+    std::string b;
+    for (const SavedUndo& u : g.undo) b += byte(u.joined ? 1 : 0);
+    return b;
+}
+
+inline std::string gameBytes(const SavedGame& g) {
+    return header(g) + cells(g) + undo(g) + redo(g) + hints(g) + joined(g);
+}
+
+// The file as the game wrote it before version 2: it ends after the undo
+// entries (whatever `g` holds to redo, of hints or of joined entries is not
+// in it).
+inline std::string version1Bytes(const SavedGame& g) { return header(g, kSavedGameMagic, 1) + cells(g) + undo(g); }
 
 // Runs the game's reader over `bytes`.
 inline GameFileStatus readBytes(const std::string& bytes, SavedGame& game) {

@@ -114,4 +114,68 @@ TEST(UndoHistory, IgnoresNullEntriesAndDeletesWhatItHolds) {
     EXPECT_EQ(slot.digit, 4);
 }
 
+// The steps as a kept game holds them: kinds from 1, cells in reading order,
+// and a step redo would skip left out without joining its group's next step
+// to the group before.
+TEST(SavedRedoSteps, KindsCellsAndTheStepsLeftOut) {
+    auto step = [](RedoStep::Kind kind, int row, int column, int digit, bool joined) {
+        RedoStep s;
+        s.kind = kind;
+        s.row = row;
+        s.column = column;
+        s.digit = digit;
+        s.joined = joined;
+        return s;
+    };
+    auto saved = [](int kind, int cell, int digit, bool joined) {
+        SavedRedo s;
+        s.kind = static_cast<std::uint8_t>(kind);
+        s.cell = static_cast<std::uint8_t>(cell);
+        s.digit = static_cast<std::uint8_t>(digit);
+        s.joined = joined;
+        return s;
+    };
+    struct Case {
+        const char* what;
+        std::vector<RedoStep> steps;  // the next to redo last
+        std::vector<SavedRedo> expected;
+    };
+    const std::vector<Case> cases = {
+        {"one of each kind",
+         {step(RedoStep::EraseMark, 8, 0, 0, false), step(RedoStep::EraseDigit, 0, 8, 0, false),
+          step(RedoStep::AddMark, 2, 3, 4, false), step(RedoStep::SetDigit, 1, 2, 9, false)},
+         {saved(4, 72, 0, false), saved(3, 8, 0, false), saved(2, 21, 4, false), saved(1, 11, 9, false)}},
+        {"a group of three",
+         {step(RedoStep::AddMark, 0, 2, 3, true), step(RedoStep::AddMark, 0, 1, 2, true),
+          step(RedoStep::AddMark, 0, 0, 1, false)},
+         {saved(2, 2, 3, true), saved(2, 1, 2, true), saved(2, 0, 1, false)}},
+        {"a lone mark redo skips",
+         {step(RedoStep::SetDigit, 4, 4, 5, false), step(RedoStep::AddMark, 0, 0, 0, false),
+          step(RedoStep::SetDigit, 3, 3, 6, false)},
+         {saved(1, 40, 5, false), saved(1, 30, 6, false)}},
+        {"a group's first step left out: the next one starts it",
+         {step(RedoStep::SetDigit, 4, 4, 5, false), step(RedoStep::AddMark, 0, 2, 3, true),
+          step(RedoStep::AddMark, 0, 1, 2, true), step(RedoStep::AddMark, 0, 0, 0, false)},
+         {saved(1, 40, 5, false), saved(2, 2, 3, true), saved(2, 1, 2, false)}},
+        {"a step inside a group left out",
+         {step(RedoStep::AddMark, 0, 2, 3, true), step(RedoStep::AddMark, 0, 1, 0, true),
+          step(RedoStep::AddMark, 0, 0, 1, false)},
+         {saved(2, 2, 3, true), saved(2, 0, 1, false)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<SavedRedo> got = savedRedoSteps(c.steps);
+        EXPECT_EQ(got, c.expected);
+        // And back: the kept steps as the board holds them.
+        const std::vector<RedoStep> back = redoStepsOf(got);
+        ASSERT_EQ(back.size(), got.size());
+        for (std::size_t i = 0; i < back.size(); ++i) {
+            EXPECT_EQ(back[i].kind + 1, got[i].kind);
+            EXPECT_EQ(back[i].row * 9 + back[i].column, got[i].cell);
+            EXPECT_EQ(back[i].digit, got[i].digit);
+            EXPECT_EQ(back[i].joined, got[i].joined);
+        }
+    }
+}
+
 }  // namespace
