@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -38,8 +39,17 @@ ChoosePlayerScreen::ChoosePlayerScreen() {
     // The dialogs tick and draw only while open, and take no event while closed.
     children.add({&background, &back, &rows, &currentMark, &deleteDialog, &enterNameDialog()});
     back.addListener(this);
-    for (int i = 0; i < kSlots; ++i)
-        for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) b->addListener(this);
+    std::vector<ButtonSprite*> order;
+    for (int i = 0; i < kSlots; ++i) {
+        // Of the two end buttons only the one in use is enabled, so the focus
+        // passes the other by.
+        for (ButtonSprite* b : {&rowButton[i], &createButton[i], &deleteButton[i]}) {
+            b->addListener(this);
+            order.push_back(b);
+        }
+    }
+    order.push_back(&back);
+    focus.setButtons(order);
 }
 
 void ChoosePlayerScreen::load(ImageCache& cache) {
@@ -76,7 +86,10 @@ void ChoosePlayerScreen::forEachRowPicture(void (*action)(Image*)) {
     action(currentMark.image);
 }
 
-void ChoosePlayerScreen::onPushed() { forEachRowPicture(loadPicture); }
+void ChoosePlayerScreen::onPushed() {
+    focus.clear();
+    forEachRowPicture(loadPicture);
+}
 
 void ChoosePlayerScreen::onPopped() { forEachRowPicture(unloadPicture); }
 
@@ -141,6 +154,7 @@ bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
         return r;
     }
     if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+    if (focus.handleEvent(event)) return true;
     // From the top down the closed dialogs and the mark pass, the rows all
     // see it, then back.
     return children.handleEvent(event);

@@ -1,6 +1,8 @@
 // The player selection screen: pick, create or delete one of five players.
 // Each row is a button over the player's name with a create or a delete
-// button at its end; the current player's row carries a check mark.
+// button at its end; the current player's row carries a check mark. Tab
+// and the arrows move a focus over the rows, their end buttons and back;
+// Return or Space picks the focused row (or presses the focused button).
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include "screens/delete_dialog.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
 
@@ -29,11 +32,13 @@ public:
     // Assigns every picture (only the back button's are preloaded) and ends
     // with the delete question's load.
     void load(ImageCache& cache) override;
-    // Loads the row pictures and the mark; the screen's contents come from refresh.
+    // Loads the row pictures and the mark; the screen's contents come from
+    // refresh. No focus.
     void onPushed() override;
     // Frees what onPushed loaded.
     void onPopped() override;
-    // An open dialog takes every event; Escape acts as back; then the rows, back.
+    // An open dialog takes every event; Escape acts as back; then the focus
+    // keys; then the rows, back.
     bool handleEvent(const SDL_Event* event) override;
     // The buttons' enabled states, the names and the mark from the roster;
     // the main menu's welcome line follows.
@@ -81,6 +86,7 @@ private:
     void forEachRowPicture(void (*action)(Image*));
 
     Rows rows{*this};
+    FocusRing focus;  // row by row: the row, its end button; then back
 };
 
 // The one screen, built on first use and kept until exit.

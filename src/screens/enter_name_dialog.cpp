@@ -4,6 +4,12 @@
 #include "render/image_cache.h"
 #include "sprites/button_pictures.h"
 
+EnterNameDialog::EnterNameDialog() {
+    focus.setItems({&fieldFocus, &enterButton});
+    focus.setArrowsMove(false);  // the arrows belong to the field
+    focus.setHome(0);
+}
+
 void EnterNameDialog::load(ImageCache& cache) {
     panel.image = cache.getPreloaded(".i/menu/popup_typename_bg.png");
     // No glow, so the button makes no sound when the pointer arrives.
@@ -17,6 +23,17 @@ void EnterNameDialog::load(ImageCache& cache) {
     // only this y stays.
     text.caret.image = cache.getPreloaded(".i/menu/cursor.png");
     text.caret.setPosition(509, 322);
+}
+
+bool EnterNameDialog::handleEvent(const SDL_Event* event) {
+    if (!isOpen) return false;
+    if (!isKeyPress(event, SDLK_ESCAPE) && focus.handleEvent(event)) return true;
+    return PromptDialog::handleEvent(event);
+}
+
+void EnterNameDialog::show() {
+    focus.clear();
+    PromptDialog::show();
 }
 
 // Built on first use (at start-up, by whoever loads it first), never destroyed.

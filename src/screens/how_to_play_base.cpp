@@ -63,9 +63,9 @@ bool HowToPlayBase::handleEvent(const SDL_Event* event) {
 void HowToPlayBase::onPushed() {
     // The page buttons show only when there are pages to turn.
     if (paged()) {
-        focus.setButtons({&prevButton, &nextButton, &leaveButton});
+        focus.setItems({&prevButton, &nextButton, &leaveButton, &showCheckbox});
     } else {
-        focus.setButtons({&leaveButton});
+        focus.setItems({&leaveButton, &showCheckbox});
     }
     if (Sprite* p = page()) p->loadImage();
     nextButton.loadImage();

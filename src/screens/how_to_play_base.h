@@ -59,7 +59,7 @@ public:
     ButtonSprite prevButton;
     ButtonSprite nextButton;
     ButtonSprite leaveButton;
-    FocusRing focus;  // Tab, arrows, Return and Space over the buttons
+    FocusRing focus;  // Tab, arrows, Return and Space over the buttons and the box
     CheckboxSprite showCheckbox;
 
 protected:

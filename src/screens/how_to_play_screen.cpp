@@ -22,6 +22,7 @@ void HowToPlayScreen::load(ImageCache& cache) {
     showCheckbox.setPositionPoint(kBoxPosition);
     showCheckbox.setChecked(true);
     showCheckbox.hitRect = kBoxHitRect;
+    showCheckbox.focusImage = cache.getLazy(".i/menu/howtoplay_box_focus.png");
 }
 
 void HowToPlayScreen::onPushed() {

@@ -18,8 +18,10 @@ constexpr int kCaretY = 322;
 
 NewPlayerScreen::NewPlayerScreen() {
     children.add({&background, &nameEntry, &continueButton});
-    nameEntry.setEditable(true);
     continueButton.addListener(this);
+    focus.setItems({&fieldFocus, &continueButton});
+    focus.setArrowsMove(false);  // the arrows belong to the field
+    focus.setHome(0);            // makes the field editable
 }
 
 void NewPlayerScreen::load(ImageCache& cache) {
@@ -37,12 +39,17 @@ void NewPlayerScreen::load(ImageCache& cache) {
     nameEntry.caret.setPosition(kNameX, kCaretY);
 }
 
-void NewPlayerScreen::onPushed() { background.loadImage(); }
+void NewPlayerScreen::onPushed() {
+    focus.clear();
+    background.loadImage();
+}
 
 void NewPlayerScreen::onPopped() { background.unloadImage(); }
 
 bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
     if (isKeyPress(event, SDLK_ESCAPE)) return true;
+    if (focus.handleEvent(event)) return true;
+    // Only the field with the focus takes keys.
     if (nameEntry.handleEvent(event)) {
         // Only a change of availability touches the button, so a lit button
         // under the pointer stays lit while the player types.

@@ -1,6 +1,7 @@
 // The new-player screen of the very first run: asks for the first name.
 // There is no way back from it; a name and Return or Continue lead on to
-// the main menu.
+// the main menu. Tab moves the focus between the name field, which takes
+// the typing while it has the focus, and Continue.
 #pragma once
 
 #include <SDL.h>
@@ -12,6 +13,7 @@
 #include "playerdata/player_profile.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
+#include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
 
@@ -25,9 +27,10 @@ public:
 
     // Pictures and places; the Continue button starts disabled.
     void load(ImageCache& cache) override;
-    void onPushed() override;   // loads the background
+    void onPushed() override;   // loads the background; the field has the focus
     void onPopped() override;   // frees it
-    // Escape does nothing; keys edit the name; Return accepts a non-empty name.
+    // Escape does nothing; Tab moves the focus; keys edit the name while the
+    // field has it; Return accepts a non-empty name (or presses Continue).
     bool handleEvent(const SDL_Event* event) override;
 
     // Continue accepts the name.
@@ -41,6 +44,8 @@ private:
     // The typed text names the current player, who now exists; on to the main menu.
     void acceptName();
 
+    FieldFocus fieldFocus{nameEntry};
+    FocusRing focus;  // the field (home) and Continue; Tab only
 };
 
 // The one screen, built on first use and kept until exit.

@@ -25,6 +25,8 @@ namespace {
 const char* const kBackground = ".i/menu/options_bg.jpg";
 const char* const kCheckbox = ".i/menu/checkbox.png";
 const char* const kKnob = ".i/menu/slider.png";
+const char* const kLitKnob = ".i/menu/slider_over.png";
+const char* const kBoxFocus = ".i/menu/checkbox_focus.png";
 
 constexpr int kBackX = 313, kBackY = 670;
 constexpr int kBoxX = 361, kFullScreenY = 520, kWindowedY = 579;
@@ -45,13 +47,16 @@ void placeSlider(HSliderSprite& slider, int y, float value) {
 }
 
 void setUpSlider(HSliderSprite& slider, ImageCache& cache) {
+    slider.showFocus(false);
     slider.image = cache.getLazy(kKnob);
+    slider.litImage = cache.getLazy(kLitKnob);
     slider.track = Rect(slider.minX, slider.y, kTrackWidth, kTrackHeight);
 }
 
 void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
     box.checkedImage = cache.getLazy(kCheckbox);
     box.uncheckedImage = nullptr;  // the background shows the empty box
+    box.focusImage = cache.getLazy(kBoxFocus);
     box.setPosition(kBoxX, y);
     box.hitRect = kBoxHitRect;
 }
@@ -64,7 +69,8 @@ void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
 OptionsScreen::OptionsScreen()
     : eventOrder{&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &background} {
     children.add({&background, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back});
-    focus.setButtons({&back});
+    // Top to bottom as the screen shows them.
+    focus.setItems({&musicSlider, &soundSlider, &effectsSlider, &fullScreenBox, &windowedBox, &back});
     placeSlider(soundSlider, kSoundY, kDefaultSound);
     placeSlider(musicSlider, kMusicY, kDefaultMusic);
     placeSlider(effectsSlider, kEffectsY, kDefaultEffects);
@@ -105,6 +111,7 @@ void OptionsScreen::unloadPictures() {
 }
 
 void OptionsScreen::onPushed() {
+    focus.clear();
     loadPictures();
     fullScreenBox.setChecked(fullScreen);
     windowedBox.setChecked(!fullScreen);
@@ -161,7 +168,12 @@ void OptionsScreen::checkboxChanged(CheckboxSprite& box) {
 }
 
 void OptionsScreen::sliderChanged(HSliderSprite& slider) {
-    if (&slider == &musicSlider) {
+    if (&slider == &musicSlider && slider.byKey) {
+        // A key press is one deliberate step: heard at once, never throttled away.
+        lastMusicValue = musicSlider.value();
+        lastMusicTime = ticks();
+        musicCtl().setVolume(lastMusicValue);
+    } else if (&slider == &musicSlider) {
         applyMusicVolume(ticks());
     } else if (&slider == &soundSlider) {
         setEffectsVolume(soundSlider.value());

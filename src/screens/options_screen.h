@@ -37,7 +37,7 @@ public:
     // Pictures, hit rectangles, tracks and listeners; only the back
     // button's pictures are preloaded.
     void load(ImageCache& cache) override;
-    // Loads the screen's own pictures and sets the boxes from fullScreen.
+    // Loads the screen's own pictures and sets the boxes from fullScreen; no focus.
     void onPushed() override;
     // Frees them, takes the effects level from its slider and saves.
     void onPopped() override;
@@ -45,7 +45,9 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // 0 while a slider is dragged (its value reaches the mixer later), else the children's.
     std::uint32_t restTime() const override;
-    // Escape acts as back; otherwise back, the boxes and the sliders in turn.
+    // Escape acts as back; then the focus keys (Left and Right move a
+    // focused slider, Return and Space toggle a focused box); otherwise
+    // back, the boxes and the sliders in turn.
     bool handleEvent(const SDL_Event* event) override;
 
     // Back leaves to the main menu.
@@ -83,7 +85,7 @@ private:
     // widget that takes an event ends the walk, so this order decides, for
     // instance, which of two held sliders follows the pointer.
     ChildList eventOrder;
-    FocusRing focus;  // Tab, arrows, Return and Space over the buttons
+    FocusRing focus;  // Tab, arrows, Return and Space over the sliders, boxes and back
 };
 
 // The one options screen, built on first use and kept until exit.

@@ -1,6 +1,7 @@
 #include "sprites/checkbox_sprite.h"
 
 
+#include "render/display_list.h"
 #include "render/image_cache.h"
 
 CheckboxSprite::CheckboxSprite() { inputFlags = wantsButtons; }
@@ -17,15 +18,29 @@ bool CheckboxSprite::hitTest(int px, int py) const {
     return area.x <= px && px < area.x + area.w && area.y <= py && py < area.y + area.h;
 }
 
+void CheckboxSprite::draw(SDL_Surface* target) {
+    Sprite::draw(target);
+    if (!focused || !focusImage || !focusImage->isLoaded()) return;
+    const Rect area = hitArea();
+    displayList().submit(makeCmd(Rect(area.x - kFocusMargin, area.y - kFocusMargin, focusImage->width(),
+                                      focusImage->height()),
+                                 kSurf, kAdditive, focusImage, 255, 255));
+}
+
 void CheckboxSprite::loadImage() {
-    if (uncheckedImage) imageCache().load(uncheckedImage);
-    if (checkedImage) imageCache().load(checkedImage);
+    for (Image* i : {uncheckedImage, checkedImage, focusImage})
+        if (i) imageCache().load(i);
     setChecked(checked);
 }
 
 void CheckboxSprite::unloadImage() {
-    if (uncheckedImage) imageCache().unload(uncheckedImage);
-    if (checkedImage) imageCache().unload(checkedImage);
+    for (Image* i : {uncheckedImage, checkedImage, focusImage})
+        if (i) imageCache().unload(i);
+}
+
+bool CheckboxSprite::focusPress() {
+    changeChecked(!checked);
+    return true;
 }
 
 void CheckboxSprite::setChecked(bool b) {

@@ -1,46 +1,103 @@
 #include "sprites/focus_ring.h"
 
 #include "sprites/button_sprite.h"
+#include "sprites/text_sprite.h"
+
+bool Focusable::focusKey(const SDL_Event&) { return false; }
+
+void FieldFocus::showFocus(bool on) { field.setEditable(on); }
 
 void FocusRing::setButtons(std::vector<ButtonSprite*> inOrder) {
+    setItems(std::vector<Item>(inOrder.begin(), inOrder.end()));
+}
+
+void FocusRing::setItems(std::vector<Item> inOrder) {
+    if (current >= 0) show(current, false);
+    current = -1;
+    home = -1;
+    items = std::move(inOrder);
+}
+
+void FocusRing::setHome(int index) {
+    home = index >= 0 && index < static_cast<int>(items.size()) ? index : -1;
     clear();
-    buttons = std::move(inOrder);
+}
+
+bool FocusRing::canFocus(const Item& item) const {
+    return item.button ? item.button->isEnabled() : item.other->canFocus();
+}
+
+void FocusRing::show(int index, bool on) {
+    const Item& item = items[static_cast<std::size_t>(index)];
+    if (item.other) {
+        item.other->showFocus(on);
+    } else if (on) {
+        item.button->changeState(ButtonState::Over);
+    } else if (item.button->isEnabled() && item.button->state == ButtonState::Over) {
+        item.button->changeState(ButtonState::Up);
+    }
+}
+
+void FocusRing::dropStale() {
+    if (current < 0) return;
+    const Item& item = items[static_cast<std::size_t>(current)];
+    if (!item.button || item.button->state == ButtonState::Over) return;
+    current = -1;
+    focusAt(home);
 }
 
 ButtonSprite* FocusRing::focused() {
-    if (current >= 0 && buttons[current]->state != ButtonState::Over) current = -1;
-    return current >= 0 ? buttons[current] : nullptr;
+    dropStale();
+    return current >= 0 ? items[static_cast<std::size_t>(current)].button : nullptr;
+}
+
+Focusable* FocusRing::focusedOther() {
+    dropStale();
+    return current >= 0 ? items[static_cast<std::size_t>(current)].other : nullptr;
 }
 
 void FocusRing::clear() {
-    ButtonSprite* b = focused();
-    if (b && b->isEnabled() && b->state == ButtonState::Over) b->changeState(ButtonState::Up);
-    current = -1;
+    dropStale();
+    if (current >= 0 && current != home) {
+        show(current, false);
+        current = -1;
+    }
+    if (current < 0) focusAt(home);
+}
+
+void FocusRing::focusAt(int index) {
+    if (index < 0 || index >= static_cast<int>(items.size())) return;
+    if (!canFocus(items[static_cast<std::size_t>(index)]) || index == current) return;
+    if (current >= 0) show(current, false);
+    current = index;
+    show(current, true);
 }
 
 void FocusRing::move(int step) {
-    const int n = static_cast<int>(buttons.size());
+    const int n = static_cast<int>(items.size());
     if (n == 0) return;
-    focused();  // drops a stale focus
-    // From no focus, forward starts at the first button and backward at the last.
+    dropStale();
+    // From no focus, forward starts at the first widget and backward at the last.
     int at = current >= 0 ? current : (step > 0 ? n - 1 : 0);
     for (int tries = 0; tries < n; ++tries) {
         at = (at + step + n) % n;
-        if (!buttons[at]->isEnabled()) continue;
-        if (at == current) return;
-        clear();
-        current = at;
-        buttons[at]->changeState(ButtonState::Over);
+        if (!canFocus(items[static_cast<std::size_t>(at)])) continue;
+        focusAt(at);
         return;
     }
-    clear();  // every button is off
+    // Every widget is off.
+    if (current >= 0) show(current, false);
+    current = -1;
 }
 
 bool FocusRing::press() {
-    ButtonSprite* b = focused();
-    if (!b || !b->isEnabled()) return false;
-    b->pressTransition(ButtonState::Down);
-    b->pressTransition(ButtonState::Over);
+    dropStale();
+    if (current < 0) return false;
+    const Item& item = items[static_cast<std::size_t>(current)];
+    if (item.other) return item.other->canFocus() && item.other->focusPress();
+    if (!item.button->isEnabled()) return false;
+    item.button->pressTransition(ButtonState::Down);
+    item.button->pressTransition(ButtonState::Over);
     return true;
 }
 
@@ -51,6 +108,9 @@ bool FocusRing::handleEvent(const SDL_Event* event) {
         return false;
     }
     if (event->type != SDL_KEYDOWN) return false;
+    if (Focusable* f = focusedOther()) {
+        if (f->focusKey(*event)) return true;
+    }
     const SDLKey sym = event->key.keysym.sym;
     const bool shift = (event->key.keysym.mod & KMOD_SHIFT) != 0;
     switch (sym) {

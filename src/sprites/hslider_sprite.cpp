@@ -1,6 +1,9 @@
 #include "sprites/hslider_sprite.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "render/image_cache.h"
 
 HSliderSprite::HSliderSprite() { inputFlags = wantsMotion | wantsButtons; }
 
@@ -51,4 +54,32 @@ void HSliderSprite::moveKnob(int px) {
     if (newX == x) return;
     x = newX;
     listeners.tellEach([this](Listener& l) { l.sliderChanged(*this); });
+}
+
+void HSliderSprite::loadImage() {
+    Sprite::loadImage();
+    if (litImage) imageCache().load(litImage);
+}
+
+void HSliderSprite::unloadImage() {
+    Sprite::unloadImage();
+    if (litImage && litImage->isLoaded()) imageCache().unload(litImage);
+}
+
+void HSliderSprite::showFocus(bool on) {
+    if (on == focused) return;
+    focused = on;
+    if (litImage) std::swap(image, litImage);
+}
+
+bool HSliderSprite::focusKey(const SDL_Event& key) {
+    if (key.type != SDL_KEYDOWN) return false;
+    const SDLKey sym = key.key.keysym.sym;
+    if (sym != SDLK_LEFT && sym != SDLK_RIGHT) return false;
+    const int place = static_cast<int>(std::lround(value() * kKeySteps)) + (sym == SDLK_RIGHT ? 1 : -1);
+    const int clamped = std::clamp(place, 0, kKeySteps);
+    byKey = true;
+    moveKnob(minX + static_cast<int>(std::lround(static_cast<double>(maxX - minX) * clamped / kKeySteps)));
+    byKey = false;
+    return true;
 }

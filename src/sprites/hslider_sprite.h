@@ -1,16 +1,24 @@
 // A knob dragged horizontally between minX and maxX; a click on the track
 // moves the knob there at once. The sprite's image is the knob and its x
-// the knob's left edge.
+// the knob's left edge. With the keyboard focus it shows a lit knob, and
+// Left and Right move it by a twentieth of the way.
 #pragma once
 
+#include <SDL.h>
 
 #include "core/geometry.h"
 #include "sprites/listener_list.h"
+#include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
 
-class HSliderSprite : public Sprite {
+class Image;
+
+class HSliderSprite : public Sprite, public Focusable {
 public:
-    // Told whenever a pointer action moved the knob; the result is not used.
+    // Key presses from one end to the other.
+    static constexpr int kKeySteps = 20;
+
+    // Told whenever a pointer action or a key moved the knob; the result is not used.
     class Listener {
     public:
         virtual ~Listener() = default;
@@ -35,11 +43,23 @@ public:
     // Not owned; called in the order added.
     virtual void addListener(Listener* listener);
 
+    // Both knob pictures that are present.
+    void loadImage() override;
+    void unloadImage() override;
+    // The lit knob (when there is one) while focused.
+    void showFocus(bool on) override;
+    // Left and Right move the knob to the previous or next of kKeySteps + 1
+    // evenly spaced places and notify, with byKey set meanwhile.
+    bool focusKey(const SDL_Event& key) override;
+
     bool dragging = false;
     int minX = 0;
     int maxX = 1024;
     Rect track;  // the clickable groove, screen coordinates
     ListenerList<Listener> listeners;
+    Image* litImage = nullptr;  // the focused knob; traded with image while focused
+    bool focused = false;
+    bool byKey = false;  // true while listeners hear of a move made by a key
 
 private:
     // Moves the knob to px clamped to [minX, maxX]; notifies when it moved.

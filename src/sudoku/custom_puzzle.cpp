@@ -3,51 +3,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "sudoku/grader.h"
+#include "sudoku/solver.h"
+
 namespace {
 
-using Cells = std::array<std::uint8_t, SavedGame::kCells>;
-
-int boxOf(int cell) { return (cell / 27) * 3 + (cell % 9) / 3; }
-
-// Candidate bits (bit d for digit d) still free in the rows, columns and boxes.
-struct Units {
-    unsigned row[9] = {}, column[9] = {}, box[9] = {};
-    unsigned used(int cell) const { return row[cell / 9] | column[cell % 9] | box[boxOf(cell)]; }
-    void flip(int cell, int digit) {
-        row[cell / 9] ^= 1u << digit;
-        column[cell % 9] ^= 1u << digit;
-        box[boxOf(cell)] ^= 1u << digit;
-    }
-};
-
-int popCount(unsigned v) { return __builtin_popcount(v); }
-
-// Backtracking on the empty cell with the fewest candidates.
-int count(Cells& cells, Units& units, int limit) {
-    int best = -1, bestFree = 10;
-    unsigned bestMask = 0;
-    for (int c = 0; c < SavedGame::kCells; ++c) {
-        if (cells[c]) continue;
-        const unsigned free = ~units.used(c) & 0x3FEu;
-        const int n = popCount(free);
-        if (n < bestFree) {
-            best = c;
-            bestFree = n;
-            bestMask = free;
-            if (n == 0) return 0;
-        }
-    }
-    if (best < 0) return 1;
-    int found = 0;
-    for (int d = 1; d <= 9 && found < limit; ++d) {
-        if (!(bestMask & (1u << d))) continue;
-        cells[best] = static_cast<std::uint8_t>(d);
-        units.flip(best, d);
-        found += count(cells, units, limit - found);
-        units.flip(best, d);
-        cells[best] = 0;
-    }
-    return found;
+// The name a player reads beside "Custom": the hardest technique the grader
+// needed, or, when the techniques could not finish the puzzle, what is left.
+std::string hardestName(const sudoku::Grade& g) {
+    if (!g.solved || g.hardest == sudoku::Technique::Trial) return "trial and error";
+    return sudoku::techniqueName(g.hardest);
 }
 
 std::string trimmed(const std::string& s) {
@@ -88,17 +53,6 @@ bool parsePuzzleText(const std::string& text, CustomPuzzle& puzzle, std::string&
     return true;
 }
 
-int countPuzzleSolutions(const Cells& given, int limit) {
-    Cells cells = given;
-    Units units;
-    for (int c = 0; c < SavedGame::kCells; ++c) {
-        if (!cells[c]) continue;
-        if (units.used(c) & (1u << cells[c])) return 0;  // a repeated given
-        units.flip(c, cells[c]);
-    }
-    return count(cells, units, limit);
-}
-
 bool readCustomPuzzle(const std::string& argument, CustomPuzzle& puzzle, std::string& error) {
     std::string text = argument;
     // Anything but 81 cells is the path of a file; an argument of cells alone
@@ -109,11 +63,13 @@ bool readCustomPuzzle(const std::string& argument, CustomPuzzle& puzzle, std::st
         return false;
     }
     if (!parsePuzzleText(text, puzzle, error)) return false;
-    const int solutions = countPuzzleSolutions(puzzle.cells);
+    const int solutions = sudoku::countSolutions(puzzle.cells);
     if (solutions == 0) {
         error = "the puzzle has no solution";
     } else if (solutions > 1) {
         error = "the puzzle has more than one solution";
+    } else {
+        puzzle.hardest = hardestName(sudoku::grade(puzzle.cells));
     }
     return solutions == 1;
 }

@@ -1,6 +1,6 @@
 // A puzzle given by the player rather than dealt from a library: read from
 // 81 characters (or a file holding them), checked for exactly one solution,
-// and turned into a game to play.
+// graded, and turned into a game to play.
 #pragma once
 
 #include <array>
@@ -19,11 +19,10 @@ struct CustomPuzzle {
 // problem in one line and false is returned.
 bool parsePuzzleText(const std::string& text, CustomPuzzle& puzzle, std::string& error);
 
-// Solutions of the cells, counted up to `limit` (givens that clash: 0).
-int countPuzzleSolutions(const std::array<std::uint8_t, SavedGame::kCells>& cells, int limit = 2);
-
 // The whole check of a command-line argument: 81 characters, else the path of
-// a file holding them; then exactly one solution. `error` is one line.
+// a file holding them; then exactly one solution, which is graded: `hardest`
+// names the hardest technique it needs ("trial and error" when the
+// techniques cannot finish it). `error` is one line.
 bool readCustomPuzzle(const std::string& argument, CustomPuzzle& puzzle, std::string& error);
 
 // A fresh game of the puzzle: its givens, no entries, no cursor, time 0.

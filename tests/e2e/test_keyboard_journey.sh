@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The whole way from the title to a solved game with the keyboard alone: a
-# key begins, Tab and Return press Play on the main menu, Tab and Return
+# key begins, Tab and Return open the options, where Tab and Right raise the
+# music slider (the options file shows it), Escape goes back, Tab and Return
+# press Play on the main menu, Tab and Return
 # twice pick Easy on the difficulty selection, an arrow brings the board's
 # cursor, the arrows and digits fill the open cells of a one-puzzle library,
 # and the solve enters the hall of fame. The pointer never moves.
@@ -31,6 +33,13 @@ wait_until "the splash shows no logo" splash_shown keys-splash
 wait_for_screen keys-title "$BG_TITLE"
 wait_until "the title screen takes no key" key_leaves_title keys-after-title
 wait_for_screen keys-main-menu "$BG_MAIN_MENU"
+keys Tab Tab Return      # the focus comes to Options
+wait_for_screen keys-options "$BG_OPTIONS"
+keys Tab Right Right     # the music slider, from 60 to 70 hundredths
+keys Escape              # back; leaving writes the options file
+music_at() { [ -f "$USER_FOLDER/options.dat" ] && [ "$(u32_at "$USER_FOLDER/options.dat" 9)" = "$1" ]; }
+wait_until "the options file holds no music volume of 70 (see $SHOTS)" music_at 70
+wait_for_screen keys-main-menu-again "$BG_MAIN_MENU"
 keys Tab Return          # the focus comes to Play, Return presses it
 wait_for_screen keys-difficulty "$BG_DIFFICULTY"
 keys Tab Return Return   # Easy chosen, then again, as a double click

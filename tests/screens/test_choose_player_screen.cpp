@@ -94,6 +94,45 @@ TEST_F(ChoosePlayerScreenTest, ClicksOnFreeRowsAndTheCurrentRowChangeNothing) {
     EXPECT_FALSE(screen.buttonClicked(screen.deleteDialog.yesButton));
 }
 
+// The arrows walk the rows and the end buttons in use; Return picks.
+TEST_F(ChoosePlayerScreenTest, TheKeyboardPicksACreatesAndDeletesPlayers) {
+    const struct {
+        int sym;
+        ButtonSprite* focused;
+    } steps[] = {
+        {SDLK_DOWN, &screen.rowButton[0]},     // ann, current: no delete button
+        {SDLK_DOWN, &screen.createButton[1]},  // a free row: its create button only
+        {SDLK_DOWN, &screen.rowButton[2]},
+        {SDLK_DOWN, &screen.deleteButton[2]},
+        {SDLK_UP, &screen.rowButton[2]},
+    };
+    for (const auto& s : steps) {
+        sendKey(s.sym);
+        EXPECT_EQ(s.focused->state, ButtonState::Over) << s.focused - &screen.rowButton[0];
+    }
+    sendKey(SDLK_RETURN);
+    EXPECT_EQ(roster.currentIndex(), 2);
+    EXPECT_EQ(screen.rowButton[2].state, ButtonState::Over);  // still focused
+    EXPECT_EQ(screen.currentMark.getPosition(), Point(64, 388));
+    // Up to the free row's create button: Return asks for a name.
+    sendKey(SDLK_UP);
+    sendKey(SDLK_SPACE);
+    ASSERT_TRUE(enterNameDialog().isOpen);
+    sendText("cy");
+    sendKey(SDLK_RETURN);
+    EXPECT_FALSE(enterNameDialog().isOpen);
+    EXPECT_EQ(roster.currentIndex(), 1);
+    EXPECT_EQ(roster.profile(1).name, "cy");
+    // Shift+Tab from nothing comes to back, at the end.
+    send(sdltest::motion(5, 5));
+    SDL_Event backTab = key(SDLK_TAB);
+    backTab.key.keysym.mod = KMOD_LSHIFT;
+    send(backTab);
+    EXPECT_EQ(screen.back.state, ButtonState::Over);
+    sendKey(SDLK_RETURN);
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+}
+
 TEST_F(ChoosePlayerScreenTest, DeletingAPlayerAsksFirst) {
     for (bool yes : {false, true}) {
         SCOPED_TRACE(yes);

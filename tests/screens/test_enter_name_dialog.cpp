@@ -70,6 +70,40 @@ TEST_F(EnterNameDialogTest, ReturnClosesOnlyWithAName) {
     }
 }
 
+// Tab moves between the field and Enter; only the focused field takes typing.
+TEST_F(EnterNameDialogTest, TabMovesBetweenTheFieldAndEnter) {
+    dialog.show();
+    EXPECT_TRUE(type(SDLK_TAB));  // Enter is off: the field keeps the focus
+    EXPECT_TRUE(dialog.text.editable);
+    typeWord("bo");
+    EXPECT_TRUE(type(SDLK_TAB));
+    EXPECT_EQ(dialog.enterButton.state, ButtonState::Over);
+    EXPECT_FALSE(dialog.text.editable);
+    typeWord("x");
+    type(SDLK_BACKSPACE);
+    EXPECT_EQ(dialog.text.text, "bo");
+    type(SDLK_TAB);
+    typeWord("b");
+    EXPECT_EQ(dialog.text.text, "bob");
+    type(SDLK_TAB);
+    EXPECT_TRUE(type(SDLK_RETURN));  // presses the focused Enter
+    EXPECT_FALSE(dialog.isOpen);
+    EXPECT_TRUE(dialog.accepted);
+    // Opened again, the field has the focus; Escape cancels from Enter too.
+    dialog.open("al");
+    EXPECT_TRUE(dialog.text.editable);
+    type(SDLK_TAB);
+    EXPECT_TRUE(type(SDLK_ESCAPE));
+    EXPECT_FALSE(dialog.isOpen);
+    EXPECT_FALSE(dialog.accepted);
+    dialog.open("al");
+    type(SDLK_TAB);
+    SDL_Event move = sdltest::motion(5, 5);
+    EXPECT_TRUE(dialog.handleEvent(&move));
+    EXPECT_TRUE(dialog.text.editable);
+    EXPECT_EQ(dialog.enterButton.state, ButtonState::Up);
+}
+
 TEST_F(EnterNameDialogTest, AFifteenthCharacterIsRefused) {
     dialog.open("");
     typeWord("abcdefghijklmnop");

@@ -106,6 +106,24 @@ TEST_F(HowToPlayTest, OnlyTheBoxAndItsCaptionToggle) {
     }
 }
 
+TEST_F(HowToPlayTest, TheKeyboardReachesTheBoxAfterTheLeaveButton) {
+    playerRoster().current().showHowToPlay = true;
+    enter(&mainMenuScreen());
+    deliver(sdltest::keyDown(SDLK_TAB));
+    EXPECT_EQ(screen().leaveButton.state, ButtonState::Over);
+    deliver(sdltest::keyDown(SDLK_TAB));
+    EXPECT_TRUE(screen().showCheckbox.focused);
+    EXPECT_EQ(screen().leaveButton.state, ButtonState::Up);
+    deliver(sdltest::keyDown(SDLK_SPACE));
+    EXPECT_FALSE(screen().showCheckbox.checked);
+    deliver(sdltest::keyDown(SDLK_RETURN));
+    EXPECT_TRUE(screen().showCheckbox.checked);
+    EXPECT_EQ(topScreen(), &screen());  // Return on the box stays here
+    deliver(sdltest::keyDown(SDLK_SPACE));
+    deliver(sdltest::keyDown(SDLK_ESCAPE));
+    EXPECT_FALSE(playerRoster().current().showHowToPlay);
+}
+
 TEST_F(HowToPlayTest, HasOnePageWhosePictureComesAndGoesWithTheScreen) {
     enter(&mainMenuScreen());
     ASSERT_EQ(screen().pageCount(), 1u);

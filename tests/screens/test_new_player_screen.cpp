@@ -54,6 +54,32 @@ TEST_F(NewPlayerScreenTest, AFourteenCharacterNameIsTakenAndTheFifteenthKeyIgnor
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }
 
+// Tab moves between the field and Continue; only the focused field takes typing.
+TEST_F(NewPlayerScreenTest, TabMovesBetweenTheFieldAndContinue) {
+    EXPECT_TRUE(screen.nameEntry.editable);
+    sendKey(SDLK_TAB);  // Continue is off: the field keeps the focus
+    EXPECT_TRUE(screen.nameEntry.editable);
+    sendText("ann");
+    sendKey(SDLK_TAB);
+    EXPECT_EQ(screen.continueButton.state, ButtonState::Over);
+    EXPECT_FALSE(screen.nameEntry.editable);  // no caret: typing goes nowhere
+    sendText("x");
+    sendKey(SDLK_BACKSPACE);
+    EXPECT_EQ(screen.nameEntry.text, "ann");
+    sendKey(SDLK_TAB);
+    EXPECT_EQ(screen.continueButton.state, ButtonState::Up);
+    sendText("e");
+    EXPECT_EQ(screen.nameEntry.text, "anne");
+    sendKey(SDLK_TAB);
+    send(sdltest::motion(10, 10, false));  // the pointer hands the focus back to the field
+    EXPECT_TRUE(screen.nameEntry.editable);
+    EXPECT_EQ(screen.continueButton.state, ButtonState::Up);
+    sendKey(SDLK_TAB);
+    sendKey(SDLK_SPACE);  // presses the focused Continue
+    EXPECT_EQ(player().name, "anne");
+    EXPECT_EQ(topScreen(), &mainMenuScreen());
+}
+
 TEST_F(NewPlayerScreenTest, EscapeIsSwallowed) {
     sendText("ann");
     const SDL_Event escape = key(SDLK_ESCAPE);

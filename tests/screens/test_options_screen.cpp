@@ -142,6 +142,65 @@ TEST_F(OptionsScreenTest, LeavingWritesTheFile) {
     EXPECT_FALSE(imageCache().getLazy(".i/menu/slider.png")->isLoaded());
 }
 
+// From the keyboard: Tab and the arrows go down the sliders, the boxes and
+// back; Left and Right move a focused slider in twentieths, applied at once.
+TEST_F(OptionsScreenTest, FocusedSlidersMoveWithLeftAndRightAndApplyAtOnce) {
+    gNow = 5000;
+    sendKey(SDLK_TAB);
+    EXPECT_EQ(screen.musicSlider.image->path, ".i/menu/slider_over.png");
+    EXPECT_EQ(screen.soundSlider.image->path, ".i/menu/slider.png");
+    sendKey(SDLK_RIGHT);  // 0.6 -> 0.65
+    const int first = musicCtl().volume;
+    EXPECT_GT(first, 0);
+    sendKey(SDLK_RIGHT);  // at the same moment: a key is never throttled away
+    EXPECT_NEAR(screen.musicSlider.value(), 0.7f, 0.002f);
+    EXPECT_GT(musicCtl().volume, first);
+    sendKey(SDLK_DOWN);  // the sound slider
+    EXPECT_EQ(screen.musicSlider.image->path, ".i/menu/slider.png");
+    const int sound = effectsVolume();
+    sendKey(SDLK_LEFT);
+    EXPECT_NEAR(screen.soundSlider.value(), 0.75f, 0.002f);
+    EXPECT_LT(effectsVolume(), sound);
+    sendKey(SDLK_DOWN);  // the effects level
+    sendKey(SDLK_LEFT);
+    EXPECT_NEAR(settings().effectsLevel, 0.95f, 0.002f);
+    for (int k = 0; k < 25; ++k) sendKey(SDLK_LEFT);
+    EXPECT_FLOAT_EQ(settings().effectsLevel, 0.0f);
+    EXPECT_EQ(screen.musicSlider.x, OptionsScreen::kSliderMinX + 195);  // 0.7 of 279, rounded
+    // A mouse move hands the focus back: the knob is plain, the arrows do nothing.
+    send(motion(10, 10));
+    EXPECT_EQ(screen.effectsSlider.image->path, ".i/menu/slider.png");
+    sendKey(SDLK_RIGHT);
+    EXPECT_FLOAT_EQ(settings().effectsLevel, 0.0f);
+    sendKey(SDLK_ESCAPE);
+    OptionsRecord saved;
+    ASSERT_TRUE(loadOptionsFile(saved));
+    EXPECT_EQ(saved.music, 70u);
+    EXPECT_EQ(saved.sound, 75u);
+    EXPECT_EQ(saved.effects, 0u);
+}
+
+TEST_F(OptionsScreenTest, TheFocusGoesTopToBottomAndStartsAfreshOnEachVisit) {
+    const Sprite* order[] = {&screen.musicSlider, &screen.soundSlider, &screen.effectsSlider,
+                             &screen.fullScreenBox, &screen.windowedBox, &screen.back};
+    auto focusedWidget = [this]() -> const Sprite* {
+        for (const HSliderSprite* s : {&screen.musicSlider, &screen.soundSlider, &screen.effectsSlider})
+            if (s->focused) return s;
+        for (const CheckboxSprite* b : {&screen.fullScreenBox, &screen.windowedBox})
+            if (b->focused) return b;
+        return screen.back.state == ButtonState::Over ? &screen.back : nullptr;
+    };
+    for (const Sprite* expected : order) {
+        sendKey(SDLK_TAB);
+        EXPECT_EQ(focusedWidget(), expected);
+    }
+    sendKey(SDLK_ESCAPE);
+    show(screen);
+    EXPECT_EQ(focusedWidget(), nullptr);
+    sendKey(SDLK_UP);
+    EXPECT_EQ(focusedWidget(), &screen.back);
+}
+
 // The two boxes act as a pair of radio buttons, and every click switches the mode.
 class OptionsDisplayModeTest : public OptionsScreenTest {
 protected:
@@ -195,6 +254,19 @@ TEST_F(OptionsDisplayModeTest, EveryClickOnEitherBoxTogglesTheMode) {
     }
     send(press(599, 520));  // just outside the full-screen box's area
     expectMode(false);
+}
+
+TEST_F(OptionsDisplayModeTest, AFocusedBoxTogglesTheModeWithReturnOrSpace) {
+    expectMode(false);
+    for (int k = 0; k < 4; ++k) sendKey(SDLK_TAB);  // past the three sliders
+    ASSERT_TRUE(screen.fullScreenBox.focused);
+    sendKey(SDLK_SPACE);
+    expectMode(true);
+    sendKey(SDLK_DOWN);  // the windowed box
+    ASSERT_TRUE(screen.windowedBox.focused);
+    sendKey(SDLK_RETURN);
+    expectMode(false);
+    EXPECT_TRUE(imageCache().getLazy(".i/menu/checkbox_focus.png")->isLoaded());
 }
 
 TEST_F(OptionsDisplayModeTest, TheSavedByteFollowsTheLastClick) {

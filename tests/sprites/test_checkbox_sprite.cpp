@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "render/display_list.h"
 #include "sdl_test_support.h"
 #include "sprites/fake_images.h"
 
@@ -86,6 +87,34 @@ TEST_F(CheckboxTest, HitAreaIsTheHitRectOrElseTheCurrentPicture) {
     }
     box.hitRect = Rect(5, -3, 10, 10);
     EXPECT_EQ(Rect(366, 517, 10, 10), box.hitArea());
+}
+
+TEST_F(CheckboxTest, FocusedReturnOrSpaceTogglesAndALightLiesOverBoxAndLabel) {
+    box.hitRect = Rect(0, 0, 238, 40);
+    box.focusImage = fakeimages::make("focus", 250, 52);
+    EXPECT_TRUE(box.focusPress());
+    EXPECT_TRUE(box.checked);
+    EXPECT_TRUE(box.focusPress());
+    EXPECT_FALSE(box.checked);
+    EXPECT_EQ(listener.calls, 2);
+
+    auto lights = [this] {
+        sdltest::startFrame();
+        box.draw(nullptr);
+        std::vector<DisplayCmd> out;
+        for (const DisplayCmd& c : sdltest::frameCommands())
+            if (c.image == box.focusImage) out.push_back(c);
+        return out;
+    };
+    EXPECT_TRUE(lights().empty());
+    box.showFocus(true);
+    const std::vector<DisplayCmd> lit = lights();
+    ASSERT_EQ(lit.size(), 1u);
+    EXPECT_TRUE(lit[0].kind & kAdditive);
+    EXPECT_EQ(lit[0].x, 361 - CheckboxSprite::kFocusMargin);
+    EXPECT_EQ(lit[0].y, 520 - CheckboxSprite::kFocusMargin);
+    box.showFocus(false);
+    EXPECT_TRUE(lights().empty());
 }
 
 }  // namespace

@@ -139,4 +139,84 @@ TEST_F(FocusRingTest, ArrowsCanBeLeftToTheScreenAndAllOffMeansNoFocus) {
     EXPECT_FALSE(send(sdltest::keyDown(SDLK_RETURN)));
 }
 
+// A widget of its own: it uses Left, and counts presses and its look.
+class Knob : public Focusable {
+public:
+    bool canFocus() const override { return enabled; }
+    void showFocus(bool on) override { lit = on; }
+    bool focusKey(const SDL_Event& key) override {
+        if (key.key.keysym.sym != SDLK_LEFT) return false;
+        ++lefts;
+        return true;
+    }
+    bool focusPress() override {
+        ++presses;
+        return true;
+    }
+    bool enabled = true;
+    bool lit = false;
+    int lefts = 0, presses = 0;
+};
+
+TEST_F(FocusRingTest, AWidgetBesidesButtonsTakesItsOwnKeysWhileFocused) {
+    Knob knob;
+    ring.setItems({&b[0], &knob, &b[1]});
+    send(sdltest::keyDown(SDLK_TAB));
+    send(sdltest::keyDown(SDLK_TAB));
+    EXPECT_EQ(ring.focusedOther(), &knob);
+    EXPECT_TRUE(knob.lit);
+    EXPECT_EQ(b[0].state, ButtonState::Up);
+    EXPECT_TRUE(send(sdltest::keyDown(SDLK_LEFT)));  // its own key: the focus stays
+    EXPECT_EQ(knob.lefts, 1);
+    EXPECT_EQ(ring.focusedOther(), &knob);
+    EXPECT_TRUE(send(sdltest::keyDown(SDLK_SPACE)));
+    EXPECT_TRUE(send(sdltest::keyDown(SDLK_RETURN)));
+    EXPECT_EQ(knob.presses, 2);
+    EXPECT_TRUE(clicks.clicked.empty());
+    EXPECT_TRUE(send(sdltest::keyDown(SDLK_DOWN)));  // not its key: the focus moves on
+    EXPECT_FALSE(knob.lit);
+    EXPECT_EQ(focusedIndex(), 1);
+    send(withShift(sdltest::keyDown(SDLK_TAB)));
+    EXPECT_TRUE(knob.lit);
+    send(sdltest::motion(5, 5));
+    EXPECT_FALSE(knob.lit);
+    EXPECT_EQ(ring.focusedOther(), nullptr);
+    // A disabled widget is passed by.
+    knob.enabled = false;
+    send(sdltest::keyDown(SDLK_TAB));
+    send(sdltest::keyDown(SDLK_TAB));
+    EXPECT_EQ(focusedIndex(), 1);
+    EXPECT_FALSE(knob.lit);
+}
+
+TEST_F(FocusRingTest, AHomeWidgetHasTheFocusWheneverNoOtherHas) {
+    Knob field;
+    ring.setItems({&field, &b[0]});
+    ring.setArrowsMove(false);
+    ring.setHome(0);
+    EXPECT_TRUE(field.lit);
+    EXPECT_EQ(ring.focusedOther(), &field);
+    EXPECT_FALSE(send(sdltest::keyDown(SDLK_DOWN)));  // left to the field's owner
+    EXPECT_TRUE(send(sdltest::keyDown(SDLK_TAB)));
+    EXPECT_FALSE(field.lit);
+    EXPECT_EQ(focusedIndex(), 0);
+    EXPECT_TRUE(send(sdltest::keyDown(SDLK_RETURN)));
+    EXPECT_EQ(clicks.clicked.size(), 1u);
+    send(sdltest::keyDown(SDLK_TAB));  // round to the field
+    EXPECT_TRUE(field.lit);
+    send(sdltest::keyDown(SDLK_TAB));
+    send(sdltest::motion(5, 5));  // the pointer takes over: home again
+    EXPECT_TRUE(field.lit);
+    EXPECT_EQ(b[0].state, ButtonState::Up);
+    send(sdltest::keyDown(SDLK_TAB));
+    b[0].settleAt(Point(0, 0));  // a stale button focus goes home too
+    EXPECT_EQ(ring.focused(), nullptr);
+    EXPECT_TRUE(field.lit);
+    // With the button off, Tab stays on the field.
+    b[0].setEnabled(false);
+    EXPECT_TRUE(send(sdltest::keyDown(SDLK_TAB)));
+    EXPECT_TRUE(field.lit);
+    EXPECT_EQ(ring.focusedOther(), &field);
+}
+
 }  // namespace

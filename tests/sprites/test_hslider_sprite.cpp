@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "sdl_test_support.h"
 #include "sprites/fake_images.h"
@@ -110,6 +111,49 @@ TEST_F(SliderTest, DragFollowsThePointerWithinTheLimitsUntilTheButtonIsLetGo) {
     ASSERT_TRUE(slider.dragging);
     EXPECT_TRUE(send(release(370, 380)));
     EXPECT_FALSE(slider.dragging);
+}
+
+TEST_F(SliderTest, FocusedLeftAndRightStepByTwentiethsAndNotify) {
+    Image* knob = slider.image;
+    Image* lit = fakeimages::make("knob_lit", 20, 36);
+    slider.litImage = lit;
+    slider.showFocus(true);
+    EXPECT_EQ(slider.image, lit);
+    slider.showFocus(true);  // twice changes nothing
+    EXPECT_EQ(slider.image, lit);
+    slider.setValue(0.6f);  // x 528, between the places 0.6 and 0.65
+    const struct {
+        int sym;
+        float value;
+    } steps[] = {{SDLK_RIGHT, 0.65f}, {SDLK_RIGHT, 0.7f}, {SDLK_LEFT, 0.65f}};
+    for (const auto& s : steps) {
+        const SDL_Event e = sdltest::keyDown(s.sym);
+        EXPECT_TRUE(slider.focusKey(e));
+        EXPECT_NEAR(slider.value(), s.value, 0.002f);
+    }
+    EXPECT_EQ(listener.calls, 3);
+    EXPECT_FALSE(slider.byKey);
+    for (int k = 0; k < 30; ++k) slider.focusKey(sdltest::keyDown(SDLK_RIGHT));
+    EXPECT_EQ(slider.x, slider.maxX);
+    EXPECT_EQ(listener.calls, 10);  // seven more to the end, then nothing moved
+    for (int k = 0; k < 30; ++k) slider.focusKey(sdltest::keyDown(SDLK_LEFT));
+    EXPECT_EQ(slider.x, slider.minX);
+    EXPECT_FALSE(slider.focusKey(sdltest::keyDown(SDLK_UP)));  // the focus's key
+    slider.showFocus(false);
+    EXPECT_EQ(slider.image, knob);
+    EXPECT_EQ(slider.litImage, lit);
+}
+
+// A listener that sees whether a key made the move.
+TEST_F(SliderTest, ListenersKnowAKeyFromThePointer) {
+    struct ByKey : HSliderSprite::Listener {
+        void sliderChanged(HSliderSprite& s) override { seen.push_back(s.byKey); }
+        std::vector<bool> seen;
+    } byKey;
+    slider.addListener(&byKey);
+    send(press(600, 380));  // the track
+    slider.focusKey(sdltest::keyDown(SDLK_LEFT));
+    EXPECT_EQ(byKey.seen, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

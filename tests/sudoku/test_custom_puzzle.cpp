@@ -1,10 +1,11 @@
 // A puzzle from the command line: its text is read strictly, it must have
-// exactly one solution, and a file may hold it.
+// exactly one solution, a file may hold it, and it is graded.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "sudoku/custom_puzzle.h"
+#include "sudoku/solver.h"
 #include "test_support.h"
 
 namespace {
@@ -60,23 +61,45 @@ TEST_F(CustomPuzzleTest, TextIsCheckedCellByCellAndForOneSolution) {
     }
 }
 
-TEST_F(CustomPuzzleTest, SolutionsAreCountedUpToTheLimit) {
-    CustomPuzzle p;
-    std::string error;
-    ASSERT_TRUE(parsePuzzleText(kPuzzle, p, error));
-    EXPECT_EQ(countPuzzleSolutions(p.cells), 1);
-    ASSERT_TRUE(parsePuzzleText(std::string(81, '0'), p, error));
-    EXPECT_EQ(countPuzzleSolutions(p.cells, 5), 5);
+TEST_F(CustomPuzzleTest, AGridWithNoPlaceForADigitHasNoSolution) {
     // No repeat among the givens, yet no digit fits cell 0: its row holds
     // 1..8 and its column a 9.
     std::string blocked(81, '.');
     for (int k = 1; k <= 8; ++k) blocked[k] = static_cast<char>('0' + k);
     blocked[9] = '9';
-    ASSERT_TRUE(parsePuzzleText(blocked, p, error));
-    EXPECT_EQ(countPuzzleSolutions(p.cells), 0);
     CustomPuzzle q;
+    std::string error;
     EXPECT_FALSE(readCustomPuzzle(blocked, q, error));
     EXPECT_EQ(error, "the puzzle has no solution");
+}
+
+// The name beside "Custom" is the hardest technique the puzzle needs.
+TEST_F(CustomPuzzleTest, APuzzleIsNamedByTheHardestTechniqueItNeeds) {
+    const struct {
+        const char* puzzle;
+        const char* hardest;
+    } cases[] = {
+        {"53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79", "hidden single"},
+        {"7...951.4.1.72463...4.187.5647831.5.193452876.8.96741347.5893.135.176.4...12435.7", "naked single"},
+        {"521369847387451692.9.728135..28..3...58913.2...3..2..8879234561.1..9728323.18..7.",
+         "locked candidates"},
+        {"5..31...8.935.826...8..935.682493..5719.5.4833451876299.18......569.183.8.......6", "hidden pair"},
+        {".8791.5341..85.7925...37186478125369361789425925643871.14398.577...61.488...7..13", "XYZ-Wing"},
+        {".8..2675.....8..247.295.1.8.2.37.5.....812..7..76.5.8..73..1..595..6......153..7.", "chain"},
+        // Beyond every technique: solvable only by trying digits.
+        {"8..........36......7..9.2...5...7.......457.....1...3...1....68..85...1..9....4..", "trial and error"},
+    };
+    for (const auto& c : cases) {
+        CustomPuzzle p;
+        std::string error;
+        ASSERT_TRUE(readCustomPuzzle(c.puzzle, p, error)) << c.puzzle << ": " << error;
+        EXPECT_EQ(p.hardest, c.hardest) << c.puzzle;
+    }
+    // A refused puzzle is not graded.
+    CustomPuzzle refused;
+    std::string error;
+    EXPECT_FALSE(readCustomPuzzle(std::string(81, '.'), refused, error));
+    EXPECT_EQ(refused.hardest, "");
 }
 
 TEST_F(CustomPuzzleTest, TwoSolutionsAreRefused) {
@@ -94,7 +117,7 @@ TEST_F(CustomPuzzleTest, TwoSolutionsAreRefused) {
                 const bool inColumns = k % 9 == a % 9 || k % 9 == b % 9;
                 if (inRows && inColumns) open.cells[k] = 0;
             }
-            if (a / 9 != b / 9 && a % 9 != b % 9 && countPuzzleSolutions(open.cells) == 2) {
+            if (a / 9 != b / 9 && a % 9 != b % 9 && sudoku::countSolutions(open.cells) == 2) {
                 std::string text;
                 for (std::uint8_t d : open.cells) text += d ? static_cast<char>('0' + d) : '.';
                 CustomPuzzle q;

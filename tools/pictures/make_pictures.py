@@ -125,6 +125,10 @@ def painter(path, w, h):
         ".i/menu/changeplayer_over.png": lambda: change_player_band(w, h),
         ".i/menu/checkbox.png": lambda: widgets.checkmark(w, h),
         ".i/menu/slider.png": lambda: widgets.slider_knob(w, h),
+        # the keyboard focus on a slider and on a box with its label
+        ".i/menu/slider_over.png": lambda: widgets.slider_knob(w, h, lit=True),
+        ".i/menu/checkbox_focus.png": lambda: widgets.glow(w, h, radius=14, strength=0.9),
+        ".i/menu/howtoplay_box_focus.png": lambda: widgets.glow(w, h, radius=16, strength=0.9),
         ".i/menu/cursor.png": lambda: widgets.caret(w, h),
         ".i/menu/cursor_normal.png": lambda: widgets.pointer(w, h),
         ".i/menu/cursor_click.png": lambda: widgets.pointer(w, h, pressed=True),

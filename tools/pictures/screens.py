@@ -140,24 +140,28 @@ def highscores_bg():
 
 HOWTO = [
     ("The goal", [
-        "Fill the grid so that every row, every column and every",
-        "3 x 3 box holds each of the digits 1 to 9 exactly once.",
-        "The blue digits are given and cannot be changed."]),
+        "Fill the grid so that every row, every column and every 3 x 3 box",
+        "holds each digit from 1 to 9 once. Blue digits are given and stay."]),
     ("Playing", [
         "Click a cell (or press an arrow key), then type a digit; 0 erases it.",
-        "Arrows move the cursor; Tab and Return work every button and menu.",
-        "A digit that clashes with another in its row, column or box turns red."]),
+        "A digit that clashes with another in its row, column or box turns red.",
+        "Ctrl+Z undoes, Ctrl+Y redoes; Tab, the arrows and Return work menus."]),
     ("Pencil marks", [
-        "Click a cell with the right mouse button, or press Space, to",
-        "switch to pencil mode: digits you type then become small notes.",
-        "Undo takes back your moves one by one; Clear starts the puzzle over."]),
-    ("Stars", [
-        "The faster you solve, the more stars you earn: five stars for six",
-        "minutes or less. The ten fastest games enter the hall of fame."]),
-    ("Your game waits", [
-        "Each player's game is kept until it is solved, even when you quit.",
+        "Click a cell with the right mouse button, or press Space, to switch",
+        "to pencil mode: digits you type then become small notes.",
+        "M fills every empty cell with all the digits its neighbours allow."]),
+    ("Stars, and a game that waits", [
+        "The faster you solve, the more stars: five for six minutes or less.",
+        "Each player's game is kept until solved, even when you quit.",
         "P pauses it: the clock stops and the board hides until you go on."]),
+    ("Stuck? Ask for a hint", [
+        "H says which way leads on and where to look; press it again to see",
+        "the cells that prove it, again for the move, once more to make it.",
+        "Each hint adds one minute to your time."]),
 ]
+
+# Line heights of the page: a heading, a line of text, the gap after a section.
+HOWTO_HEAD, HOWTO_LINE, HOWTO_GAP = 31, 24, 4
 
 
 def howtoplay_bg():
@@ -169,11 +173,12 @@ def howtoplay_bg():
     for head, lines in HOWTO:
         heads.append(y)
         label(big, head, (110, y + 14), px=25, colour=(246, 212, 140))
-        y += 32
+        y += HOWTO_HEAD
         for line in lines:
             label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
-            y += 26
-        y += 3
+            y += HOWTO_LINE
+        y += HOWTO_GAP
+    assert y <= 658, "the how-to-play text runs past its glass panel (ends at %d)" % y
     howto_examples(big, heads)
     # the check box and its caption, both inside the click area (13, 692, 271 x 54)
     widgets.empty_box(big, 13, 692, ss=SS)

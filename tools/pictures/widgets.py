@@ -128,17 +128,27 @@ def empty_box(layer, x, y, size=40, ss=C.SS):
     C.fill_masked(layer, ring, C.solid(layer.size, C.GOLD + (230,)))
 
 
-def slider_knob(w=21, h=36):
+def slider_knob(w=21, h=36, lit=False):
+    """The knob; lit, it shows the keyboard focus as a button's hover look does:
+    paler and brighter, with a light rim."""
     ss = C.SS
     layer = C.new_layer(w, h, ss)
     W, H = w * ss, h * ss
     box = (1.5 * ss, 1 * ss, W - 1.5 * ss, H - 2 * ss)
     mask = C.rr_mask((W, H), box, 8 * ss)
     layer.alpha_composite(C.shadow_from_mask(mask, 1.5 * ss, (0, 0, 0, 170), (0, ss)))
-    C.fill_masked(layer, mask, C.vgradient((W, H), [(0, (255, 244, 206, 255)), (0.5, (240, 196, 110, 255)),
-                                                   (1, (176, 120, 48, 255))]))
+    stops = [(0, (255, 244, 206, 255)), (0.5, (240, 196, 110, 255)), (1, (176, 120, 48, 255))]
+    if lit:
+        stops = [(0, (255, 252, 236, 255)), (0.5, (255, 226, 150, 255)), (1, (226, 164, 74, 255))]
+    C.fill_masked(layer, mask, C.vgradient((W, H), stops))
+    if lit:
+        inner = C.rr_mask((W, H), (box[0] + 1.5 * ss, box[1] + 1.5 * ss, box[2] - 1.5 * ss,
+                                   box[3] - 1.5 * ss), 6.5 * ss)
+        ring = np.asarray(mask, float) - np.asarray(inner, float)
+        ring = Image.fromarray(np.clip(ring, 0, 255).astype(np.uint8), "L")
+        C.fill_masked(layer, ring, C.solid((W, H), (255, 255, 240, 235)))
     hm = C.rr_mask((W, H), (box[0] + 2 * ss, box[1] + 2 * ss, box[2] - 2 * ss, H * 0.45), 6 * ss)
-    C.fill_masked(layer, hm, C.solid((W, H), (255, 255, 255, 90)))
+    C.fill_masked(layer, hm, C.solid((W, H), (255, 255, 255, 120 if lit else 90)))
     d = ImageDraw.Draw(layer)
     for i in (-1, 0, 1):
         y = H / 2 + i * 5 * ss
