@@ -40,7 +40,7 @@ bool ButtonSprite::glowLoaded() const { return glow && glow->isLoaded(); }
 
 void ButtonSprite::draw(SDL_Surface* surface) {
     Sprite::draw(surface);
-    if (!glowLoaded() || settings().effectsLevel < kGlowEffectsLevel) return;
+    if (!glowLoaded() || (settings().effectsLevel < kGlowEffectsLevel && !keyFocused)) return;
     const std::uint8_t opacity = glowOpacity();
     if (opacity == 0) return;
     displayList().submit(makeCmd(Rect(x, y, glow->width(), glow->height()), kSurf, kAdditive, glow, 255, opacity));
@@ -122,6 +122,7 @@ void ButtonSprite::stateChanged(ButtonState old) {
 void ButtonSprite::setState(ButtonState s) {
     const ButtonState old = state;
     state = s;
+    if (s != ButtonState::Over) keyFocused = false;
     image = images[index(s)];
     if (s == ButtonState::Off)
         inputFlags &= static_cast<std::uint8_t>(~(wantsMotion | wantsButtons));

@@ -77,6 +77,11 @@ public:
     ListenerList<Listener> listeners;
     // ms since the glow last started to fade in or out; a new button shows none.
     std::uint32_t glowTimer = 1024;
+    // The keyboard focus is on it (set by the focus ring, cleared when the
+    // button leaves the Over state): its glow then shows at every effects
+    // level, since for a button whose glow is its only hover look it is the
+    // one sign of where the keys go.
+    bool keyFocused = false;
 };
 
 // True for the states that show the button lit: Over and Down.

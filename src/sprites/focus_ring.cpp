@@ -33,6 +33,7 @@ void FocusRing::show(int index, bool on) {
         item.other->showFocus(on);
     } else if (on) {
         item.button->changeState(ButtonState::Over);
+        item.button->keyFocused = true;
     } else if (item.button->isEnabled() && item.button->state == ButtonState::Over) {
         item.button->changeState(ButtonState::Up);
     }

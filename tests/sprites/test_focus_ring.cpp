@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "sdl_test_support.h"
+#include "core/settings.h"
+#include "render/display_list.h"
 #include "sprites/button_sprite.h"
 #include "sprites/fake_images.h"
 
@@ -125,6 +127,30 @@ TEST_F(FocusRingTest, AFocusedButtonThatLostItsHoverLookIsNoLongerFocused) {
     EXPECT_TRUE(clicks.clicked.empty());
     send(sdltest::keyDown(SDLK_TAB));
     EXPECT_EQ(focusedIndex(), 0);
+}
+
+// At effects level 0 a glow is decoration and stays off for the pointer, but
+// a button whose glow is its only hover look must still show the focus.
+TEST_F(FocusRingTest, TheFocusedButtonsGlowShowsAtEffectsLevelZero) {
+    const float level = settings().effectsLevel;
+    settings().effectsLevel = 0.0f;
+    b[0].glow = fakeimages::make("f_glow", 50, 20);
+    const auto glowDrawn = [this] {
+        sdltest::startFrame();
+        b[0].tick(0, 500);
+        b[0].draw(nullptr);
+        for (const DisplayCmd& c : sdltest::frameCommands())
+            if (c.kind & kAdditive) return true;
+        return false;
+    };
+    send(sdltest::keyDown(SDLK_TAB));
+    EXPECT_TRUE(glowDrawn());
+    send(sdltest::motion(5, 5));  // the pointer takes over, away from the button
+    EXPECT_FALSE(glowDrawn());
+    b[0].onMouseMove(110, 105, true);  // the pointer's hover: no glow at this level
+    EXPECT_EQ(b[0].state, ButtonState::Over);
+    EXPECT_FALSE(glowDrawn());
+    settings().effectsLevel = level;
 }
 
 TEST_F(FocusRingTest, ArrowsCanBeLeftToTheScreenAndAllOffMeansNoFocus) {
