@@ -187,7 +187,7 @@ def paused(w=666, h=666):
 
 LIGHTS = {
     # colour, fill alpha, rim alpha
-    "area": ((214, 206, 255), 20, 34),
+    "area": ((214, 206, 255), 26, 40),
     "same": ((255, 214, 130), 46, 150),
     "proof": ((128, 196, 255), 54, 170),
     "target": ((134, 236, 170), 62, 210),
@@ -213,8 +213,9 @@ def cell_light(kind, w=70, h=70):
 
 
 MARK_LIGHTS = {
-    "mark_same": ((255, 214, 130), 150),
-    "mark_removed": ((255, 96, 86), 190),
+    # colour, fill alpha, rim alpha
+    "mark_same": ((255, 208, 120), 96, 235),
+    "mark_removed": ((255, 92, 82), 120, 245),
 }
 
 
@@ -222,12 +223,15 @@ def mark_light(kind, w=23, h=23):
     """A soft round spot under one pencil mark."""
     ss = 6
     W, H = w * ss, h * ss
-    col, a = MARK_LIGHTS[kind]
+    col, fill_a, rim_a = MARK_LIGHTS[kind]
     layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     from PIL import ImageDraw
     spot = Image.new("L", (W, H), 0)
-    ImageDraw.Draw(spot).ellipse((3 * ss, 3 * ss, W - 3 * ss, H - 3 * ss), fill=255)
-    C.fill_masked(layer, C.blur(spot, 1.5 * ss), C.solid((W, H), col + (a,)))
+    ImageDraw.Draw(spot).ellipse((2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), fill=255)
+    C.fill_masked(layer, spot, C.solid((W, H), col + (fill_a,)))
+    ring = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(ring).ellipse((2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), outline=255, width=int(1.4 * ss))
+    C.fill_masked(layer, ring, C.solid((W, H), col + (rim_a,)))
     return C.down(layer, w, h)
 
 
