@@ -33,12 +33,8 @@ stage() {
   note "$name" "$status" $(( SECONDS - start ))
 }
 
-# An end-to-end script that fails is run once more before the stage fails:
-# under a heavily loaded machine an X server beside several others now and
-# then maps a window before the game's placement request arrives. A fault in
-# the game fails both runs; the first failure's output stays in the log.
 unit_and_e2e_tests() {
-  (cd build && ctest --output-on-failure -j"$(nproc)" --repeat until-pass:2)
+  (cd build && ctest --output-on-failure -j"$(nproc)")
 }
 
 stage build bash scripts/build.sh

@@ -50,10 +50,12 @@ void desktopSize(int& width, int& height) {
 // mode could be set.
 bool openWindow() {
     SDL_Init(settings().soundDisabled ? SDL_INIT_VIDEO : SDL_INIT_VIDEO | SDL_INIT_AUDIO);
-    // A busy X server can refuse the very first connection; without video
-    // the desktop size reads 0x0 and the wide-desktop and small-desktop rules
-    // would be skipped, although the mode set below connects fine. One more
-    // try keeps them.
+    // An X server whose last client leaves resets itself, and SDL's probe of
+    // the display is such a client when nothing else is connected: the
+    // connection right after it can be reset. Without video the desktop size
+    // reads 0x0 and the wide-desktop and small-desktop rules would be
+    // skipped, although the mode set below connects fine. One more try
+    // keeps them.
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (!settings().soundDisabled) {
         // Without a mixer the game simply runs silently.

@@ -66,7 +66,12 @@ start_desktop() {
     stop_desktop
     local fdfile="$WORK/display.$$"
     rm -f "$fdfile"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fdfile" >"$WORK/xvfb.log" 2>&1 &
+    # -noreset: an X server resets itself when its last client leaves, and a
+    # client connecting during the reset has its connection reset (one in a
+    # few hundred without load, more under load). A desktop always has
+    # clients; here the game's own probe of the display, or one screenshot,
+    # is often the only one, so the game's next connection would fail.
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$fdfile" >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     wait_until "Xvfb did not start" test -s "$fdfile"
     export DISPLAY=":$(head -n1 "$fdfile")"

@@ -6,6 +6,7 @@
 # the title, named "Custom", and the player's own game file is left alone.
 # P pauses it: the board is hidden and the clock stands until P again.
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/one_puzzle.sh"
 e2e_init "$@"
 SOURCE=$(readlink -f "$(dirname "$0")/../..")
 READ_BOARD="${E2E_READ_BOARD:?the path of read_board}"
@@ -34,17 +35,7 @@ refused "81 cells" --puzzle "123"
 [ ! -e "$XDG_DATA_HOME/Quorvane" ] || fail "a refused command line made the user folder"
 
 # ---- a player with a game of their own, and a puzzle in a file
-mkdir -p "$USER_FOLDER"
-u32() { printf "\\x$(printf %02x $(( ($1 >> 24) & 255 )))\\x$(printf %02x $(( ($1 >> 16) & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))\\x$(printf %02x $(( $1 & 255 )))"; }
-{
-    printf '\x50\x70\xb6\xf4'; u32 0          # magic, reserved
-    u32 7; printf 'Tester\x00'                # name
-    u32 0                                     # playTime
-    printf '\x00\x01\x00'                     # isEmpty, isCurrent, showHowToPlay
-    u32 0; u32 0                              # difficulty Easy, backgroundIndex
-    u32 0; u32 0; u32 0; u32 0                # best ranks
-    for _ in $(seq 8); do u32 0; done         # reserved
-} >"$USER_FOLDER/player0.dat"
+write_tester_profile
 PUZZLE="53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5....8..79"
 mkdir -p "$WORK/elsewhere"
 echo "$PUZZLE" >"$WORK/elsewhere/mine.txt"
@@ -55,45 +46,38 @@ start_desktop 1920x1080
     >"$WORK/game.out" 2>"$WORK/game.err") &
 GAME_PID=$!
 wait_for_window
-shot() { import -window "$GAME_WINDOW" "$SHOTS/$1.png"; }
-# The play screen: black bars above and below a lit background picture.
-on_play_screen() {
-    [ "$(pixel 512 10 "$1")" = 0,0,0 ] && [ "$(pixel 512 760 "$1")" = 0,0,0 ] &&
-        awk -v b="$(convert "$1" -crop 640x640+29+60 +repage -colorspace Gray -format "%[fx:mean]" info:)" \
-            'BEGIN { exit !(b > 0.1) }'
+window_layout
+
+# click_to_play NAME: a click on the title's "click to begin", then true once
+# the play screen shows (the title takes a click only after its loading pass).
+click_to_play() {
+    click_at 512 205
+    window_shot "$1"
+    on_play_screen "$SHOTS/$1.png"
 }
-start=$SECONDS
-until shot navigating && on_play_screen "$SHOTS/navigating.png"; do
-    [ $(( SECONDS - start )) -lt 60 ] || fail "no play screen after the title (see $SHOTS)"
-    xdotool mousemove --window "$GAME_WINDOW" 512 205 click 1  # the title's "click to begin"
-    sleep 0.8
-done
-sleep 1.5  # the givens fade in
-shot custom
-board=$("$READ_BOARD" "$SHOTS/custom.png" "$RESOURCES") || fail "read_board on the custom board: $?"
-givens=$(awk '/^givens/ {print $2}' <<<"$board")
-[ "$givens" = "$PUZZLE" ] || fail "the board holds $givens, not the puzzle"
+wait_until "no play screen after the title (see $SHOTS)" click_to_play navigating
+wait_for_board custom
+[ "$GIVENS" = "$PUZZLE" ] || fail "the board holds $GIVENS, not the puzzle"
 echo "custom puzzle on the board"
 
 # P hides the board behind the paused picture and stops the clock; P again
 # brings both back.
-xdotool key --window "$GAME_WINDOW" p
-sleep 0.5
-shot paused
-sleep 2
-shot paused-later
-clock() { convert "$SHOTS/$1.png" -crop 120x32+788+604 +repage "$WORK/clock-$1.png"; }
+board_hidden() {
+    window_shot "$1"
+    [ "$(read_board "$SHOTS/$1.png" 2>/dev/null | awk '/^givens/ {print $2}' || true)" != "$PUZZLE" ]
+}
+clock() { convert "$SHOTS/$1.png[$(region 788 604 120 32)]" +repage "$WORK/clock-$1.png"; }
+press p
+wait_until "the board shows while paused" board_hidden paused
+sleep 2  # long enough for a running clock to show another second
+window_shot paused-later
 clock paused
 clock paused-later
 changed=$(compare -metric AE "$WORK/clock-paused.png" "$WORK/clock-paused-later.png" null: 2>&1 || true)
 [ "${changed%%.*}" = 0 ] || fail "the clock moved while paused ($changed pixels)"
-hidden=$("$READ_BOARD" "$SHOTS/paused.png" "$RESOURCES" | awk '/^givens/ {print $2}' || true)
-[ "$hidden" != "$PUZZLE" ] || fail "the board shows while paused"
-xdotool key --window "$GAME_WINDOW" p
-sleep 1
-shot going-on
-board=$("$READ_BOARD" "$SHOTS/going-on.png" "$RESOURCES") || fail "read_board after the pause: $?"
-[ "$(awk '/^givens/ {print $2}' <<<"$board")" = "$PUZZLE" ] || fail "the board did not come back after the pause"
+press p
+wait_for_board going-on
+[ "$GIVENS" = "$PUZZLE" ] || fail "the board did not come back after the pause"
 echo "paused: board hidden, clock still; back after P"
 quit_game
 [ "$GAME_RC" = 0 ] || fail "the game exited $GAME_RC: $(cat "$WORK/game.err")"

@@ -1,0 +1,64 @@
+# A test installation with a one-puzzle library and a prepared player, shared
+# by the tests that play a game to its end. Source after lib.sh and e2e_init.
+#
+# install_one_puzzle links the shipped pictures and sounds into a folder of
+# the test's own, writes one nearly solved puzzle as every difficulty's
+# library there, and points RESOURCES at it. write_tester_profile makes the
+# current player in slot 0.
+
+# The digit at (column, row) of a complete, valid grid.
+solution() { echo $(( ($2 * 3 + $2 / 3 + $1) % 9 + 1 )); }
+
+# Cells left open, as "column row" pairs.
+OPEN_CELLS=("0 0" "4 4" "8 7")
+is_open() {
+    local cell
+    for cell in "${OPEN_CELLS[@]}"; do [ "$cell" = "$1 $2" ] && return 0; done
+    return 1
+}
+
+# write_library FILE: one puzzle, big-endian header: magic 3B F7 CB C8,
+# 4 reserved bytes, count 1; then 81 cells row by row, 0 for an open cell.
+write_library() {
+    local r c
+    {
+        printf '\x3b\xf7\xcb\xc8\x00\x00\x00\x00\x00\x00\x00\x01'
+        for r in $(seq 0 8); do
+            for c in $(seq 0 8); do
+                if is_open "$c" "$r"; then printf '\x00'; else printf "\\x0$(solution "$c" "$r")"; fi
+            done
+        done
+    } >"$1"
+}
+
+install_one_puzzle() {
+    TEST_RES="$WORK/resources"
+    mkdir -p "$TEST_RES/data"
+    local entry d
+    for entry in "$RESOURCES"/.[!.]* "$RESOURCES"/*; do
+        [ -e "$entry" ] || continue
+        [ "$(basename "$entry")" = data ] && continue
+        ln -s "$entry" "$TEST_RES/$(basename "$entry")"
+    done
+    RESOURCES="$TEST_RES"
+    for d in 0 1 2 3; do write_library "$TEST_RES/data/$d.dat"; done
+    [ "$(stat -c %s "$TEST_RES/data/0.dat")" = 93 ] || fail "library is not 12 + 81 bytes"
+}
+
+# u32 N: four big-endian bytes.
+u32() { printf "\\x$(printf %02x $(( ($1 >> 24) & 255 )))\\x$(printf %02x $(( ($1 >> 16) & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))\\x$(printf %02x $(( $1 & 255 )))"; }
+
+# write_tester_profile: slot 0, "Tester", current, Easy, no best rank yet,
+# the how-to-play screen skipped.
+write_tester_profile() {
+    mkdir -p "$USER_FOLDER"
+    {
+        printf '\x50\x70\xb6\xf4'; u32 0          # magic, reserved
+        u32 7; printf 'Tester\x00'                # name
+        u32 0                                     # playTime
+        printf '\x00\x01\x00'                     # isEmpty, isCurrent, showHowToPlay
+        u32 0; u32 0                              # difficulty Easy, backgroundIndex
+        u32 0; u32 0; u32 0; u32 0                # best ranks
+        for _ in $(seq 8); do u32 0; done         # reserved
+    } >"$USER_FOLDER/player0.dat"
+}
