@@ -4,20 +4,17 @@
 # under the cursor; four presses of H name the step, mark the cells that
 # prove it, show the digit it places and place it. The game kept at the main
 # menu holds that digit in its cell and a time one minute ahead of the clock.
-# E2E_SHOTS=docs/screenshots-to-be keeps the shots of every step.
+# Then, on another puzzle with every pencil mark filled in, a hint rings the
+# mark it removes and takes it out. E2E_SHOTS=FOLDER keeps the shots of every
+# step (scripts/make-hint-screenshots.sh picks those of docs/screenshots/).
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/one_puzzle.sh"
 source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
 
-# ---- test installation: the shipped pictures and sounds, our own library
-TEST_RES="$WORK/resources"
-mkdir -p "$TEST_RES/data"
-for entry in "$RESOURCES"/.[!.]* "$RESOURCES"/*; do
-    [ -e "$entry" ] || continue
-    [ "$(basename "$entry")" = data ] && continue
-    ln -s "$entry" "$TEST_RES/$(basename "$entry")"
-done
-RESOURCES="$TEST_RES"
+# The shared test installation and player, then libraries of our puzzles.
+install_one_puzzle
+write_tester_profile
 
 # Its first hint is a hidden single: a 2 in row 1, column 5 (cell 4).
 PUZZLE=".917.8.43.24.5..87..39.....35.2....64..685..99....1.52.....62..26..1.53.14.5.276."
@@ -25,34 +22,22 @@ HINT_CELL=4
 HINT_DIGIT=2
 # Here the first hint removes the 4 from row 9, column 3 (locked candidates in box 9).
 LOCKED="521369847387451692.9.728135..28..3...58913.2...3..2..8879234561.1..9728323.18..7."
-write_library() {
-    local k ch
-    {
-        printf '\x3b\xf7\xcb\xc8\x00\x00\x00\x00\x00\x00\x00\x01'
-        for k in $(seq 0 80); do
-            ch=${PUZZLE:$k:1}
-            if [ "$ch" = . ]; then printf '\x00'; else printf "\\x0$ch"; fi
-        done
-    } >"$1"
-}
+
+# install_puzzle ROWS: the puzzle (81 characters, '.' for an open cell) as
+# every difficulty's one-puzzle library.
 install_puzzle() {
-    PUZZLE=$1
-    for d in 0 1 2 3; do write_library "$TEST_RES/data/$d.dat"; done
+    local k ch d
+    for d in 0 1 2 3; do
+        {
+            printf '\x3b\xf7\xcb\xc8\x00\x00\x00\x00\x00\x00\x00\x01'
+            for k in $(seq 0 80); do
+                ch=${1:$k:1}
+                if [ "$ch" = . ]; then printf '\x00'; else printf "\\x0$ch"; fi
+            done
+        } >"$RESOURCES/data/$d.dat"
+    done
 }
 install_puzzle "$PUZZLE"
-
-# ---- the player: slot 0, "Tester", current, Easy, no how-to-play screen
-u32() { printf "\\x$(printf %02x $(( ($1 >> 24) & 255 )))\\x$(printf %02x $(( ($1 >> 16) & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))\\x$(printf %02x $(( $1 & 255 )))"; }
-mkdir -p "$USER_FOLDER"
-{
-    printf '\x50\x70\xb6\xf4'; u32 0          # magic, reserved
-    u32 7; printf 'Tester\x00'                # name
-    u32 0                                     # playTime
-    printf '\x00\x01\x00'                     # isEmpty, isCurrent, showHowToPlay
-    u32 0; u32 0                              # difficulty Easy, backgroundIndex
-    u32 0; u32 0; u32 0; u32 0                # best ranks
-    for _ in $(seq 8); do u32 0; done         # reserved
-} >"$USER_FOLDER/player0.dat"
 
 BOARD="29 60 640 640"
 HINT_LINE="19 716 980 28"   # the hint's words under the board
