@@ -11,7 +11,7 @@ E2E_SHOTS="$shots" bash tests/e2e/test_hint.sh build/velmora-sudoku resources
 mkdir -p docs/screenshots
 for name in highlight-area highlight-same-digit highlight-marks \
     hint-1-named hint-2-proof hint-3-shown hint-4-made \
-    hint-elimination-3-shown hint-elimination-4-made; do
+    hint-elimination-3-shown hint-elimination-4-made celebration-hints; do
     # Full compression and no time stamps, so the same pictures make the same files.
     convert "$shots/$name.png" -strip -define png:compression-level=9 "docs/screenshots/$name.png"
     echo "docs/screenshots/$name.png"

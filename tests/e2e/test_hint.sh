@@ -152,4 +152,19 @@ count=$(byte_at "$GAME_FILE" $(( offset + 1 )))
 marks=""
 for (( m = 0; m < count; m++ )); do marks+=$(byte_at "$GAME_FILE" $(( offset + 2 + m ))); done
 expect "the marks of row 9, column 3" "$marks" 56
+
+# Hints alone solve the shared nearly solved puzzle, three open cells, four
+# presses each; the celebration says how many hints were used above its OK.
+rm "$GAME_FILE"
+for d in 0 1 2 3; do write_library "$RESOURCES/data/$d.dat"; done
+to_new_board solved
+move_to $OUT_OF_THE_WAY
+for _ in 1 2 3; do press h h h h; done
+wait_for_celebration solved-celebration
+# Stars and a new rank always; the hall of fame when the time got in.
+room=331
+[ -s "$USER_FOLDER/highscores.dat" ] && room=$(( room + 38 ))
+wait_for_picture celebration-hints .i/game/congrats2.png 312 $(( room + 44 + 60 )) 0.3
+quit_game
+[ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
 echo "hint: ok"
