@@ -48,6 +48,12 @@ HintSession::Action HintSession::press(const Grid& board, const Grid& solution, 
 }
 
 HintSession::Action HintSession::begin(const Grid& board, const Grid& solution, const RuledOut& ruledOut) {
+    // Only a damaged library gives a puzzle without a solution; against one
+    // every given would look wrong.
+    if (!full(solution)) {
+        text_ = "No hint: this puzzle has no solution.";
+        return Action::Nothing;
+    }
     hint_ = findHint(board, solution, ruledOut);
     if (hint_.kind == Hint::Kind::None) {
         text_ = full(board) ? "The board is full: no hint." : "No hint: no step found from here.";

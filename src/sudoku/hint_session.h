@@ -32,7 +32,7 @@ public:
     enum class Stage { Idle, Named, Proved, Shown };
     // What a press asks of the caller.
     enum class Action {
-        Nothing,    // no hint: the board is full or no step applies (text says which)
+        Nothing,    // no hint: the board is full, no step applies or there is no solution (text says which)
         NewHint,    // a new hint began: count it and charge its minute
         Showed,     // more of the hint is shown
         Make,       // make the step (hint().step)

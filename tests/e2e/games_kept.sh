@@ -195,7 +195,11 @@ games_kept_journey() {  # PREFIX GEOMETRY
     move_to $OUT_OF_THE_WAY
     MARKED=$marked FRESH="$SHOTS/$p-ann-fresh.png" \
         wait_until "the last cell is not empty after three undos" marks_undone "$p-restart-undone"
-    boards_alike "$SHOTS/$p-restart-resumed.png" "$SHOTS/$p-restart-undone.png" \
+    # In the cell itself, pixel by pixel, against the board as ann left it
+    # (the cursor faded there too): the cursor's row, column and box are lit,
+    # which leaves the shrunk comparison of areas_alike too little contrast
+    # for three small marks in the 800x600 window.
+    below "$(region_difference "$SHOTS/$p-ann-left-again.png" "$SHOTS/$p-restart-undone.png" $marked)" 0.01 \
         && fail "Undo did not take the last cell's pencil marks after the restart"
     leave_board_after 1 "$p-restart-left"
     t3=$(game_field "$(game_file 0)" time)

@@ -108,7 +108,7 @@ TEST(HintSession, AChangedBoardDropsTheHintAndTheNextPressStartsAgain) {
     EXPECT_EQ(s.stage(), Stage::Named);
 }
 
-TEST(HintSession, AFullBoardOrNoStepSaysSoAndCostsNothing) {
+TEST(HintSession, AFullBoardNoStepOrNoSolutionSaysSoAndCostsNothing) {
     const Position p(kHiddenSingle);
     HintSession s;
     EXPECT_EQ(s.press(p.solution, p.solution, RuledOut{}, 0), Action::Nothing);
@@ -120,4 +120,7 @@ TEST(HintSession, AFullBoardOrNoStepSaysSoAndCostsNothing) {
     EXPECT_EQ(s.press(p.board, p.solution, all, 0), Action::Nothing);
     EXPECT_EQ(s.text(), "No hint: no step found from here.");
     EXPECT_TRUE(s.marks().empty());
+    // A puzzle without a solution (a damaged library) has no wrong digits either.
+    EXPECT_EQ(s.press(p.board, Grid{}, RuledOut{}, 0), Action::Nothing);
+    EXPECT_EQ(s.text(), "No hint: this puzzle has no solution.");
 }
