@@ -31,6 +31,10 @@
 namespace {
 
 const int kButtonX = 696;
+// The hint's words stand under the board, left-aligned with its cells.
+const int kHintTextX = Slot::kLeft;
+const int kHintTextY = 717;
+const float kHintTextScale = 0.75f;
 const std::uint32_t kBlack = 0x000000FFu;
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
 const char* const kPausedPath = ".i/game/paused.png";
@@ -83,7 +87,10 @@ E2::ParticleEngine& gameParticles() {
 
 PlayScreen::PlayScreen()
     : clock(&menuFont(), 848, 604, TextSprite::kAlignCentre),
-      difficultyLabel(&menuFont(), 844, 668, TextSprite::kAlignCentre) {}
+      difficultyLabel(&menuFont(), 844, 668, TextSprite::kAlignCentre),
+      hintText(&menuFont(), kHintTextX, kHintTextY, TextSprite::kAlignLeft) {
+    hintText.scale = kHintTextScale;
+}
 
 PlayScreen::~PlayScreen() {
     delete customOffer;
@@ -167,6 +174,7 @@ void PlayScreen::startNewGame() {
     player().playTime = 0;
     delete board;
     board = new SudokuRules(player().difficulty);
+    dropHint();
     refreshView();
     board->placeGrid();
     // The next puzzle of the player's own deal, never one met before in it.
@@ -180,6 +188,7 @@ void PlayScreen::resumeGame(const SavedGame& game) {
     delete board;
     board = new SudokuRules(game.difficulty);
     board->restore(game);
+    dropHint();
     refreshView();
 }
 
@@ -249,6 +258,7 @@ void PlayScreen::onPuzzleSolved() {
     wonDlg = new WonDlg();
     wonDlg->load(imageCache());
     wonDlg->setResults(hallOfFame, newRank, stars);
+    wonDlg->setHintsUsed(board->hintsUsed());
     wonDlg->open();
     updateButtons();
 }
@@ -259,6 +269,7 @@ void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
     panel.tick(now, dt);
     for (ButtonSprite* b : buttons) b->tick(now, dt);
     difficultyLabel.tick(now, dt);
+    hintText.tick(now, dt);
     if (wonDlg) wonDlg->tick(now, dt);
     gameParticles().tick(now, dt);
 }
@@ -266,7 +277,7 @@ void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
 std::uint32_t PlayScreen::restTime() const {
     if (wonDlg) return 0;
     std::uint32_t rest = std::min({background.restTime(), clock.restTime(), panel.restTime(),
-                                   difficultyLabel.restTime(), gameParticles().restTime()});
+                                   difficultyLabel.restTime(), hintText.restTime(), gameParticles().restTime()});
     for (const ButtonSprite* b : buttons) rest = std::min(rest, b->restTime());
     if (board) rest = std::min(rest, board->restTime());
     return rest;
@@ -297,6 +308,7 @@ void PlayScreen::draw(SDL_Surface* target) {
         pausedPicture.draw(target);
     } else if (board) {
         board->draw(target);
+        hintText.draw(target);
     }
     gameParticles().draw(target);
     difficultyLabel.draw(target);
@@ -351,7 +363,10 @@ bool PlayScreen::handleEvent(const SDL_Event* event) {
     if (!event) return true;
     if (wonDlg && wonDlg->isOpen) return handleDialogEvent(event);
     handleGameEvent(event);
-    if (canChangeTheBoard(event)) keepGame();
+    if (canChangeTheBoard(event)) {
+        syncHint();
+        keepGame();
+    }
     return true;
 }
 
@@ -394,6 +409,10 @@ bool PlayScreen::handleCommandKey(const SDL_keysym& key) {
         board->fillMarks();
         return true;
     }
+    if (key.sym == SDLK_h && !(key.mod & (KMOD_CTRL | KMOD_ALT))) {
+        askHint();
+        return true;
+    }
     if (!(key.mod & KMOD_CTRL)) return false;
     if (key.sym == SDLK_z && !(key.mod & KMOD_SHIFT)) {
         board->undo();
@@ -403,6 +422,48 @@ bool PlayScreen::handleCommandKey(const SDL_keysym& key) {
         return false;
     }
     return true;
+}
+
+// ---------------------------------------------------------------- Hints
+
+void PlayScreen::askHint() {
+    if (!board || wonDlg || isPaused()) return;
+    // The press that makes the hint ends it, so its step is taken first.
+    const sudoku::Hint shown = hints.hint();
+    switch (hints.press(board->digits(), board->solution(), board->ruledOut(), board->revision())) {
+        case sudoku::HintSession::Action::NewHint:
+            chargeHint();
+            break;
+        case sudoku::HintSession::Action::Make:
+            board->makeStep(shown.step);
+            break;
+        case sudoku::HintSession::Action::EraseWrong:
+            board->eraseDigitAt(shown.wrongCell);
+            break;
+        case sudoku::HintSession::Action::Showed:
+        case sudoku::HintSession::Action::Nothing:
+            break;
+    }
+    syncHint();
+}
+
+void PlayScreen::chargeHint() {
+    board->countHint();
+    const std::uint32_t t = player().playTime;
+    // Through the clock, which shows the new time at once and writes it back.
+    clock.setTime(t > kMaxPlayTime - kHintCostMs ? kMaxPlayTime : t + kHintCostMs);
+}
+
+void PlayScreen::syncHint() {
+    if (!board) return;
+    hints.follow(board->revision());
+    hintText.text = hints.text();
+    board->showHint(hints.marks());
+}
+
+void PlayScreen::dropHint() {
+    hints.drop();
+    hintText.text.clear();
 }
 
 void PlayScreen::leaveForMainMenu() {

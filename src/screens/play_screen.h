@@ -19,6 +19,7 @@
 #include "sprites/player_clock.h"
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
+#include "sudoku/hint_session.h"
 
 class SudokuRules;
 class WonDlg;
@@ -80,6 +81,12 @@ public:
     void setPaused(bool on);
     bool isPaused() const { return pausedByPlayer || unfocused || minimised; }
 
+    // H: one press of the hint key (see HintSession). A new hint counts in
+    // the game's hintsUsed and adds kHintCostMs to its time at once.
+    void askHint();
+    static constexpr std::uint32_t kHintCostMs = 60000;
+    const sudoku::HintSession& hint() const { return hints; }
+
     // ---- for inspection by the tests ----
     SudokuRules* currentBoard() const { return board; }
     WonDlg* solvedDialog() const { return wonDlg; }
@@ -94,6 +101,7 @@ public:
     ButtonSprite mainMenuButton;
     PlayerClock clock;
     TextSprite difficultyLabel;
+    TextSprite hintText;  // under the board: what the hint in progress says
 
 private:
     void loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache);
@@ -102,7 +110,7 @@ private:
     bool handleDialogEvent(const SDL_Event* event);
     // Escape, the buttons, then the board.
     // Ctrl+Z undoes as the Undo button does; Ctrl+Y and Ctrl+Shift+Z redo;
-    // M fills in the marks.
+    // M fills in the marks; H asks for a hint.
     bool handleCommandKey(const SDL_keysym& key);
     void handleGameEvent(const SDL_Event* event);
     void handleBoardEvent(const SDL_Event* event);
@@ -113,12 +121,19 @@ private:
     // Replaces the current player's kept game by the board, unless the game
     // was given up or solved meanwhile.
     void keepGame();
+    // The hint follows the board: dropped when the board changed, its text
+    // and marks shown.
+    void syncHint();
+    void dropHint();
+    // One more hint on the clock and in the game.
+    void chargeHint();
 
     // The buttons from top to bottom, the order they are drawn and offered events in.
     ButtonSprite* const buttons[5] = {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton,
                                       &mainMenuButton};
     // Tab, Return and Space over the buttons; the arrows stay with the board's cursor.
     FocusRing focus;
+    sudoku::HintSession hints;  // the hint in progress on the board
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
     SavedGame* customOffer = nullptr;  // owned; waits for the next entry

@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "particles/vec2_factory.h"
 #include "render/display_list.h"
+#include "render/glyph_font.h"
 #include "render/image_cache.h"
 #include "screens/won_butter_fly.h"
 #include "sprites/button_pictures.h"
@@ -25,6 +26,9 @@ const char* const kFirstStarsPath = ".i/game/congrats_stars0.png";
 const char* const kHallOfFamePath = ".i/game/congrats_halloffame.png";
 const char* const kOkPath = ".i/game/congrats2.png";
 
+// Room the line about hints takes above the buttons when there is one.
+const int kHintsLineRoom = 44;
+
 std::string starsPath(int stars) { return ".i/game/congrats_stars" + std::to_string(stars - 1) + ".png"; }
 
 // The record for `path` with its pixels, also when the record existed unloaded.
@@ -38,7 +42,7 @@ Image* loadedPicture(ImageCache& cache, const char* path) {
 
 // ---------------------------------------------------------------- Set-up
 
-WonDlg::WonDlg() = default;
+WonDlg::WonDlg() : hintsLine(&menuFont(), 512, 0, TextSprite::kAlignCentre) {}
 
 WonDlg::~WonDlg() {
     deletePictures();
@@ -83,6 +87,14 @@ void WonDlg::setResults(bool hallOfFameEntry, bool isNewRank, int starCount) {
     stars = starCount;
 }
 
+void WonDlg::setHintsUsed(std::uint32_t count) {
+    if (count == 0) {
+        hintsLine.text.clear();
+    } else {
+        hintsLine.text = "Solved with " + std::to_string(count) + (count == 1 ? " hint" : " hints");
+    }
+}
+
 void WonDlg::selectStarsPicture() {
     if (!newRank || !starsPicture) return;
     // More than five stars does not exist; the top picture stands for it.
@@ -102,6 +114,10 @@ void WonDlg::layOut() {
     if (hallOfFame) {
         hallOfFamePicture->y = c;
         d = c + 38;
+    }
+    if (!hintsLine.text.empty()) {
+        hintsLine.y = d + 24;
+        d += kHintsLineRoom;
     }
     yesButton.y = d + 60;
     noButton.y = d + 154;
@@ -250,6 +266,7 @@ void WonDlg::draw(SDL_Surface* target) {
     }
     if (stage >= 3 && hallOfFame) hallOfFamePicture->draw(target);
     if (stage >= 4) {
+        hintsLine.draw(target);
         drawButterflies(target, 3);
         drawButtons(target);
     }

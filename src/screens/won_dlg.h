@@ -4,7 +4,8 @@
 //   1  with a new rank: the new-rank and stars pictures, with sparkles;
 //   2  nothing (passed over);
 //   3  with a hall-of-fame entry: its picture, with sparkles;
-//   4  butterflies and the OK button, until the player closes the dialog.
+//   4  butterflies and the OK button, until the player closes the dialog;
+//      a game solved with hints says how many above the button.
 // Space, Return, keypad Enter (after the first 500 ms) close it in any
 // stage; in stage 4 so do OK and any mouse-button release.
 #pragma once
@@ -18,6 +19,7 @@
 #include "particles/particle.h"
 #include "particles/particle_engine.h"
 #include "screens/confirm_dialog.h"
+#include "sprites/text_sprite.h"
 #include "sudoku/particle_flash.h"
 
 class FadeInSprite;
@@ -52,6 +54,8 @@ public:
 
     // Written by the play screen after load and before open.
     void setResults(bool hallOfFameEntry, bool isNewRank, int starCount);
+    // Written with the results: the hints the game used (0: nothing is said).
+    void setHintsUsed(std::uint32_t count);
     // With a new rank, the stars picture of `stars` (1..5).
     void selectStarsPicture();
     // The y positions of the pictures and buttons for the current results.
@@ -64,6 +68,7 @@ public:
     FadeInSprite* newRankPicture = nullptr;
     FadeInSprite* starsPicture = nullptr;
     FadeInSprite* hallOfFamePicture = nullptr;
+    TextSprite hintsLine;  // "Solved with 2 hints"; empty without hints
     bool hallOfFame = false;
     bool newRank = false;
     int stars = 0;                 // 0..5

@@ -1,5 +1,5 @@
-// The pictures of the board: the grid, the two cell cursors and the digits in
-// their four styles. Records come from the image cache once, when the play
+// The pictures of the board: the grid, the two cell cursors, the digits in
+// their four styles, the soft highlights and a hint's faint digits. Records come from the image cache once, when the play
 // screen sets itself up; the sprites of the board only point at them.
 #pragma once
 
@@ -16,6 +16,17 @@ struct BoardImages {
     Image* cursor = nullptr;        // cursor in normal mode
     Image* pencilCursor = nullptr;  // cursor in pencil mode
     Image* grid = nullptr;
+    // Soft highlights under a cell: the cursor's row, column and box, the
+    // cursor's digit, and a hint's proof, target and wrong digit.
+    Image* areaLight = nullptr;
+    Image* sameLight = nullptr;
+    Image* proofLight = nullptr;
+    Image* targetLight = nullptr;
+    Image* wrongLight = nullptr;
+    // Under a pencil mark: the cursor's digit, a hint's removal.
+    Image* sameMarkLight = nullptr;
+    Image* removedMarkLight = nullptr;
+    Image* hint[kDigits] = {};  // the digit a hint places, drawn faintly in its cell
 
     // Takes the records from the cache without reading any file.
     void lookUp(ImageCache& cache);
@@ -25,6 +36,7 @@ struct BoardImages {
     // The picture for digit 1..9: red in conflict, else blue if given, else white.
     Image* digitImage(int digit, bool given, bool conflict) const;
     Image* pencilImage(int value) const;
+    Image* hintDigitImage(int value) const;
 };
 
 // The board pictures of the process; all null until lookUp or load.

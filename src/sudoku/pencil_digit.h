@@ -1,5 +1,6 @@
 // The sprite of one pencil mark; always opaque. It slides to a new place in
-// its cell when a mark before it goes away.
+// its cell when a mark before it goes away, and its soft highlight, if it
+// has one, goes with it.
 #pragma once
 
 #include "sprites/sprite.h"
@@ -9,5 +10,9 @@ class PencilDigit : public Sprite, public BoardPooled {
 public:
     PencilDigit(Image* image, int x, int y, int value);
 
-    int value;  // 1..9
+    // The highlight under the mark, then the mark.
+    void draw(SDL_Surface* target) override;
+
+    int value;              // 1..9
+    Image* glow = nullptr;  // the highlight under it, or none; owned by the image cache
 };

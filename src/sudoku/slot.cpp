@@ -19,6 +19,23 @@ Slot::CursorSprite::CursorSprite(Image* image, int x, int y) : FadeSprite(image,
 
 // ---- geometry ---------------------------------------------------------------
 
+namespace {
+
+Image* lightImage(Slot::Light light) {
+    const BoardImages& b = boardImages();
+    switch (light) {
+        case Slot::Light::Area: return b.areaLight;
+        case Slot::Light::SameDigit: return b.sameLight;
+        case Slot::Light::Proof: return b.proofLight;
+        case Slot::Light::Target: return b.targetLight;
+        case Slot::Light::Wrong: return b.wrongLight;
+        case Slot::Light::None: break;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Slot::~Slot() {
     deleteDigitSprite();
     removeAllMarks();
@@ -157,6 +174,32 @@ void Slot::restartCursorFade() {
     if (cursorSprite) cursorSprite->restart();
 }
 
+// ---- highlights ------------------------------------------------------------------
+
+void Slot::setLight(Light light, int hintDigit) {
+    light_ = light;
+    const Point o = origin();
+    lightSprite.image = lightImage(light);
+    lightSprite.setPosition(o.x, o.y);
+    hintDigitSprite.image = light == Light::Target ? boardImages().hintDigitImage(hintDigit) : nullptr;
+    hintDigitSprite.setPosition(o.x, o.y);
+}
+
+void Slot::lightMarks(int same, std::uint16_t removed) {
+    for (PencilDigit* mark : pencilMarks) {
+        if (removed & (1u << (mark->value - 1))) {
+            mark->glow = boardImages().removedMarkLight;
+        } else {
+            mark->glow = mark->value == same ? boardImages().sameMarkLight : nullptr;
+        }
+    }
+}
+
+const Image* Slot::markLight(int v) const {
+    const int k = findMark(v);
+    return k < 0 ? nullptr : pencilMarks[k]->glow;
+}
+
 // ---- sprites -------------------------------------------------------------------
 
 void Slot::replaceDigitSprite(std::uint32_t fadeMs) {
@@ -187,7 +230,12 @@ std::uint32_t Slot::restTime() const {
 }
 
 void Slot::draw(SDL_Surface* target) {
+    lightSprite.draw(target);
     if (cursorSprite) cursorSprite->draw(target);
-    if (digitSprite) digitSprite->draw(target);
+    if (digitSprite) {
+        digitSprite->draw(target);
+    } else {
+        hintDigitSprite.draw(target);
+    }
     for (PencilDigit* mark : pencilMarks) mark->draw(target);
 }

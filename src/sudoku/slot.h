@@ -18,6 +18,9 @@ class UndoEntry;
 class Slot {
 public:
     enum Flag : std::uint32_t { Given = 1, Conflict = 2, PencilCursor = 4, HasCursor = 8 };
+    // The soft highlight under the cell: none, the cursor's row, column and
+    // box, the cursor's digit, or a hint's proof, target and wrong digit.
+    enum class Light { None, Area, SameDigit, Proof, Target, Wrong };
 
     // The cell cursor: fully visible for 2 s, then fading out over 1 s.
     class CursorSprite : public FadeSprite, public BoardPooled {
@@ -78,11 +81,20 @@ public:
     void placeCursor(bool pencil);
     void removeCursor();
     void restartCursorFade();
+    // Puts the highlight under the cell; a Target shows `hintDigit` (1..9) faintly.
+    void setLight(Light light, int hintDigit = 0);
+    Light light() const { return light_; }
+    // Highlights the marks: those in `removed` (bit d - 1 for digit d) as a
+    // hint's removals, else the mark of `same` (0 for none) as the cursor's digit.
+    void lightMarks(int same, std::uint16_t removed);
+    // The highlight picture under the mark of value v (null: none or no such mark).
+    const Image* markLight(int v) const;
     // The shortest rest time of the cursor, the digit and the marks.
     std::uint32_t restTime() const;
 
     void update(std::uint32_t now, std::uint32_t dt);
-    // Cursor first, then the digit, then the marks in their order.
+    // Highlight first, then the cursor, the digit (or a hint's digit), then
+    // the marks in their order.
     void draw(SDL_Surface* target);
 
     std::int32_t column = 0;  // 0..8, 0 = left
@@ -92,8 +104,12 @@ public:
     NormalDigit* digitSprite = nullptr;    // owned; present exactly when digit > 0
     CursorSprite* cursorSprite = nullptr;  // owned; present exactly with HasCursor
     std::vector<PencilDigit*> pencilMarks;  // owned, in order of entry
+    Sprite lightSprite;      // the highlight; no image when there is none
+    Sprite hintDigitSprite;  // a hint's digit on a Target; no image otherwise
 
 private:
     void replaceDigitSprite(std::uint32_t fadeMs);
     void deleteDigitSprite();
+
+    Light light_ = Light::None;
 };

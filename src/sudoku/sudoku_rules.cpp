@@ -2,7 +2,7 @@
 //
 // Sections: construction and puzzle | update and draw | cursor and input |
 // entry and erasure | conflicts and solved | clear, fill and solve | undo |
-// saved games
+// highlights | hints | saved games
 #include "sudoku/sudoku_rules.h"
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "sudoku/board_images.h"
 #include "sudoku/particle_flash.h"
 #include "sudoku/pencil_digit.h"
+#include "sudoku/solver.h"
 #include "sudoku/undo_entry.h"
 
 namespace {
@@ -53,8 +54,10 @@ void SudokuRules::loadPuzzle(Puzzle* next) {
         if (v > 0) slots[s].flags |= Slot::Given;
         slots[s].showDigit(v, kGivenFadeMs);
     }
+    solutionKnown = false;
     // Only a damaged library has givens that repeat; they show red at once.
     recomputeConflicts();
+    changed();
 }
 
 void SudokuRules::placeGrid() {
@@ -105,6 +108,7 @@ bool SudokuRules::selectAt(int x, int y, bool pencil) {
     Slot* hit = slotHit(x, y);
     if (!hit) return false;
     if (!hit->has(Slot::Given)) putCursor(*hit, pencil);
+    refreshHighlights();
     return true;
 }
 
@@ -114,7 +118,12 @@ bool SudokuRules::selectCellForPencil(int x, int y) { return selectAt(x, y, true
 
 bool SudokuRules::handleKey(const SDL_Event* event) {
     if (!event || event->type != SDL_KEYDOWN) return false;
-    int sym = event->key.keysym.sym;
+    const bool used = boardKey(event->key.keysym.sym);
+    if (used) refreshHighlights();
+    return used;
+}
+
+bool SudokuRules::boardKey(int sym) {
     if (!cursor()) {
         // Without a mouse the first arrow puts the cursor on the top-left cell.
         const bool arrow = sym == SDLK_UP || sym == SDLK_DOWN || sym == SDLK_LEFT || sym == SDLK_RIGHT;
@@ -188,6 +197,7 @@ UndoEntry* SudokuRules::change(Slot& s, RedoStep::Kind kind, int d) {
         case RedoStep::EraseDigit: entry = s.eraseDigit(); break;
         case RedoStep::EraseMark: entry = s.eraseLastMark(); break;
     }
+    ++revision_;
     recomputeConflicts();
     if (kind == RedoStep::SetDigit && s.digit > 0 && !s.has(Slot::Conflict)) {
         // The peers' marks that the digit rules out go away for good: undoing
@@ -242,6 +252,7 @@ void SudokuRules::clear() {
         if (!s.has(Slot::Given)) s.removeDigit();
     }
     history.clear();
+    changed();
 }
 
 void SudokuRules::fillCandidates() {
@@ -254,6 +265,7 @@ void SudokuRules::fillCandidates() {
             delete s.addMark(d);
         }
     }
+    changed();
 }
 
 // True when `value` is forced in s: its only mark, or no other slot of one
@@ -298,12 +310,15 @@ void SudokuRules::solveSingles() {
         }
     }
     if (last) putCursor(*last, false);
+    changed();
 }
 
 // ---- undo ----------------------------------------------------------------------------
 
 void SudokuRules::undo() {
-    if (history.undoNewest()) recomputeConflicts();
+    if (!history.undoNewest()) return;
+    recomputeConflicts();
+    changed();
 }
 
 void SudokuRules::redo() {
@@ -318,6 +333,7 @@ void SudokuRules::redo() {
         first = false;
         history.pushRedone(entry);
     }
+    refreshHighlights();
 }
 
 void SudokuRules::fillMarks() {
@@ -333,12 +349,101 @@ void SudokuRules::fillMarks() {
             history.push(entry);
         }
     }
+    changed();
 }
 
 bool SudokuRules::seenAsDigit(const Slot& s, int d) const {
     for (const Slot& peer : slots)
         if (peer.digit == d && peer.isPeerOf(s)) return true;
     return false;
+}
+
+// ---- highlights ------------------------------------------------------------------
+
+void SudokuRules::changed() {
+    ++revision_;
+    refreshHighlights();
+}
+
+void SudokuRules::refreshHighlights() {
+    if (hintMarks.empty()) {
+        lightCursor();
+    } else {
+        lightHint();
+    }
+}
+
+// On a digit, every cell holding it and every mark of it; on an empty cell,
+// its row, column and box. The effects level has no say: this is information.
+void SudokuRules::lightCursor() {
+    const Slot* at = cursor();
+    const int d = at ? at->digit : 0;
+    for (Slot& s : slots) {
+        Slot::Light light = Slot::Light::None;
+        if (at && d > 0 && s.digit == d) light = Slot::Light::SameDigit;
+        if (at && d == 0 && (&s == at || s.isPeerOf(*at))) light = Slot::Light::Area;
+        if (s.light() != light) s.setLight(light);
+        s.lightMarks(d, 0);
+    }
+}
+
+void SudokuRules::lightHint() {
+    for (Slot& s : slots) {
+        s.setLight(Slot::Light::None);
+        s.lightMarks(0, 0);
+    }
+    for (int cell : hintMarks.proof) slots[slotOfFileCell(cell)].setLight(Slot::Light::Proof);
+    for (const sudoku::Elimination& e : hintMarks.removed) slots[slotOfFileCell(e.cell)].lightMarks(0, e.digits);
+    if (hintMarks.target >= 0) slots[slotOfFileCell(hintMarks.target)].setLight(Slot::Light::Target, hintMarks.digit);
+    if (hintMarks.wrong >= 0) slots[slotOfFileCell(hintMarks.wrong)].setLight(Slot::Light::Wrong);
+}
+
+// ---- hints ---------------------------------------------------------------------------
+
+sudoku::Grid SudokuRules::digits() const {
+    sudoku::Grid g{};
+    for (int k = 0; k < kSlots; ++k) g[k] = static_cast<std::uint8_t>(slots[slotOfFileCell(k)].digit);
+    return g;
+}
+
+const sudoku::Grid& SudokuRules::solution() const {
+    if (!solutionKnown) {
+        sudoku::Grid givens{};
+        for (int k = 0; k < kSlots && puzzle; ++k)
+            givens[k] = static_cast<std::uint8_t>(puzzle->cells[slotOfFileCell(k)]);
+        solution_.fill(0);
+        if (puzzle && sudoku::countSolutions(givens, 1, &solution_) == 0) solution_.fill(0);
+        solutionKnown = true;
+    }
+    return solution_;
+}
+
+void SudokuRules::showHint(const sudoku::HintMarks& marks) {
+    hintMarks = marks;
+    refreshHighlights();
+}
+
+void SudokuRules::makeStep(const sudoku::Step& step) {
+    if (step.cell >= 0) {
+        Slot& s = slots[slotOfFileCell(step.cell)];
+        if (s.has(Slot::Given)) return;
+        putCursor(s, false);
+        history.push(change(s, RedoStep::SetDigit, step.placed));
+    }
+    for (const sudoku::Elimination& e : step.eliminations) {
+        ruledOut_[e.cell] = static_cast<std::uint16_t>(ruledOut_[e.cell] | e.digits);
+        for (int d = 1; d <= 9; ++d)
+            if (e.digits & (1u << (d - 1))) slots[slotOfFileCell(e.cell)].removeMark(d);
+    }
+    changed();
+}
+
+void SudokuRules::eraseDigitAt(int cell) {
+    Slot& s = slots[slotOfFileCell(cell)];
+    if (s.has(Slot::Given)) return;
+    putCursor(s, false);
+    history.push(change(s, RedoStep::EraseDigit, 0));
+    changed();
 }
 
 // ---- saved games ------------------------------------------------------------------
@@ -363,6 +468,8 @@ SavedGame SudokuRules::capture() const {
     game.undo.reserve(history.size());
     for (const UndoEntry* entry : history.entries()) game.undo.push_back(entry->saved());
     game.redo = savedRedoSteps(history.redoSteps());
+    game.hintsUsed = hintsUsed_;
+    game.ruledOut = ruledOut_;
     return game;
 }
 
@@ -379,6 +486,7 @@ void SudokuRules::wipe() {
     cursorSlot = nullptr;
     delete puzzle;
     puzzle = nullptr;
+    hintMarks = sudoku::HintMarks();
 }
 
 void SudokuRules::restore(const SavedGame& game) {
@@ -400,5 +508,9 @@ void SudokuRules::restore(const SavedGame& game) {
     if (game.cursor != SavedGame::kNoCursor) putCursor(slots[slotOfFileCell(game.cursor)], game.pencilCursor);
     for (const SavedUndo& u : game.undo) history.push(restoreUndoEntry(u, slots[slotOfFileCell(u.cell)]));
     history.setRedoSteps(redoStepsOf(game.redo));  // after the entries: each push forgets them
+    hintsUsed_ = game.hintsUsed;
+    ruledOut_ = game.ruledOut;
+    solutionKnown = false;
     recomputeConflicts();
+    changed();
 }

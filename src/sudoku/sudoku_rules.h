@@ -1,7 +1,9 @@
 // The board of one game: 81 slots in column-major order (slot s is column
 // s / 9, row s % 9), the puzzle and its library, the cell cursor with its
-// normal and pencil modes, conflict colouring, the undo history and the
-// flash particles. It owns every sprite drawn on the board.
+// normal and pencil modes, conflict colouring, the undo history, the flash
+// particles and the soft highlights (the cursor's digit or area, a hint's
+// marks). It owns every sprite drawn on the board, and keeps what the hints
+// of the game did: how many were asked for and the candidates they removed.
 #pragma once
 
 #include <cstddef>
@@ -9,6 +11,8 @@
 
 #include "particles/particle_engine.h"
 #include "sprites/sprite.h"
+#include "sudoku/grader.h"
+#include "sudoku/hint_session.h"
 #include "sudoku/puzzle_library.h"
 #include "sudoku/saved_game.h"
 #include "sudoku/slot.h"
@@ -73,6 +77,26 @@ public:
     void restore(const SavedGame& game);
     int difficulty() const { return difficulty_; }
 
+    // ---- hints ----
+    // The digits on the board, givens and the player's, in reading order.
+    sudoku::Grid digits() const;
+    // The puzzle's solution (all 0 without a puzzle or when it has none).
+    const sudoku::Grid& solution() const;
+    const sudoku::RuledOut& ruledOut() const { return ruledOut_; }
+    std::uint32_t hintsUsed() const { return hintsUsed_; }
+    void countHint() { ++hintsUsed_; }
+    // Counts every change to the digits and marks, so a hint can tell it is stale.
+    std::uint32_t revision() const { return revision_; }
+    // Shows a hint's marks in place of the cursor's highlights; empty marks
+    // give the cursor's back.
+    void showHint(const sudoku::HintMarks& marks);
+    // Makes a step as the player would: a placement as an entry that undo
+    // takes back (the cursor goes there); eliminations take those marks out
+    // of the cells that have them, for good, and are ruled out from now on.
+    void makeStep(const sudoku::Step& step);
+    // Erases the player's digit in `cell` (reading order) as an undoable entry.
+    void eraseDigitAt(int cell);
+
     // ---- for the play screen's and the tests' inspection ----
     const Slot& slotAt(int column, int row) const { return slots[column * 9 + row]; }
     const Slot& slot(int s) const { return slots[s]; }
@@ -101,6 +125,15 @@ private:
     // A peer of s holds digit d.
     bool seenAsDigit(const Slot& s, int d) const;
     void wipe();
+    // The board keys of handleKey, before the highlights follow them.
+    bool boardKey(int sym);
+    // Puts every slot's highlight and its marks' highlights in step with the
+    // cursor, or with the hint's marks while they are shown.
+    void refreshHighlights();
+    void lightCursor();
+    void lightHint();
+    // Something on the board changed: a new revision, the highlights follow.
+    void changed();
 
     int difficulty_;
     Slot slots[kSlots];
@@ -110,4 +143,10 @@ private:
     Slot* cursorSlot = nullptr;
     UndoHistory history;
     E2::ParticleEngine flashes;
+    sudoku::HintMarks hintMarks;
+    sudoku::RuledOut ruledOut_{};
+    std::uint32_t hintsUsed_ = 0;
+    std::uint32_t revision_ = 0;
+    mutable bool solutionKnown = false;
+    mutable sudoku::Grid solution_{};
 };

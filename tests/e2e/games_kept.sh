@@ -202,7 +202,11 @@ games_kept_journey() {  # PREFIX GEOMETRY
         cell_as_in "$SHOTS/$p-ann-fresh.png" "$p-restart-undone" $marked
     wait_until "the last digit is still there after seven undos" \
         cell_as_in "$SHOTS/$p-ann-fresh.png" "$p-restart-undone" $typed_digit
-    boards_alike "$SHOTS/$p-restart-resumed.png" "$SHOTS/$p-restart-undone.png" \
+    # In the marked cell itself, pixel by pixel, against the board as ann
+    # left it (the cursor faded there too): the cursor's row, column and box
+    # are lit, which leaves the shrunk comparison of areas_alike too little
+    # contrast for three small marks in the 800x600 window.
+    below "$(region_difference "$SHOTS/$p-ann-left-again.png" "$SHOTS/$p-restart-undone.png" $marked)" 0.01 \
         && fail "Undo did not take the last cell's pencil marks after the restart"
     leave_board_after 1 "$p-restart-left"
     t3=$(game_field "$(game_file 0)" time)

@@ -757,3 +757,150 @@ TEST_F(PlayScreenTest, TabAndReturnPressTheButtonsAndBoardKeysTakeTheFocusBack) 
     send(key(SDLK_TAB));
     EXPECT_EQ(screen.changeDifficultyButton.state, ButtonState::Over) << "Undo is off and skipped";
 }
+
+// ---------------------------------------------------------------- Hints
+
+namespace {
+
+// From the hint table: the first step places a 2 in row 1, column 5 ...
+const char* const kHiddenSingleRows =
+    ".917.8.43.24.5..87..39.....35.2....64..685..99....1.52.....62..26..1.53.14.5.276.";
+// ... and here it removes the 4 from row 9, column 3 (locked candidates in box 9).
+const char* const kLockedRows =
+    "521369847387451692.9.728135..28..3...58913.2...3..2..8879234561.1..9728323.18..7.";
+
+class PlayScreenHintTest : public PlayScreenTest {
+protected:
+    void hint() { send(key(SDLK_h)); }
+    void undoKey() {
+        SDL_Event e = key(SDLK_z);
+        e.key.keysym.mod = KMOD_LCTRL;
+        send(e);
+    }
+    Slot::Light light(int column, int row) { return board().slotAt(column, row).light(); }
+    const SavedGame* kept() { return playerGames().game(playerRoster().currentIndex()); }
+};
+
+}  // namespace
+
+TEST_F(PlayScreenHintTest, FourPressesNameProveShowAndPlaceTheDigitForOneMinute) {
+    newGameOn(kHiddenSingleRows);
+    run(2000);
+    const std::uint32_t before = player().playTime;
+    hint();
+    // The minute is on the clock at once, and counted once.
+    EXPECT_EQ(player().playTime, before + PlayScreen::kHintCostMs);
+    EXPECT_EQ(screen.clock.timeMs, before + PlayScreen::kHintCostMs);
+    EXPECT_EQ(screen.clock.text, formatClock(before + PlayScreen::kHintCostMs));
+    EXPECT_EQ(board().hintsUsed(), 1u);
+    EXPECT_EQ(screen.hintText.text, "Hidden single in row 1");
+    hint();
+    EXPECT_EQ(screen.hintText.text, "Hidden single in row 1: see the marked cells");
+    for (int cell : screen.hint().hint().step.proof) EXPECT_EQ(light(cell % 9, cell / 9), Slot::Light::Proof) << cell;
+    hint();
+    EXPECT_EQ(screen.hintText.text, "Hidden single in row 1: 2 goes in row 1, column 5");
+    EXPECT_EQ(light(4, 0), Slot::Light::Target);
+    EXPECT_EQ(board().slotAt(4, 0).digit, 0);
+    hint();
+    EXPECT_EQ(board().slotAt(4, 0).digit, 2);
+    EXPECT_FALSE(board().slotAt(4, 0).has(Slot::Given));
+    EXPECT_TRUE(screen.hintText.text.empty());
+    EXPECT_EQ(light(4, 0), Slot::Light::SameDigit);  // the cursor's lights are back
+    EXPECT_EQ(board().hintsUsed(), 1u);
+    EXPECT_EQ(player().playTime, before + PlayScreen::kHintCostMs);
+    ASSERT_NE(kept(), nullptr);
+    EXPECT_EQ(kept()->cells[4].digit, 2);
+    // The placement is the player's entry: undo takes it back.
+    undoKey();
+    EXPECT_EQ(board().slotAt(4, 0).digit, 0);
+}
+
+TEST_F(PlayScreenHintTest, AWrongDigitIsNamedFirstAndTheNextPressTakesItAway) {
+    newGameOn(kHiddenSingleRows);
+    typeAt(4, 0, 8);  // the solution has a 2 there
+    hint();
+    EXPECT_EQ(screen.hintText.text, "The 8 in row 1, column 5 is wrong");
+    EXPECT_EQ(light(4, 0), Slot::Light::Wrong);
+    EXPECT_EQ(board().hintsUsed(), 1u);
+    hint();
+    EXPECT_EQ(board().slotAt(4, 0).digit, 0);
+    EXPECT_TRUE(screen.hintText.text.empty());
+    undoKey();
+    EXPECT_EQ(board().slotAt(4, 0).digit, 8);
+}
+
+TEST_F(PlayScreenHintTest, AnyChangeToTheBoardDropsTheHintInProgress) {
+    newGameOn(kHiddenSingleRows);
+    hint();
+    hint();
+    const std::uint32_t charged = player().playTime;
+    // The cursor moving is no change; a pencil mark is.
+    const Point p = cellCentre(8, 8);
+    click(screen, p.x, p.y);
+    EXPECT_FALSE(screen.hintText.text.empty());
+    send(key(SDLK_SPACE));
+    send(key('3'));
+    EXPECT_TRUE(screen.hintText.text.empty());
+    for (int cell : {0, 13, 80}) EXPECT_NE(light(cell % 9, cell / 9), Slot::Light::Proof);
+    // The next press is a new hint, with its own minute.
+    hint();
+    EXPECT_EQ(board().hintsUsed(), 2u);
+    EXPECT_EQ(player().playTime, charged + PlayScreen::kHintCostMs);
+    EXPECT_EQ(screen.hintText.text, "Hidden single in row 1");
+}
+
+TEST_F(PlayScreenHintTest, MadeEliminationsLeaveTheMarksAndTheNextHintMovesOn) {
+    newGameOn(kLockedRows);
+    board().selectCellForPencil(cellCentre(2, 8).x, cellCentre(2, 8).y);
+    send(key('4'));
+    send(key('6'));
+    for (int i = 0; i < 3; ++i) hint();
+    EXPECT_EQ(screen.hintText.text, "Locked candidates in box 9: remove the marked 4s");
+    EXPECT_EQ(board().slotAt(2, 8).markLight(4), boardImages().removedMarkLight);
+    hint();
+    EXPECT_EQ(board().slotAt(2, 8).markValues(), std::vector<int>{6});
+    EXPECT_EQ(board().ruledOut()[74], 0x08);
+    ASSERT_NE(kept(), nullptr);
+    EXPECT_EQ(kept()->ruledOut[74], 0x08);
+    hint();
+    EXPECT_NE(screen.hintText.text, "Locked candidates in box 9");
+    EXPECT_EQ(board().hintsUsed(), 2u);
+}
+
+TEST_F(PlayScreenHintTest, TheHintsUsedAndRuledOutStayWithTheKeptGame) {
+    newGameOn(kLockedRows);
+    for (int i = 0; i < 5; ++i) hint();
+    ASSERT_NE(kept(), nullptr);
+    const SavedGame game = *kept();
+    EXPECT_EQ(game.hintsUsed, 2u);
+    EXPECT_EQ(game.playTime, player().playTime);
+    screen.startNewGame();
+    EXPECT_EQ(board().hintsUsed(), 0u);
+    screen.resumeGame(game);
+    EXPECT_EQ(board().hintsUsed(), 2u);
+    EXPECT_EQ(board().ruledOut()[74], 0x08);
+    // The hint shown before is gone with the board it was on.
+    EXPECT_TRUE(screen.hintText.text.empty());
+}
+
+TEST_F(PlayScreenHintTest, TheCelebrationSaysHowManyHintsWereUsed) {
+    newGameOn(oneCellMissing());
+    for (int i = 0; i < 4; ++i) hint();
+    EXPECT_EQ(board().slotAt(0, 0).digit, boardtest::solution(0, 0));
+    run(kDt);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_EQ(screen.solvedDialog()->hintsLine.text, "Solved with 1 hint");
+    // Solved without hints, the line says nothing.
+    closeDialog();
+    solveWithClockAt(1000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_TRUE(screen.solvedDialog()->hintsLine.text.empty());
+}
+
+TEST_F(PlayScreenHintTest, NoHintWhilePaused) {
+    newGameOn(kHiddenSingleRows);
+    send(key(SDLK_p));
+    hint();
+    EXPECT_EQ(board().hintsUsed(), 0u);
+    EXPECT_TRUE(screen.hintText.text.empty());
+}

@@ -237,6 +237,32 @@ TEST_F(WonDlgTest, StarsPictureFollowsTheStarsOfANewRank) {
     }
 }
 
+// A game solved with hints says how many above the buttons, which move
+// down to make room; without hints nothing is said and nothing moves.
+TEST_F(WonDlgTest, TheHintsLineTakesItsRoomAboveTheButtons) {
+    const struct {
+        std::uint32_t hints;
+        const char* text;
+    } words[] = {{0, ""}, {1, "Solved with 1 hint"}, {12, "Solved with 12 hints"}};
+    for (const auto& w : words) {
+        for (bool hallOfFame : {false, true}) {
+            SCOPED_TRACE(std::to_string(w.hints) + "/" + std::to_string(hallOfFame));
+            WonDlg d;
+            d.load(imageCache());
+            d.setResults(hallOfFame, true, 3);
+            d.setHintsUsed(w.hints);
+            d.open();
+            const int okWithout = hallOfFame ? 429 : 391;
+            EXPECT_EQ(d.hintsLine.text, w.text);
+            EXPECT_EQ(d.yesButton.y, okWithout + (w.hints ? 44 : 0));
+            EXPECT_EQ(d.noButton.y, okWithout + 94 + (w.hints ? 44 : 0));
+            if (w.hints) {
+                EXPECT_EQ(d.hintsLine.y, okWithout - 60 + 24);
+            }
+        }
+    }
+}
+
 TEST_F(WonDlgTest, DrawOrderOfTheFinalStage) {
     WonDlg d;
     show(d, true, true);

@@ -168,6 +168,8 @@ protected:
         images.cursor = fakeimages::make("cursor", 70, 70);
         images.pencilCursor = fakeimages::make("pencilcursor", 70, 70);
         images.grid = fakeimages::make("grid", 660, 660);
+        images.areaLight = fakeimages::make("area", 70, 70);
+        images.sameLight = fakeimages::make("same", 70, 70);
         fakeimages::makeParticleImages(8);
         sdltest::startFrame();
     }
@@ -189,10 +191,12 @@ TEST_F(BoardDrawOrderTest, GridThenEachSlotsCursorDigitAndMarksThenFlashes) {
     std::vector<Image*> drawn;
     for (const DisplayCmd& c : sdltest::frameCommands()) drawn.push_back(c.image);
     const BoardImages& im = boardImages();
-    ASSERT_EQ(drawn.size(), 1u + 2u + 1u + 2u + 8u);
-    const std::vector<Image*> expected{im.grid, im.pencil[3], im.pencil[1], im.blue[6], im.cursor, im.white[4]};
-    EXPECT_EQ(std::vector<Image*>(drawn.begin(), drawn.begin() + 6), expected);
-    for (std::size_t i = 6; i < drawn.size(); ++i) {
+    ASSERT_EQ(drawn.size(), 1u + 2u + 1u + 3u + 8u);
+    // The cursor's digit is lit under the cursor.
+    const std::vector<Image*> expected{im.grid,      im.pencil[3], im.pencil[1], im.blue[6],
+                                       im.sameLight, im.cursor,    im.white[4]};
+    EXPECT_EQ(std::vector<Image*>(drawn.begin(), drawn.begin() + 7), expected);
+    for (std::size_t i = 7; i < drawn.size(); ++i) {
         EXPECT_TRUE(drawn[i] == E2::particleImage(1) || drawn[i] == E2::particleImage(3)) << i;
     }
 }
@@ -203,7 +207,20 @@ TEST_F(BoardDrawOrderTest, CursorAndDigitsDrawWithTheirFades) {
     board.update(0, 500);
     sdltest::startFrame();
     board.draw(nullptr);
-    auto cmds = sdltest::frameCommands();
+    const auto all = sdltest::frameCommands();
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].image, boardImages().areaLight);  // the given's cell is lit under its digit
+    std::vector<DisplayCmd> cmds;
+    int lights = 0;
+    for (const DisplayCmd& c : all) {
+        if (c.image == boardImages().areaLight) {
+            ++lights;
+        } else {
+            cmds.push_back(c);
+        }
+    }
+    // The cursor's row, column and box: 9 + 8 + 4 cells.
+    EXPECT_EQ(lights, 21);
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_EQ(cmds[0].image, boardImages().blue[6]);
     EXPECT_EQ(cmds[0].opacity, 127);  // the given half faded in

@@ -177,3 +177,78 @@ def paused(w=666, h=666):
     C.draw_text(layer, "The clock has stopped. Press P or click to go on.", f2, (W / 2, h * 0.76 * ss),
                 (236, 228, 250, 255), anchor="mm", shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
     return C.down(layer, w, h)
+
+
+# ---------------------------------------------------------------- Highlights and hints
+# Soft lights drawn under a cell (alpha-blended over the grid's dark glass,
+# under the cursor and the digit): the cursor's row, column and box, the
+# cursor's digit, and what a hint marks. They share the cells' rounded shape
+# and glow from the rim inwards like the cursor, only quieter.
+
+LIGHTS = {
+    # colour, fill alpha, rim alpha
+    "area": ((214, 206, 255), 22, 26),
+    "same": ((255, 214, 130), 46, 150),
+    "proof": ((128, 196, 255), 54, 170),
+    "target": ((134, 236, 170), 62, 210),
+    "wrong": ((255, 112, 100), 66, 210),
+}
+
+
+def cell_light(kind, w=70, h=70):
+    ss = C.SS
+    W, H = w * ss, h * ss
+    col, fill_a, rim_a = LIGHTS[kind]
+    layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    cell = C.rr_mask((W, H), (0, 0, W - 1, H - 1), 5 * ss)
+    C.fill_masked(layer, cell, C.solid((W, H), col + (fill_a,)))
+    # a glow along the rim, fading towards the middle
+    inner = C.rr_mask((W, H), (3 * ss, 3 * ss, W - 3 * ss, H - 3 * ss), 4 * ss)
+    ring = np.clip(np.asarray(cell, float) - np.asarray(inner, float), 0, 255)
+    halo = np.asarray(C.blur(Image.fromarray(ring.astype(np.uint8), "L"), 6 * ss), float)
+    halo = np.clip(halo * 1.6 * (np.asarray(cell, float) / 255.0), 0, 255)
+    C.fill_masked(layer, Image.fromarray(halo.astype(np.uint8), "L"), C.solid((W, H), col + (rim_a // 2,)))
+    C.fill_masked(layer, Image.fromarray(ring.astype(np.uint8), "L"), C.solid((W, H), col + (rim_a,)))
+    return C.down(layer, w, h)
+
+
+MARK_LIGHTS = {
+    # colour, fill alpha, rim alpha
+    "mark_same": ((255, 208, 120), 96, 235),
+    "mark_removed": ((255, 92, 82), 120, 245),
+}
+
+
+def mark_light(kind, w=23, h=23):
+    """A soft round spot under one pencil mark."""
+    ss = 6
+    W, H = w * ss, h * ss
+    col, fill_a, rim_a = MARK_LIGHTS[kind]
+    layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
+    from PIL import ImageDraw
+    spot = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(spot).ellipse((2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), fill=255)
+    C.fill_masked(layer, spot, C.solid((W, H), col + (fill_a,)))
+    ring = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(ring).ellipse((2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), outline=255, width=int(1.4 * ss))
+    C.fill_masked(layer, ring, C.solid((W, H), col + (rim_a,)))
+    return C.down(layer, w, h)
+
+
+def hint_digit(n, w=70, h=70):
+    """The digit a hint places, shown faintly in green until it is made."""
+    ss = C.SS
+    layer = C.new_layer(w, h, ss)
+    f = C.font("round", 46 * ss)
+    text = str(n)
+    m = C.text_mask(layer.size, text, f, pos=(0, 0), anchor="lt")
+    bb = m.getbbox()
+    ox = (w * ss - (bb[2] - bb[0])) / 2 - bb[0]
+    oy = (h * ss - (bb[3] - bb[1])) / 2 - bb[1]
+    C.draw_text(layer, text, f, (ox, oy), (220, 255, 228, 255), anchor="lt",
+                outline=(int(1.6 * ss), (12, 60, 30, 200)),
+                gradient=((226, 255, 232, 255), (140, 226, 168, 255)))
+    img = C.down(layer, w, h)
+    a = np.asarray(img.getchannel("A"), float) * 0.7
+    img.putalpha(Image.fromarray(a.astype(np.uint8), "L"))
+    return img

@@ -90,6 +90,15 @@ def painter(path, w, h):
     if m:
         n, col = int(m.group(1)) + 1, m.group(2)
         return (lambda: board.pencil(n)) if col == "pencil" else (lambda: board.digit(n, col))
+    m = re.match(r"\.i/game/numbers/(\d)_hint\.png$", path)
+    if m:
+        return lambda: board.hint_digit(int(m.group(1)) + 1)
+    m = re.match(r"\.i/game/light_(area|same|proof|target|wrong)\.png$", path)
+    if m:
+        return lambda: board.cell_light(m.group(1), w, h)
+    m = re.match(r"\.i/game/light_(mark_same|mark_removed)\.png$", path)
+    if m:
+        return lambda: board.mark_light(m.group(1), w, h)
     m = re.match(r"\.i/game/particles/p(\d+)\.png$", path)
     if m:
         return lambda: decor.particle(int(m.group(1)), w, h)

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include "sudoku/hint_session.h"
+#include "sudoku/solver.h"
+
+using namespace sudoku;
+
+namespace {
+
+// Positions from the hint table: a hidden single (4 goes in cell 4) and
+// locked candidates (removes the 4 from cell 74).
+const char* const kHiddenSingle =
+    ".917.8.43.24.5..87..39.....35.2....64..685..99....1.52.....62..26..1.53.14.5.276.";
+const char* const kLocked =
+    "521369847387451692.9.728135..28..3...58913.2...3..2..8879234561.1..9728323.18..7.";
+
+struct Position {
+    Grid board{};
+    Grid solution{};
+    explicit Position(const char* rows) {
+        EXPECT_TRUE(fromString(rows, board));
+        EXPECT_EQ(countSolutions(board, 2, &solution), 1);
+    }
+};
+
+using Action = HintSession::Action;
+using Stage = HintSession::Stage;
+
+}  // namespace
+
+// Press by press: what is asked of the caller, what is said, what is marked.
+TEST(HintSession, FourPressesNameProveShowAndMakeAPlacement) {
+    const Position p(kHiddenSingle);
+    HintSession s;
+    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 7), Action::NewHint);
+    EXPECT_EQ(s.stage(), Stage::Named);
+    EXPECT_EQ(s.text(), "Hidden single in row 1");
+    EXPECT_TRUE(s.marks().empty());
+
+    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 7), Action::Showed);
+    EXPECT_EQ(s.text(), "Hidden single in row 1: see the marked cells");
+    const HintMarks proved = s.marks();
+    EXPECT_EQ(proved.proof, s.hint().step.proof);
+    EXPECT_FALSE(proved.proof.empty());
+    EXPECT_EQ(proved.target, -1);
+
+    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 7), Action::Showed);
+    EXPECT_EQ(s.text(), "Hidden single in row 1: 2 goes in row 1, column 5");
+    const HintMarks shown = s.marks();
+    EXPECT_EQ(shown.proof, proved.proof);
+    EXPECT_EQ(shown.target, 4);
+    EXPECT_EQ(shown.digit, 2);
+
+    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 7), Action::Make);
+    EXPECT_FALSE(s.active());
+    EXPECT_TRUE(s.text().empty());
+    EXPECT_TRUE(s.marks().empty());
+}
+
+TEST(HintSession, AnEliminationShowsTheMarksItRemoves) {
+    const Position p(kLocked);
+    HintSession s;
+    for (int i = 0; i < 3; ++i) s.press(p.board, p.solution, RuledOut{}, 0);
+    EXPECT_EQ(s.text(), "Locked candidates in box 9: remove the marked 4s");
+    const HintMarks m = s.marks();
+    EXPECT_EQ(m.target, -1);
+    ASSERT_EQ(m.removed.size(), 1u);
+    EXPECT_EQ(m.removed[0].cell, 74);
+    EXPECT_EQ(m.removed[0].digits, 0x08);
+    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 0), Action::Make);
+}
+
+TEST(HintSession, StepOutcomeNamesOneDigitOrSeveral) {
+    Step pair;
+    pair.eliminations = {{3, 0x05}};
+    EXPECT_EQ(stepOutcome(pair), "remove the marked candidates");
+    pair.eliminations = {{3, 0x100}, {9, 0x100}};
+    EXPECT_EQ(stepOutcome(pair), "remove the marked 9s");
+}
+
+// A wrong digit is named and marked at once; the next press takes it away.
+TEST(HintSession, AWrongDigitComesFirstAndIsTakenAway) {
+    Position p(kHiddenSingle);
+    p.board[0] = static_cast<std::uint8_t>(p.solution[0] % 9 + 1);
+    HintSession s;
+    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 1), Action::NewHint);
+    EXPECT_EQ(s.text(), "The " + std::to_string(p.board[0]) + " in row 1, column 1 is wrong");
+    EXPECT_EQ(s.marks().wrong, 0);
+    EXPECT_TRUE(s.marks().proof.empty());
+    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 1), Action::EraseWrong);
+    EXPECT_EQ(s.hint().kind, Hint::Kind::None);
+    EXPECT_FALSE(s.active());
+}
+
+TEST(HintSession, AChangedBoardDropsTheHintAndTheNextPressStartsAgain) {
+    const Position p(kHiddenSingle);
+    HintSession s;
+    s.press(p.board, p.solution, RuledOut{}, 3);
+    s.press(p.board, p.solution, RuledOut{}, 3);
+    s.follow(3);
+    EXPECT_EQ(s.stage(), Stage::Proved);
+    s.follow(4);
+    EXPECT_FALSE(s.active());
+    EXPECT_TRUE(s.text().empty());
+    // A press on a board changed since the last one is a new hint.
+    s.press(p.board, p.solution, RuledOut{}, 3);
+    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 5), Action::NewHint);
+    EXPECT_EQ(s.stage(), Stage::Named);
+}
+
+TEST(HintSession, AFullBoardNoStepOrNoSolutionSaysSoAndCostsNothing) {
+    const Position p(kHiddenSingle);
+    HintSession s;
+    EXPECT_EQ(s.press(p.solution, p.solution, RuledOut{}, 0), Action::Nothing);
+    EXPECT_EQ(s.text(), "The board is full: no hint.");
+    EXPECT_FALSE(s.active());
+    // Every candidate ruled out: the grader finds no step.
+    RuledOut all;
+    all.fill(kAllDigits);
+    EXPECT_EQ(s.press(p.board, p.solution, all, 0), Action::Nothing);
+    EXPECT_EQ(s.text(), "No hint: no step found from here.");
+    EXPECT_TRUE(s.marks().empty());
+    // A puzzle without a solution (a damaged library) has no wrong digits either.
+    EXPECT_EQ(s.press(p.board, Grid{}, RuledOut{}, 0), Action::Nothing);
+    EXPECT_EQ(s.text(), "No hint: this puzzle has no solution.");
+}
