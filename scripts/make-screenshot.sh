@@ -14,6 +14,7 @@ cmake --build build -j"$(nproc)" --target velmora-sudoku read_board
 export E2E_READ_BOARD="$ROOT/build/tests/e2e/read_board"
 source tests/e2e/lib.sh
 source tests/e2e/journey.sh
+source tests/e2e/one_puzzle.sh
 e2e_init build/velmora-sudoku resources
 
 # The shipped pictures and sounds with a library of one puzzle, the first of
@@ -32,17 +33,7 @@ for d in 0 2 3; do cp "$SHOT_RES/data/1.dat" "$SHOT_RES/data/$d.dat"; done
 RESOURCES="$SHOT_RES"
 
 # A player "Ada" in slot 0, current, on Medium, who has seen the rules.
-u32() { printf "\\x$(printf %02x $(( ($1 >> 24) & 255 )))\\x$(printf %02x $(( ($1 >> 16) & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))\\x$(printf %02x $(( $1 & 255 )))"; }
-mkdir -p "$USER_FOLDER"
-{
-    printf '\x50\x70\xb6\xf4'; u32 0          # magic, reserved
-    u32 4; printf 'Ada\x00'                   # name
-    u32 0                                     # playTime
-    printf '\x00\x01\x00'                     # isEmpty, isCurrent, showHowToPlay
-    u32 1; u32 0                              # difficulty Medium, backgroundIndex
-    u32 3; u32 2; u32 0; u32 0                # best ranks
-    for _ in $(seq 8); do u32 0; done         # reserved
-} >"$USER_FOLDER/player0.dat"
+write_profile Ada 1 3 2
 
 start_desktop 1280x800
 start_game

@@ -1,10 +1,11 @@
 # A test installation with a one-puzzle library and a prepared player, shared
-# by the tests that play a game to its end. Source after lib.sh and e2e_init.
+# by the tests that play a game to its end and by the screenshot script.
+# Source after lib.sh and e2e_init.
 #
 # install_one_puzzle links the shipped pictures and sounds into a folder of
 # the test's own, writes one nearly solved puzzle as every difficulty's
-# library there, and points RESOURCES at it. write_tester_profile makes the
-# current player in slot 0.
+# library there, and points RESOURCES at it. write_profile and
+# write_tester_profile make the current player in slot 0.
 
 # The digit at (column, row) of a complete, valid grid.
 solution() { echo $(( ($2 * 3 + $2 / 3 + $1) % 9 + 1 )); }
@@ -48,17 +49,21 @@ install_one_puzzle() {
 # u32 N: four big-endian bytes.
 u32() { printf "\\x$(printf %02x $(( ($1 >> 24) & 255 )))\\x$(printf %02x $(( ($1 >> 16) & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))\\x$(printf %02x $(( $1 & 255 )))"; }
 
-# write_tester_profile: slot 0, "Tester", current, Easy, no best rank yet,
-# the how-to-play screen skipped.
-write_tester_profile() {
+# write_profile NAME DIFFICULTY BEST_EASY BEST_MEDIUM: the current player in
+# slot 0, who skips the how-to-play screen, with those best ranks (the two
+# harder ones none).
+write_profile() {
     mkdir -p "$USER_FOLDER"
     {
         printf '\x50\x70\xb6\xf4'; u32 0          # magic, reserved
-        u32 7; printf 'Tester\x00'                # name
+        u32 $(( ${#1} + 1 )); printf '%s\0' "$1"  # name
         u32 0                                     # playTime
         printf '\x00\x01\x00'                     # isEmpty, isCurrent, showHowToPlay
-        u32 0; u32 0                              # difficulty Easy, backgroundIndex
-        u32 0; u32 0; u32 0; u32 0                # best ranks
+        u32 "$2"; u32 0                           # difficulty, backgroundIndex
+        u32 "$3"; u32 "$4"; u32 0; u32 0          # best ranks
         for _ in $(seq 8); do u32 0; done         # reserved
     } >"$USER_FOLDER/player0.dat"
 }
+
+# write_tester_profile: "Tester" on Easy, no best rank yet.
+write_tester_profile() { write_profile Tester 0 0 0; }
