@@ -48,16 +48,26 @@ game_alive() {
     [ -z "$GAME_PID" ] || kill -0 "$GAME_PID" 2>/dev/null || fail "$1: the game exited: $(cat "$WORK/game.err")"
 }
 
-# wait_until WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds;
+# poll_pause: the pause between two looks of a wait. A look (a window shot
+# and a picture comparison) costs a tenth of a second of processor time, so
+# a long wait looks less often: 0.1 s after the first look of a wait, 0.1 s
+# more after each, up to 0.5 s. Each wait starts with POLLS=0 (local).
+poll_pause() {
+    POLLS=$(( POLLS < 5 ? POLLS + 1 : 5 ))
+    sleep "0.$POLLS"
+}
+
+# wait_until WHAT COMMAND...: runs COMMAND, pausing (poll_pause), until it succeeds;
 # fails naming WHAT once E2E_DEADLINE seconds have passed (WAIT_SECONDS=N
 # before the call sets another deadline).
 wait_until() {
+    local POLLS=0
     local what=$1 limit=${WAIT_SECONDS:-$E2E_DEADLINE} start=$SECONDS
     shift
     until "$@"; do
         [ $(( SECONDS - start )) -lt "$limit" ] || fail "$what (waited $limit s)"
         game_alive "$what"
-        sleep 0.1
+        poll_pause
     done
 }
 
@@ -292,6 +302,7 @@ differing() {
 # stands there and has finished fading in. The last shot stays in
 # $SHOTS/NAME.png.
 wait_for_picture() {
+    local POLLS=0
     local start=$SECONDS share previous=2
     while :; do
         window_shot "$1"
@@ -304,7 +315,7 @@ wait_for_picture() {
         previous=$share
         [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: $2 not on screen (share differing $share)"
         game_alive "$1"
-        sleep 0.1
+        poll_pause
     done
 }
 
@@ -324,6 +335,7 @@ wait_for_dialog() {
 # wait_for_change NAME BEFORE LX LY W H [SHARE]: polls window shots until
 # more than SHARE (0.02) of the logical rectangle differs from the shot BEFORE.
 wait_for_change() {
+    local POLLS=0
     local start=$SECONDS share
     while :; do
         window_shot "$1"
@@ -334,7 +346,7 @@ wait_for_change() {
         fi
         [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: nothing changed at $3,$4 ${5}x$6 (share $share)"
         game_alive "$1"
-        sleep 0.1
+        poll_pause
     done
 }
 
@@ -342,10 +354,11 @@ wait_for_change() {
 # rectangle looks the same in two shots in a row (a fade or a hover look
 # has settled); the last shot stays in $SHOTS/NAME.png.
 wait_for_still() {
+    local POLLS=1  # two shots at least 0.2 s apart, so a slow fade shows
     local start=$SECONDS
     window_shot "$1"
     while :; do
-        sleep 0.2
+        poll_pause
         mv "$SHOTS/$1.png" "$WORK/still-previous.png"
         window_shot "$1"
         if same_region "$WORK/still-previous.png" "$SHOTS/$1.png" "$2" "$3" "$4" "$5"; then
@@ -429,6 +442,7 @@ on_play_screen() {
 # wait_for_play_screen NAME: polls window shots until the play screen
 # stands, its board alike in two shots in a row (faded in).
 wait_for_play_screen() {
+    local POLLS=0
     local start=$SECONDS
     rm -f "$WORK/play-previous.png"
     while :; do
@@ -443,7 +457,7 @@ wait_for_play_screen() {
         fi
         [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: no play screen"
         game_alive "$1"
-        sleep 0.1
+        poll_pause
     done
 }
 READ_BOARD="${E2E_READ_BOARD:-}"
@@ -460,6 +474,7 @@ read_board() {
 # wait_for_board NAME [LIBRARY]: polls window shots until the givens can be
 # read and have one solution; GIVENS and SOLUTION hold the 81-character rows.
 wait_for_board() {
+    local POLLS=0
     local start=$SECONDS out
     while :; do
         window_shot "$1"
@@ -471,7 +486,7 @@ wait_for_board() {
         fi
         [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "$1: no board could be read: $out $(cat "$WORK/read_board.err")"
         game_alive "$1"
-        sleep 0.1
+        poll_pause
     done
 }
 
