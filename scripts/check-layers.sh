@@ -16,7 +16,8 @@ LAYERS=(
   playerdata  # record primitives, profiles, hall of fame, options file
   particles   # the particle engine
   sprites     # sprites, effectors, text, widgets, the pointer and the clock
-  sudoku      # the board: puzzles, rules, undo, board sprites
+  sudoku      # the game as values: puzzles, the board, its moves and rules, hints, kept games
+  boardview   # the board's pictures, following the game
   screens     # every screen and dialog, the screen stack and its fades
   app         # start-up, the main loop, main
 )

@@ -16,7 +16,8 @@
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
 #include "sprites/button_pictures.h"
-#include "sudoku/board_images.h"
+#include "boardview/board_images.h"
+#include "boardview/board_view.h"
 #include "sudoku/player_deals.h"
 #include "sudoku/player_games.h"
 #include "sudoku/sudoku_rules.h"
@@ -32,14 +33,14 @@ namespace {
 
 const int kButtonX = 696;
 // The hint's words stand under the board, left-aligned with its cells.
-const int kHintTextX = Slot::kLeft;
+const int kHintTextX = CellView::kLeft;
 const int kHintTextY = 717;
 const float kHintTextScale = 0.75f;
 const std::uint32_t kBlack = 0x000000FFu;
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
 const char* const kPausedPath = ".i/game/paused.png";
 // Where the board and the paused picture over it stand.
-const Rect kBoardArea(SudokuRules::kGridX, SudokuRules::kGridY, 666, 666);
+const Rect kBoardArea(BoardView::kGridX, BoardView::kGridY, 666, 666);
 
 bool inside(const Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
 
@@ -95,6 +96,7 @@ PlayScreen::PlayScreen()
 PlayScreen::~PlayScreen() {
     delete customOffer;
     delete wonDlg;
+    delete view;
     delete board;
 }
 
@@ -109,7 +111,7 @@ void PlayScreen::load(ImageCache& cache) {
     panel.image = cache.getLoaded(kPanelPath);
     panel.setPosition(696, 568);
     pausedPicture.image = cache.getLoaded(kPausedPath);
-    pausedPicture.setPosition(SudokuRules::kGridX, SudokuRules::kGridY);
+    pausedPicture.setPosition(BoardView::kGridX, BoardView::kGridY);
     loadButton(newPuzzleButton, ".i/game/newpuzzle", 58, cache);
     loadButton(clearButton, ".i/game/clear", 160, cache);
     loadButton(undoButton, ".i/game/undo", 262, cache);
@@ -172,45 +174,37 @@ void PlayScreen::activated(AppState*) { minimised = false; }
 void PlayScreen::startNewGame() {
     pausedByPlayer = false;
     player().playTime = 0;
-    delete board;
-    board = new SudokuRules(player().difficulty);
-    dropHint();
-    refreshView();
-    board->placeGrid();
+    newBoard(player().difficulty);
     // The next puzzle of the player's own deal, never one met before in it.
     board->dealPuzzle(playerDeals().next(playerSlot(), player().difficulty, board->libraryCount()));
-    playerGames().keep(playerSlot(), board->capture());
+    playerGames().keepShared(playerSlot(), board->shared());
+    view->follow(*board);
+}
+
+void PlayScreen::newBoard(int difficulty) {
+    delete view;
+    delete board;
+    board = new SudokuRules(difficulty);
+    view = new BoardView();
+    dropHint();
+    refreshView();
 }
 
 void PlayScreen::resumeGame(const SavedGame& game) {
     // The game's own difficulty names it and picks its background.
     player().difficulty = game.difficulty;
-    delete board;
-    board = new SudokuRules(game.difficulty);
-    board->restore(game);
-    dropHint();
-    refreshView();
+    newBoard(game.difficulty);
+    board->play(std::make_shared<SavedGame>(game));
+    // The board plays the kept game from now on: every move is kept as made.
+    if (playerGames().has(playerSlot()))
+        playerGames().keepShared(playerSlot(), board->shared(), playerGames().customName(playerSlot()));
+    view->follow(*board);
 }
 
 void PlayScreen::offerCustomGame(const SavedGame& game, const std::string& name) {
     delete customOffer;
     customOffer = new SavedGame(game);
     customOfferName = name;
-}
-
-void PlayScreen::keepGame() {
-    if (!board || wonDlg || !playerGames().has(playerSlot())) return;
-    // A board solved by the last input is graded on the next tick; until then
-    // the game as it was before stays kept, so a quit in between loses nothing.
-    if (board->isSolved()) return;
-    SavedGame game = board->capture();
-    game.playTime = player().playTime;
-    const std::string custom = playerGames().customName(playerSlot());
-    if (custom.empty()) {
-        playerGames().keep(playerSlot(), game);
-    } else {
-        playerGames().keepCustom(playerSlot(), game, custom);
-    }
 }
 
 void PlayScreen::showBackground() {
@@ -222,7 +216,7 @@ void PlayScreen::showBackground() {
 
 void PlayScreen::refreshView() {
     showBackground();
-    if (board) board->placeGrid();
+    if (view) view->placeGrid();
     clock.setTime(player().playTime);
     updateButtons();
 }
@@ -279,7 +273,7 @@ std::uint32_t PlayScreen::restTime() const {
     std::uint32_t rest = std::min({background.restTime(), clock.restTime(), panel.restTime(),
                                    difficultyLabel.restTime(), hintText.restTime(), gameParticles().restTime()});
     for (const ButtonSprite* b : buttons) rest = std::min(rest, b->restTime());
-    if (board) rest = std::min(rest, board->restTime());
+    if (view) rest = std::min(rest, view->restTime());
     return rest;
 }
 
@@ -290,10 +284,10 @@ void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
         clock.tick(now, dt);
         if (player().playTime < kMaxPlayTime) player().playTime += dt;
     }
-    if (board) board->update(now, dt);
+    if (view) view->update(now, dt);
     if (!wonDlg && board && undoButton.isEnabled() != board->hasUndo()) undoButton.setEnabled(board->hasUndo());
     tickWidgets(now, dt);
-    if (!wonDlg && board && board->isPlayable() && board->isSolved()) onPuzzleSolved();
+    if (!wonDlg && board && board->isSolved()) onPuzzleSolved();
 }
 
 void PlayScreen::draw(SDL_Surface* target) {
@@ -306,8 +300,8 @@ void PlayScreen::draw(SDL_Surface* target) {
     // nothing left to hide.
     if (isPaused() && !wonDlg) {
         pausedPicture.draw(target);
-    } else if (board) {
-        board->draw(target);
+    } else if (view) {
+        view->draw(target);
         hintText.draw(target);
     }
     gameParticles().draw(target);
@@ -332,22 +326,14 @@ bool PlayScreen::handleDialogEvent(const SDL_Event* event) {
 void PlayScreen::handleBoardEvent(const SDL_Event* event) {
     switch (event->type) {
         case SDL_KEYDOWN:
-            board->handleKey(event);
+            board->handleKey(keyDownEvent(event->key.keysym.sym));
             break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event->button.button == SDL_BUTTON_LEFT) {
-                board->selectCell(event->button.x, event->button.y);
-            } else if (event->button.button == SDL_BUTTON_RIGHT || event->button.button == SDL_BUTTON_MIDDLE) {
-                board->selectCellForPencil(event->button.x, event->button.y);
-            }
+        case SDL_MOUSEBUTTONDOWN: {
+            const bool pencil = event->button.button == SDL_BUTTON_RIGHT || event->button.button == SDL_BUTTON_MIDDLE;
+            if (pencil || event->button.button == SDL_BUTTON_LEFT)
+                board->select(view->cellUnder(event->button.x, event->button.y), pencil);
             break;
-        case SDL_MOUSEBUTTONUP:
-            if (event->button.button == SDL_BUTTON_LEFT) board->mouseReleased(event->button.x, event->button.y);
-            break;
-        case SDL_MOUSEMOTION:
-            board->mouseMoved(Point(event->motion.x, event->motion.y), Point(event->motion.xrel, event->motion.yrel),
-                              event->motion.state == 0);
-            break;
+        }
         default:
             break;
     }
@@ -363,17 +349,11 @@ bool PlayScreen::handleEvent(const SDL_Event* event) {
     if (!event) return true;
     if (wonDlg && wonDlg->isOpen) return handleDialogEvent(event);
     handleGameEvent(event);
-    if (canChangeTheBoard(event)) {
-        syncHint();
-        keepGame();
-    }
+    if (canChangeTheBoard(event)) syncHint();
     return true;
 }
 
 void PlayScreen::handleGameEvent(const SDL_Event* event) {
-    const bool keyOrButton = event->type == SDL_KEYDOWN || event->type == SDL_KEYUP ||
-                             event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP;
-    if (keyOrButton && board && board->blocksInput()) return;
     if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) {
         leaveForMainMenu();
         return;
@@ -456,9 +436,10 @@ void PlayScreen::chargeHint() {
 
 void PlayScreen::syncHint() {
     if (!board) return;
+    view->follow(*board);
     hints.follow(board->revision());
     hintText.text = hints.text();
-    board->showHint(hints.marks());
+    view->showHint(*board, hints.marks());
 }
 
 void PlayScreen::dropHint() {
@@ -470,7 +451,6 @@ void PlayScreen::leaveForMainMenu() {
     musicCtl().fadeOut();
     musicCtl().playMenuMusic();
     // The game stays kept: Play on the main menu comes back to this board and time.
-    keepGame();
     playerRoster().saveAll();
     switchScreen(&mainMenuScreen());
 }

@@ -21,6 +21,7 @@
 #include "sprites/text_sprite.h"
 #include "sudoku/hint_session.h"
 
+class BoardView;
 class SudokuRules;
 class WonDlg;
 struct SavedGame;
@@ -89,6 +90,7 @@ public:
 
     // ---- for inspection by the tests ----
     SudokuRules* currentBoard() const { return board; }
+    BoardView* boardView() const { return view; }
     WonDlg* solvedDialog() const { return wonDlg; }
 
     Sprite background;
@@ -118,11 +120,10 @@ private:
     bool handlePauseEvent(const SDL_Event* event);
     void leaveForMainMenu();
     void leaveForDifficulty();
-    // Replaces the current player's kept game by the board, unless the game
-    // was given up or solved meanwhile.
-    void keepGame();
-    // The hint follows the board: dropped when the board changed, its text
-    // and marks shown.
+    // A fresh board and view on the difficulty's library, with no game yet.
+    void newBoard(int difficulty);
+    // The board's pictures and the hint follow the board: the hint is
+    // dropped when the board changed, else its text and marks are shown.
     void syncHint();
     void dropHint();
     // One more hint on the clock and in the game.
@@ -135,6 +136,7 @@ private:
     FocusRing focus;
     sudoku::HintSession hints;  // the hint in progress on the board
     SudokuRules* board = nullptr;  // owned; replaced at every new game
+    BoardView* view = nullptr;     // owned; the board's pictures, replaced with it
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown
     SavedGame* customOffer = nullptr;  // owned; waits for the next entry
     std::string customOfferName;

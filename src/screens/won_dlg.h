@@ -20,7 +20,7 @@
 #include "particles/particle_engine.h"
 #include "screens/confirm_dialog.h"
 #include "sprites/text_sprite.h"
-#include "sudoku/particle_flash.h"
+#include "boardview/particle_flash.h"
 
 class FadeInSprite;
 class WonButterFly;

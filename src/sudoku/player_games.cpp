@@ -5,9 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "platform/os.h"
 #include "playerdata/safe_file.h"
+#include "sudoku/game_moves.h"
 #include "sudoku/saved_game_file.h"
 
 namespace {
@@ -38,21 +40,21 @@ void PlayerGames::attach(PlayerRoster& r) {
     for (int slot = 0; slot < PlayerRoster::kSlotCount; ++slot) setInProgress(slot, has(slot));
 }
 
-bool PlayerGames::has(int slot) const { return validSlot(slot) && games[slot].has_value(); }
+bool PlayerGames::has(int slot) const { return validSlot(slot) && games[slot] != nullptr; }
 
-const SavedGame* PlayerGames::game(int slot) const { return has(slot) ? &*games[slot] : nullptr; }
+const SavedGame* PlayerGames::game(int slot) const { return has(slot) ? games[slot].get() : nullptr; }
 
-void PlayerGames::keep(int slot, const SavedGame& g) {
-    if (!validSlot(slot)) return;
-    games[slot] = g;
-    customNames[slot].clear();
-    setInProgress(slot, true);
-}
+void PlayerGames::keep(int slot, const SavedGame& g) { keepShared(slot, std::make_shared<SavedGame>(g)); }
 
 void PlayerGames::keepCustom(int slot, const SavedGame& g, const std::string& name) {
-    if (!validSlot(slot)) return;
-    keep(slot, g);
-    customNames[slot] = name.empty() ? "custom" : name;
+    keepShared(slot, std::make_shared<SavedGame>(g), name.empty() ? "custom" : name);
+}
+
+void PlayerGames::keepShared(int slot, std::shared_ptr<SavedGame> g, const std::string& customName) {
+    if (!validSlot(slot) || !g) return;
+    games[slot] = std::move(g);
+    customNames[slot] = customName;
+    setInProgress(slot, true);
 }
 
 std::string PlayerGames::customName(int slot) const { return has(slot) ? customNames[slot] : std::string(); }
@@ -88,7 +90,7 @@ void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
     } else if (profile.isEmpty) {
         keepAsideOnce(path, "belongs to a free player slot");
     } else {
-        games[slot] = g;
+        games[slot] = std::make_shared<SavedGame>(std::move(g));
         profile.inProgress = true;
         profile.playTime = g.playTime;
         profile.difficulty = g.difficulty;
@@ -102,7 +104,13 @@ void PlayerGames::slotSaved(int slot, const PlayerProfile& profile) {
     if (games[slot]) {
         SavedGame& g = *games[slot];
         g.playTime = profile.playTime < SavedGame::kMaxPlayTime ? profile.playTime : SavedGame::kMaxPlayTime;
-        writeFileSafely(path, [&g](std::FILE* out) { writeSavedGame(out, g); });
+        if (isSolved(g.cells)) {
+            SavedGame before = g;
+            moves::undo(before);
+            writeFileSafely(path, [&before](std::FILE* out) { writeSavedGame(out, before); });
+        } else {
+            writeFileSafely(path, [&g](std::FILE* out) { writeSavedGame(out, g); });
+        }
         return;
     }
     // No file, or no folder for it (a file in the folder's place), is nothing to remove.

@@ -7,7 +7,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <string>
 
 #include "playerdata/player_roster.h"
@@ -22,8 +22,12 @@ public:
     bool has(int slot) const;
     // The slot's game, or null when it has none (or slot is not 0..4).
     const SavedGame* game(int slot) const;
-    // Makes `game` the slot's game in progress.
+    // Makes a copy of `game` the slot's game in progress.
     void keep(int slot, const SavedGame& game);
+    // Makes `game` itself the slot's game in progress, shared with the board
+    // that plays it: every move there is kept as it is made. `customName`
+    // names a puzzle from outside the libraries (see keepCustom), "" a dealt one.
+    void keepShared(int slot, std::shared_ptr<SavedGame> game, const std::string& customName = "");
     // Makes `game`, a puzzle from outside the libraries, the slot's game in
     // progress for this run; `name` is what the play screen calls it. It is
     // never written: until it is dropped or replaced, the slot's file stays
@@ -42,7 +46,9 @@ public:
     // of a free slot) also means no game and is moved aside once.
     void slotLoaded(int slot, PlayerProfile& profile) override;
     // Writes the slot's game with the profile's playTime, or removes the
-    // slot's file when it has none.
+    // slot's file when it has none. A game solved by its last move (it is
+    // graded a moment later and then dropped) is written as it was before
+    // that move, since a solved game is never kept.
     void slotSaved(int slot, const PlayerProfile& profile) override;
     void slotReset(int slot) override { drop(slot); }
 
@@ -52,7 +58,7 @@ public:
 private:
     void setInProgress(int slot, bool on);
 
-    std::array<std::optional<SavedGame>, PlayerRoster::kSlotCount> games;
+    std::array<std::shared_ptr<SavedGame>, PlayerRoster::kSlotCount> games;
     std::array<std::string, PlayerRoster::kSlotCount> customNames;  // "" for a dealt game
     PlayerRoster* roster = nullptr;  // not owned
 };

@@ -68,7 +68,7 @@ Puzzle* PuzzleLibrary::read(std::int32_t index) const {
     for (int k = 0; k < kPuzzleCells; ++k) {
         const int c = std::fgetc(file_);
         // A byte above 9 only comes from a damaged file; it reads as empty.
-        if (c != EOF && c <= 9) p->cells[slotOfFileCell(k)] = c;
+        if (c != EOF && c <= 9) p->cells[k] = c;
     }
     return p;
 }

@@ -13,8 +13,7 @@ constexpr std::uint32_t kPuzzleLibraryMagic = 0x3BF7CBC8u;
 constexpr int kPuzzleCells = 81;
 constexpr long kPuzzleHeaderBytes = 12;
 
-// One puzzle as the board uses it: cells in column-major slot order,
-// slot s = column s / 9, row s % 9.
+// One puzzle: its givens in reading order, cell k = row k / 9, column k % 9.
 struct Puzzle {
     std::int32_t index = 0;
     std::int32_t cells[kPuzzleCells] = {};
@@ -68,6 +67,3 @@ private:
     long long size_ = 0;
     bool isLibrary_ = false;
 };
-
-// File byte k (row k / 9, column k % 9) goes to this board slot.
-constexpr int slotOfFileCell(int k) { return (k % 9) * 9 + k / 9; }

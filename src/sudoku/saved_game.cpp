@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The checks of a game as plain values.
 #include "sudoku/saved_game.h"
 
 #include <memory>
 
 #include "playerdata/difficulty.h"
+#include "sudoku/grid.h"
 #include "sudoku/puzzle_library.h"
 
 namespace {
@@ -20,8 +23,8 @@ GameProblem checkMarks(const std::uint8_t* marks, int count) {
     return GameProblem::None;
 }
 
-GameProblem checkCell(const SavedCell& c) {
-    if (c.given > 9 || c.digit > 9 || c.markCount > SavedCell::kMaxMarks) return GameProblem::OutOfRange;
+GameProblem checkCell(const Cell& c) {
+    if (c.given > 9 || c.digit > 9 || c.markCount > Cell::kMaxMarks) return GameProblem::OutOfRange;
     const GameProblem marks = checkMarks(c.marks.data(), c.markCount);
     if (marks != GameProblem::None) return marks;
     // The board never holds a digit and marks in one cell, nor either on a given.
@@ -30,57 +33,33 @@ GameProblem checkCell(const SavedCell& c) {
     return GameProblem::None;
 }
 
-GameProblem checkUndo(const SavedUndo& u, const SavedGame& game) {
-    if (u.cell >= SavedGame::kCells || u.markCount > SavedUndo::kMaxMarks) return GameProblem::OutOfRange;
-    switch (u.kind) {
-        case SavedUndo::SetDigit:
-        case SavedUndo::AddMark:
-            if (u.value > 9) return GameProblem::OutOfRange;
-            break;
-        case SavedUndo::EraseDigit:
-        case SavedUndo::EraseMark:
-            if (!isDigit(u.value)) return GameProblem::OutOfRange;
-            break;
-        default:
-            return GameProblem::OutOfRange;
+// A move changes open cells, each once, into cells the board can hold.
+GameProblem checkMove(const Move& move, const SavedGame& game) {
+    if (move.changes.empty() || move.changes.size() > SavedGame::kCells) return GameProblem::OutOfRange;
+    std::bitset<SavedGame::kCells> seen;
+    GameProblem worst = GameProblem::None;
+    for (const CellChange& c : move.changes) {
+        if (c.cell >= SavedGame::kCells) return GameProblem::OutOfRange;
+        for (const Cell* side : {&c.before, &c.after}) {
+            const GameProblem p = checkCell(*side);
+            if (p == GameProblem::OutOfRange) return p;
+            if (p != GameProblem::None || side->given > 0) worst = GameProblem::Contradiction;
+        }
+        if (game.cells[c.cell].given > 0 || seen[c.cell]) worst = GameProblem::Contradiction;
+        seen[c.cell] = true;
     }
-    if (u.kind != SavedUndo::SetDigit && u.markCount > 0) return GameProblem::OutOfRange;
-    const GameProblem marks = checkMarks(u.marks.data(), u.markCount);
-    if (marks != GameProblem::None) return marks;
-    // Undoing an entry rewrites its cell: on a given cell that would change the puzzle.
-    if (game.cells[u.cell].given > 0) return GameProblem::Contradiction;
-    return GameProblem::None;
-}
-
-GameProblem checkRedo(const SavedRedo& r, const SavedGame& game) {
-    if (r.cell >= SavedGame::kCells) return GameProblem::OutOfRange;
-    switch (r.kind) {
-        case SavedRedo::SetDigit:
-        case SavedRedo::AddMark:
-            if (!isDigit(r.digit)) return GameProblem::OutOfRange;
-            break;
-        case SavedRedo::EraseDigit:
-        case SavedRedo::EraseMark:
-            // They take what the cell holds then: no digit of their own.
-            if (r.digit != 0) return GameProblem::OutOfRange;
-            break;
-        default:
-            return GameProblem::OutOfRange;
-    }
-    if (game.cells[r.cell].given > 0) return GameProblem::Contradiction;
-    return GameProblem::None;
+    return worst;
 }
 
 // Hints rule out candidates of open cells only.
-GameProblem checkRuledOut(std::uint16_t bits, const SavedCell& c) {
+GameProblem checkRuledOut(std::uint16_t bits, const Cell& c) {
     if (bits & ~SavedGame::kAllCandidates) return GameProblem::OutOfRange;
     if (bits != 0 && c.given > 0) return GameProblem::Contradiction;
     return GameProblem::None;
 }
 
 int shownDigit(const SavedGame& game, int row, int column) {
-    const SavedCell& c = game.cells[row * 9 + column];
-    return c.given > 0 ? c.given : c.digit;
+    return game.cells[row * 9 + column].shown();
 }
 
 bool isSolvedGrid(const SavedGame& game) {
@@ -102,29 +81,34 @@ bool isSolvedGrid(const SavedGame& game) {
 
 }  // namespace
 
-bool SavedUndo::operator==(const SavedUndo& o) const {
-    return kind == o.kind && cell == o.cell && value == o.value && markCount == o.markCount && marks == o.marks &&
-           joined == o.joined;
-}
-
-bool SavedRedo::operator==(const SavedRedo& o) const {
-    return kind == o.kind && cell == o.cell && digit == o.digit && joined == o.joined;
-}
-
-bool SavedCell::operator==(const SavedCell& o) const {
-    return given == o.given && digit == o.digit && markCount == o.markCount && marks == o.marks;
-}
-
 bool SavedGame::operator==(const SavedGame& o) const {
     return difficulty == o.difficulty && puzzleIndex == o.puzzleIndex && playTime == o.playTime &&
-           cursor == o.cursor && pencilCursor == o.pencilCursor && cells == o.cells && undo == o.undo &&
-           redo == o.redo && hintsUsed == o.hintsUsed && ruledOut == o.ruledOut;
+           cursor == o.cursor && pencilCursor == o.pencilCursor && cells == o.cells && history == o.history &&
+           hintsUsed == o.hintsUsed && ruledOut == o.ruledOut;
+}
+
+std::bitset<SavedGame::kCells> conflicts(const Cells& cells) {
+    std::bitset<SavedGame::kCells> repeated;
+    const sudoku::Tables& t = sudoku::tables();
+    for (int a = 0; a < SavedGame::kCells; ++a) {
+        const int d = cells[a].shown();
+        if (d == 0) continue;
+        for (int peer : t.peers[a])
+            if (cells[peer].shown() == d) repeated[a] = true;
+    }
+    return repeated;
+}
+
+bool isSolved(const Cells& cells) {
+    for (const Cell& c : cells)
+        if (c.shown() == 0) return false;
+    return conflicts(cells).none();
 }
 
 GameProblem checkSavedGame(const SavedGame& game) {
     if (game.difficulty < 0 || game.difficulty >= kDifficultyCount || game.puzzleIndex < 0 ||
-        game.playTime > SavedGame::kMaxPlayTime || game.undo.size() > SavedGame::kMaxUndo ||
-        game.redo.size() > SavedGame::kMaxUndo || game.hintsUsed > SavedGame::kMaxHints ||
+        game.playTime > SavedGame::kMaxPlayTime || game.history.done > game.history.moves.size() ||
+        game.history.undoable() > SavedGame::kMaxUndo || game.history.redoable() > SavedGame::kMaxUndo || game.hintsUsed > SavedGame::kMaxHints ||
         game.cursor < SavedGame::kNoCursor || game.cursor >= SavedGame::kCells ||
         (game.pencilCursor && game.cursor == SavedGame::kNoCursor))
         return GameProblem::OutOfRange;
@@ -133,9 +117,8 @@ GameProblem checkSavedGame(const SavedGame& game) {
     auto note = [&worst](GameProblem p) {
         if (p == GameProblem::OutOfRange || (p != GameProblem::None && worst == GameProblem::None)) worst = p;
     };
-    for (const SavedCell& c : game.cells) note(checkCell(c));
-    for (const SavedUndo& u : game.undo) note(checkUndo(u, game));
-    for (const SavedRedo& r : game.redo) note(checkRedo(r, game));
+    for (const Cell& c : game.cells) note(checkCell(c));
+    for (const Move& m : game.history.moves) note(checkMove(m, game));
     for (int k = 0; k < SavedGame::kCells; ++k) note(checkRuledOut(game.ruledOut[k], game.cells[k]));
     if (worst != GameProblem::None) return worst;
     return isSolvedGrid(game) ? GameProblem::Solved : GameProblem::None;
@@ -146,7 +129,7 @@ bool matchesLibrary(const SavedGame& game) {
     if (static_cast<std::uint32_t>(game.puzzleIndex) >= library.count()) return false;
     const std::unique_ptr<Puzzle> puzzle(library.read(game.puzzleIndex));
     for (int k = 0; k < SavedGame::kCells; ++k) {
-        if (puzzle->cells[slotOfFileCell(k)] != game.cells[k].given) return false;
+        if (puzzle->cells[k] != game.cells[k].given) return false;
     }
     return true;
 }

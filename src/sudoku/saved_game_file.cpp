@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The reader and writer of a player's game file.
 #include "sudoku/saved_game_file.h"
 
 #include <algorithm>
 
 #include "playerdata/records.h"
+#include "sudoku/legacy_history.h"
 
 namespace {
 
@@ -81,17 +84,23 @@ GameFileStatus readHeader(FieldReader& r, SavedGame& g, std::uint8_t& version) {
     return GameFileStatus::Ok;
 }
 
+GameFileStatus readContent(FieldReader& r, Cell& c) {
+    if (!r.byte(c.digit) || !r.counted(c.markCount, c.marks.data(), Cell::kMaxMarks))
+        return r.tooMany ? GameFileStatus::OutOfRange : GameFileStatus::Truncated;
+    return GameFileStatus::Ok;
+}
+
 GameFileStatus readCells(FieldReader& r, SavedGame& g) {
-    for (SavedCell& c : g.cells)
+    for (Cell& c : g.cells)
         if (!r.byte(c.given)) return GameFileStatus::Truncated;
-    for (SavedCell& c : g.cells) {
-        if (!r.byte(c.digit) || !r.counted(c.markCount, c.marks.data(), SavedCell::kMaxMarks))
-            return r.tooMany ? GameFileStatus::OutOfRange : GameFileStatus::Truncated;
+    for (Cell& c : g.cells) {
+        const GameFileStatus s = readContent(r, c);
+        if (s != GameFileStatus::Ok) return s;
     }
     return GameFileStatus::Ok;
 }
 
-GameFileStatus readUndo(FieldReader& r, SavedGame& g) {
+GameFileStatus readUndo(FieldReader& r, LegacyHistory& g) {
     std::uint32_t count = 0;
     if (!r.u32(count)) return GameFileStatus::Truncated;
     // The count is checked before anything is reserved, so no length in a
@@ -108,7 +117,7 @@ GameFileStatus readUndo(FieldReader& r, SavedGame& g) {
     return GameFileStatus::Ok;
 }
 
-GameFileStatus readRedo(FieldReader& r, SavedGame& g) {
+GameFileStatus readRedo(FieldReader& r, LegacyHistory& g) {
     std::uint32_t count = 0;
     if (!r.u32(count)) return GameFileStatus::Truncated;
     // Checked before reserving, as the undo count is.
@@ -133,7 +142,7 @@ GameFileStatus readHints(FieldReader& r, SavedGame& g) {
     return GameFileStatus::Ok;
 }
 
-GameFileStatus readJoined(FieldReader& r, SavedGame& g) {
+GameFileStatus readJoined(FieldReader& r, LegacyHistory& g) {
     for (SavedUndo& u : g.undo) {
         std::uint8_t joined = 0;
         if (!r.byte(joined)) return GameFileStatus::Truncated;
@@ -157,6 +166,74 @@ GameFileStatus statusOf(GameProblem problem) {
     return GameFileStatus::OutOfRange;
 }
 
+GameFileStatus readMove(FieldReader& r, Move& move) {
+    std::uint8_t count = 0;
+    if (!r.byte(count)) return GameFileStatus::Truncated;
+    if (count == 0 || count > SavedGame::kCells) return GameFileStatus::OutOfRange;
+    move.changes.resize(count);
+    for (CellChange& c : move.changes) {
+        if (!r.byte(c.cell)) return GameFileStatus::Truncated;
+        GameFileStatus s = readContent(r, c.before);
+        if (s == GameFileStatus::Ok) s = readContent(r, c.after);
+        if (s != GameFileStatus::Ok) return s;
+    }
+    return GameFileStatus::Ok;
+}
+
+GameFileStatus readMoves(FieldReader& r, SavedGame& g) {
+    std::uint32_t count = 0, done = 0;
+    if (!r.u32(count) || !r.u32(done)) return GameFileStatus::Truncated;
+    // Checked before anything is reserved, as the older counts are.
+    if (done > count || done > SavedGame::kMaxUndo || count - done > SavedGame::kMaxUndo)
+        return GameFileStatus::OutOfRange;
+    g.history.moves.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        Move move;
+        const GameFileStatus s = readMove(r, move);
+        if (s != GameFileStatus::Ok) return s;
+        g.history.moves.push_back(std::move(move));
+    }
+    g.history.done = done;
+    return GameFileStatus::Ok;
+}
+
+// Versions 1 and 2: the undo entries, and in version 2 the steps to redo,
+// the hints and which entries are joined; the entries become moves.
+GameFileStatus readLegacy(FieldReader& r, SavedGame& g, std::uint8_t version) {
+    LegacyHistory legacy;
+    GameFileStatus s = readUndo(r, legacy);
+    if (s == GameFileStatus::Ok && version >= 2) s = readRedo(r, legacy);
+    if (s == GameFileStatus::Ok && version >= 2) s = readHints(r, g);
+    if (s == GameFileStatus::Ok && version >= 2) s = readJoined(r, legacy);
+    if (s != GameFileStatus::Ok) return s;
+    const GameProblem problem = checkLegacyHistory(legacy, g);
+    if (problem != GameProblem::None) return statusOf(problem);
+    g.history = historyOf(legacy, g);
+    return GameFileStatus::Ok;
+}
+
+void writeContent(std::FILE* out, const Cell& c) {
+    writeByte(out, c.digit);
+    writeCounted(out, c.markCount, c.marks.data());
+}
+
+void writeMoves(std::FILE* out, const History& h) {
+    // The newest kMaxUndo done moves and the next kMaxUndo undone ones.
+    const std::size_t first = h.done - std::min<std::size_t>(h.done, SavedGame::kMaxUndo);
+    const std::size_t last = h.done + std::min<std::size_t>(h.redoable(), SavedGame::kMaxUndo);
+    writeU32(out, static_cast<std::uint32_t>(last - first));
+    writeU32(out, static_cast<std::uint32_t>(h.done - first));
+    for (std::size_t i = first; i < last; ++i) {
+        const Move& m = h.moves[i];
+        writeByte(out, static_cast<int>(m.changes.size()));
+        for (const CellChange& c : m.changes) {
+            writeByte(out, c.cell);
+            writeContent(out, c.before);
+            writeContent(out, c.after);
+        }
+    }
+}
+
 }  // namespace
 
 GameFileStatus readSavedGame(std::FILE* in, SavedGame& game) {
@@ -168,11 +245,9 @@ GameFileStatus readSavedGame(std::FILE* in, SavedGame& game) {
     std::uint8_t version = 0;
     GameFileStatus s = readHeader(r, game, version);
     if (s == GameFileStatus::Ok) s = readCells(r, game);
-    if (s == GameFileStatus::Ok) s = readUndo(r, game);
-    // Version 1 ends after the undo entries.
-    if (s == GameFileStatus::Ok && version >= 2) s = readRedo(r, game);
-    if (s == GameFileStatus::Ok && version >= 2) s = readHints(r, game);
-    if (s == GameFileStatus::Ok && version >= 2) s = readJoined(r, game);
+    if (s == GameFileStatus::Ok && version >= 3) s = readHints(r, game);
+    if (s == GameFileStatus::Ok && version >= 3) s = readMoves(r, game);
+    if (s == GameFileStatus::Ok && version < 3) s = readLegacy(r, game, version);
     if (s != GameFileStatus::Ok) return s;
     if (!r.atEnd()) return GameFileStatus::TrailingBytes;
     return statusOf(checkSavedGame(game));
@@ -186,33 +261,11 @@ void writeSavedGame(std::FILE* out, const SavedGame& game) {
     writeU32(out, game.playTime);
     writeByte(out, game.cursor == SavedGame::kNoCursor ? kSavedNoCursor : game.cursor);
     writeByte(out, game.pencilCursor ? 1 : 0);
-    for (const SavedCell& c : game.cells) writeByte(out, c.given);
-    for (const SavedCell& c : game.cells) {
-        writeByte(out, c.digit);
-        writeCounted(out, c.markCount, c.marks.data());
-    }
-    const std::size_t kept = std::min<std::size_t>(game.undo.size(), SavedGame::kMaxUndo);
-    writeU32(out, static_cast<std::uint32_t>(kept));
-    for (std::size_t i = game.undo.size() - kept; i < game.undo.size(); ++i) {
-        const SavedUndo& u = game.undo[i];
-        writeByte(out, u.kind);
-        writeByte(out, u.cell);
-        writeByte(out, u.value);
-        if (u.kind == SavedUndo::SetDigit) writeCounted(out, u.markCount, u.marks.data());
-    }
-    const std::size_t redoKept = std::min<std::size_t>(game.redo.size(), SavedGame::kMaxUndo);
-    writeU32(out, static_cast<std::uint32_t>(redoKept));
-    for (std::size_t i = game.redo.size() - redoKept; i < game.redo.size(); ++i) {
-        const SavedRedo& step = game.redo[i];
-        writeByte(out, step.kind);
-        writeByte(out, step.cell);
-        writeByte(out, step.digit);
-        writeByte(out, step.joined ? 1 : 0);
-    }
+    for (const Cell& c : game.cells) writeByte(out, c.given);
+    for (const Cell& c : game.cells) writeContent(out, c);
     writeU32(out, game.hintsUsed);
     for (std::uint16_t bits : game.ruledOut) writeU16(out, bits);
-    for (std::size_t i = game.undo.size() - kept; i < game.undo.size(); ++i)
-        writeByte(out, game.undo[i].joined ? 1 : 0);
+    writeMoves(out, game.history);
 }
 
 const char* describeGameFileStatus(GameFileStatus status) {

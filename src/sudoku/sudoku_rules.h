@@ -1,152 +1,118 @@
-// The board of one game: 81 slots in column-major order (slot s is column
-// s / 9, row s % 9), the puzzle and its library, the cell cursor with its
-// normal and pencil modes, conflict colouring, the undo history, the flash
-// particles and the soft highlights (the cursor's digit or area, a hint's
-// marks). It owns every sprite drawn on the board, and keeps what the hints
-// of the game did: how many were asked for and the candidates they removed.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The rules of one game on the board: the game as plain values (shared with
+// the player's kept game, so that every move is kept as it is made), the
+// puzzle's library and solution, the cell cursor with its digit and pencil
+// modes, and what the hints did. Input arrives as cells and keys; every
+// change is a move of game_moves.h. No pictures here: the board's view
+// reads the game and the counters below after each change.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
-#include "particles/particle_engine.h"
-#include "sprites/sprite.h"
+#include "core/input_event.h"
 #include "sudoku/grader.h"
-#include "sudoku/hint_session.h"
 #include "sudoku/puzzle_library.h"
 #include "sudoku/saved_game.h"
-#include "sudoku/slot.h"
-#include "sudoku/sudoku_rules_base.h"
-#include "sudoku/undo_history.h"
 
-class SudokuRules : public SudokuRulesBase {
+class SudokuRules {
 public:
-    static constexpr int kSlots = 81;
-    static constexpr int kGridX = 19;
-    static constexpr int kGridY = 50;
-    static constexpr int kMaxFlashes = 8;
-
-    // Builds the empty slots and opens the library of the difficulty (0..3).
+    // A board without a puzzle, on the library of the difficulty (0..3).
     explicit SudokuRules(int difficulty);
-    ~SudokuRules() override;
     SudokuRules(const SudokuRules&) = delete;
     SudokuRules& operator=(const SudokuRules&) = delete;
 
-    void newPuzzle() override;
-    void placeGrid() override;
-    // Grid, then slot by slot cursor, digit and marks, then the flashes.
-    void update(std::uint32_t now, std::uint32_t dt) override;
-    // The shortest rest time of what update moves (see TDE::restTime).
-    std::uint32_t restTime() const;
-    void draw(SDL_Surface* target) override;
-    bool handleKey(const SDL_Event* event) override;
-    bool hasUndo() const override { return !history.empty(); }
-    bool isPlayable() const override { return true; }
-    bool isSolved() const override;
-    bool blocksInput() const override { return false; }
-    bool auxiliaryQuery() const override { return false; }
-    void undo() override;
-    // Makes the change the last undo took back again, as the player made it.
-    void redo();
-    bool hasRedo() const { return history.canRedo(); }
-    // Pencils into every empty cell each digit no peer holds, as one step
-    // that undo takes back in one; the marks already there stay.
-    void fillMarks();
-    void clear() override;
-    void auxiliaryNotify() override {}
-    void fillCandidates() override;
-    void solveSingles() override;
-    bool mouseMoved(Point, Point, bool) override { return false; }
-    bool mouseReleased(int, int) override { return false; }
-    bool selectCell(int x, int y) override;
-    bool selectCellForPencil(int x, int y) override;
-
-    // Takes the puzzle (owned from now on) and shows its givens fading in.
-    void loadPuzzle(Puzzle* puzzle);
-    // Deals puzzle `index` of the board's library.
+    // ---- the puzzle and the game ----
+    // A fresh game of puzzle `index` of the board's library.
     void dealPuzzle(std::uint32_t index);
+    // A fresh game of the puzzle's givens (its index kept as the game's).
+    void loadPuzzle(const Puzzle& puzzle);
     // Puzzles in the board's library.
     std::uint32_t libraryCount() const { return library.count(); }
-
-    // The game on the board as plain values; its time is left at 0, since
-    // the clock belongs to the play screen.
+    // Plays the game (one that passed checkSavedGame) from now on, sharing it.
+    void play(std::shared_ptr<SavedGame> game);
+    // The game on the board; shared with whoever keeps it.
+    const std::shared_ptr<SavedGame>& shared() const { return game_; }
+    const SavedGame& game() const { return *game_; }
+    // A copy of the game, its time left at 0 (the clock belongs to the play screen).
     SavedGame capture() const;
-    // Replaces the puzzle, the cells, the cursor, the undo history and the
-    // steps to redo by those of a game that passed checkSavedGame; everything
-    // shows at once.
-    void restore(const SavedGame& game);
     int difficulty() const { return difficulty_; }
+
+    // ---- reading the board ----
+    const Cell& cell(int k) const { return game_->cells[k]; }
+    const Cell& cellAt(int column, int row) const { return cell(row * 9 + column); }
+    // The cursor's cell, or SavedGame::kNoCursor.
+    int cursor() const { return game_->cursor; }
+    bool pencilCursor() const { return game_->pencilCursor; }
+    bool isSolved() const { return ::isSolved(game_->cells); }
+    bool hasUndo() const { return game_->history.canUndo(); }
+    bool hasRedo() const { return game_->history.canRedo(); }
+    std::size_t undoCount() const { return game_->history.undoable(); }
+
+    // ---- input ----
+    // A click on a cell (reading order): the cursor goes there unless it is a
+    // given, in pencil mode for `pencil`; false for no cell.
+    bool select(int cell, bool pencil);
+    // The board's keys: digits, erasing, Space, the arrows; true when used.
+    bool handleKey(const InputEvent& event);
+    void undo();
+    // Makes the move the last undo took back again.
+    void redo();
+    // Pencils into every empty cell each digit no peer holds, as one move.
+    void fillMarks();
+    // Removes everything the player entered and the history with it.
+    void clear();
 
     // ---- hints ----
     // The digits on the board, givens and the player's, in reading order.
     sudoku::Grid digits() const;
-    // The puzzle's solution (all 0 without a puzzle or when it has none).
+    // The puzzle's solution (all 0 when it has none).
     const sudoku::Grid& solution() const;
-    const sudoku::RuledOut& ruledOut() const { return ruledOut_; }
-    std::uint32_t hintsUsed() const { return hintsUsed_; }
-    void countHint() { ++hintsUsed_; }
+    const sudoku::RuledOut& ruledOut() const { return game_->ruledOut; }
+    std::uint32_t hintsUsed() const { return game_->hintsUsed; }
+    void countHint() { ++game_->hintsUsed; }
     // Counts every change to the digits and marks, so a hint can tell it is stale.
     std::uint32_t revision() const { return revision_; }
-    // Shows a hint's marks in place of the cursor's highlights; empty marks
-    // give the cursor's back.
-    void showHint(const sudoku::HintMarks& marks);
-    // Makes a step as the player would: a placement as an entry that undo
+    // Makes a step as the player would: a placement as a move that undo
     // takes back (the cursor goes there); eliminations take those marks out
     // of the cells that have them, for good, and are ruled out from now on.
     void makeStep(const sudoku::Step& step);
-    // Erases the player's digit in `cell` (reading order) as an undoable entry.
+    // Erases the player's digit in `cell` as a move (the cursor goes there).
     void eraseDigitAt(int cell);
 
-    // ---- for the play screen's and the tests' inspection ----
-    const Slot& slotAt(int column, int row) const { return slots[column * 9 + row]; }
-    const Slot& slot(int s) const { return slots[s]; }
-    // The slot holding the cursor, or null when there is none.
-    const Slot* cursor() const;
-    const Puzzle* currentPuzzle() const { return puzzle; }
-    std::size_t undoCount() const { return history.size(); }
-    int flashCount() const { return flashes.count(); }
-    const Sprite& gridSprite() const { return grid; }
+    // ---- for the board's view ----
+    // Counts each time the cursor was put on a cell anew (its frame shows
+    // fully again) and each time a key used it (its fade starts again).
+    std::uint32_t cursorPlacements() const { return cursorPlacements_; }
+    std::uint32_t cursorTouches() const { return cursorTouches_; }
+    // Counts the digits placed without a repeat (they flash), and the last one's cell.
+    std::uint32_t placements() const { return placements_; }
+    int placedCell() const { return placedCell_; }
+    // Counts the games put on the board; a new one shows its givens fading in.
+    std::uint32_t games() const { return games_; }
+    bool freshPuzzle() const { return freshPuzzle_; }
 
 private:
-    Slot* slotHit(int x, int y);
-    bool selectAt(int x, int y, bool pencil);
-    void putCursor(Slot& target, bool pencil);
+    void newGame(const Puzzle& puzzle);
+    void putCursor(int cell, bool pencil);
     void moveCursor(int dx, int dy);
-    void toggleMode();
+    bool boardKey(int key);
     void enterDigit(int d);
-    // Makes one change to s with everything that follows from it; its entry.
-    UndoEntry* change(Slot& s, RedoStep::Kind kind, int d);
     void eraseEntry();
-    void recomputeConflicts();
-    void removeMarkFromPeers(const Slot& from, int value);
-    void spawnFlashes(const Slot& at);
-    bool placeSingle(Slot& s);
-    bool isCandidate(const Slot& s, int value) const;
-    // A peer of s holds digit d.
-    bool seenAsDigit(const Slot& s, int d) const;
-    void wipe();
-    // The board keys of handleKey, before the highlights follow them.
-    bool boardKey(int sym);
-    // Puts every slot's highlight and its marks' highlights in step with the
-    // cursor, or with the hint's marks while they are shown.
-    void refreshHighlights();
-    void lightCursor();
-    void lightHint();
-    // Something on the board changed: a new revision, the highlights follow.
-    void changed();
+    // Plays the move; a digit it placed without a repeat flashes.
+    void playMove(Move move, int placedAt = -1);
 
     int difficulty_;
-    Slot slots[kSlots];
-    Sprite grid;
     PuzzleLibrary library;
-    Puzzle* puzzle = nullptr;
-    Slot* cursorSlot = nullptr;
-    UndoHistory history;
-    E2::ParticleEngine flashes;
-    sudoku::HintMarks hintMarks;
-    sudoku::RuledOut ruledOut_{};
-    std::uint32_t hintsUsed_ = 0;
+    std::shared_ptr<SavedGame> game_;
     std::uint32_t revision_ = 0;
+    std::uint32_t cursorPlacements_ = 0;
+    std::uint32_t cursorTouches_ = 0;
+    std::uint32_t placements_ = 0;
+    int placedCell_ = -1;
+    std::uint32_t games_ = 0;
+    bool freshPuzzle_ = false;
     mutable bool solutionKnown = false;
     mutable sudoku::Grid solution_{};
 };

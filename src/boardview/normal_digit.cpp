@@ -1,4 +1,4 @@
-#include "sudoku/normal_digit.h"
+#include "boardview/normal_digit.h"
 
 NormalDigit::NormalDigit(Image* image, int x, int y, int digit, std::uint32_t fadeMs)
     : FadeInSprite(image, x, y), digit(digit) {

@@ -1,4 +1,4 @@
-#include "sudoku/board_images.h"
+#include "boardview/board_images.h"
 
 #include <string>
 

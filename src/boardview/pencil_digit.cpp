@@ -1,4 +1,4 @@
-#include "sudoku/pencil_digit.h"
+#include "boardview/pencil_digit.h"
 
 #include "render/display_list.h"
 #include "render/image_cache.h"

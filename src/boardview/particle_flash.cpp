@@ -1,4 +1,4 @@
-#include "sudoku/particle_flash.h"
+#include "boardview/particle_flash.h"
 
 #include "particles/vec2_factory.h"
 #include "render/display_list.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "sprites/fade_sprite.h"
-#include "sudoku/board_pooled.h"
+#include "boardview/board_pooled.h"
 
 class NormalDigit : public FadeInSprite, public BoardPooled {
 public:

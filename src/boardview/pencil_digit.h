@@ -4,7 +4,7 @@
 #pragma once
 
 #include "sprites/sprite.h"
-#include "sudoku/board_pooled.h"
+#include "boardview/board_pooled.h"
 
 class PencilDigit : public Sprite, public BoardPooled {
 public:
