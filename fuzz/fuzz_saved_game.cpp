@@ -1,16 +1,18 @@
 // Any bytes as a player's game file: the reader accepts only what the writer
-// makes (writing an accepted game gives back the very same bytes, or for a
-// first-version file the same game in the new version), an accepted game
-// passes every check, goes onto a board and comes off it unchanged, and all
-// its steps to redo and then its whole undo history leave it within the
-// values a game can hold.
+// makes (writing an accepted game of the newest version gives back the very
+// same bytes; one of an older version is the same game when read again), an
+// accepted game passes every check, goes onto a board and comes off it
+// unchanged, and all its moves to redo and then its whole history leave it
+// within the values a game can hold, with its pictures following along.
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
 
+#include "boardview/board_images.h"
+#include "boardview/board_view.h"
 #include "fuzz_support.h"
 #include "render/image_cache.h"
-#include "sudoku/board_images.h"
 #include "sudoku/saved_game.h"
 #include "sudoku/saved_game_file.h"
 #include "sudoku/sudoku_rules.h"
@@ -29,15 +31,13 @@ std::string written(const SavedGame& game) {
     return bytes;
 }
 
-// A first-version file of `undoCount` entries as the writer writes it now:
-// the new version byte and the fields that version adds, all empty, after
-// the undo entries.
-std::string upgraded(const std::string& version1, std::size_t undoCount) {
-    std::string bytes = version1;
-    bytes[4] = static_cast<char>(kSavedGameVersion);
-    // No redo, no hint, nothing ruled out, no entry joined.
-    bytes += std::string(4 + 4 + 2 * SavedGame::kCells + undoCount, '\0');
-    return bytes;
+SavedGame readBack(const std::string& bytes) {
+    std::FILE* in = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    FUZZ_CHECK(in != nullptr);
+    SavedGame game;
+    FUZZ_CHECK(readSavedGame(in, game) == GameFileStatus::Ok);
+    std::fclose(in);
+    return game;
 }
 
 void checkPlayable(const SudokuRules& board) {
@@ -63,19 +63,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(in);
     if (status != GameFileStatus::Ok) return 0;
     FUZZ_CHECK(checkSavedGame(game) == GameProblem::None);
-    FUZZ_CHECK(written(game) == (input[4] == kSavedGameFirstVersion ? upgraded(input, game.undo.size()) : input));
+    const std::string bytes = written(game);
+    if (static_cast<std::uint8_t>(input[4]) == kSavedGameVersion) {
+        FUZZ_CHECK(bytes == input);
+    } else {
+        FUZZ_CHECK(readBack(bytes) == game);
+    }
 
     SudokuRules board(game.difficulty);
-    board.restore(game);
-    SavedGame back = board.capture();
-    // The clock and the hints are kept by the play screen, not the board.
-    back.playTime = game.playTime;
-    back.hintsUsed = game.hintsUsed;
-    back.ruledOut = game.ruledOut;
-    FUZZ_CHECK(back == game);
-    while (board.hasRedo()) board.redo();
+    board.play(std::make_shared<SavedGame>(game));
+    FUZZ_CHECK(board.game() == game);
+    BoardView view;
+    view.follow(board);
+    while (board.hasRedo()) board.redo(), view.follow(board);
     checkPlayable(board);
-    while (board.hasUndo()) board.undo();
+    while (board.hasUndo()) board.undo(), view.follow(board);
     checkPlayable(board);
     return 0;
 }

@@ -1,7 +1,10 @@
 // Writes the seed corpora of the fuzz targets with the game's own writers:
-//   make_seeds <folder>   gives <folder>/<target>/<seed> files.
+//   make_seeds <folder> [kept corpus]   gives <folder>/<target>/<seed> files,
+// among them the newest version of every older game file of the kept corpus
+// (fuzz/corpus by default).
 #include <cstdint>
 #include <string>
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include "fuzz_support.h"
@@ -11,6 +14,7 @@
 #include "screens/options_screen.h"
 #include "sudoku/player_deals.h"
 #include "sudoku/puzzle_library.h"
+#include "sudoku/game_moves.h"
 #include "sudoku/saved_game_file.h"
 
 namespace {
@@ -87,24 +91,18 @@ std::string gameFileBytes(const SavedGame& game) {
     return bytes;
 }
 
-SavedUndo undoEntry(SavedUndo::Kind kind, int cell, int value) {
-    SavedUndo u;
-    u.kind = kind;
-    u.cell = static_cast<std::uint8_t>(cell);
-    u.value = static_cast<std::uint8_t>(value);
-    return u;
+// The same game in the file the writer makes, read back by the reader first
+// when it comes from a file of an older version.
+std::string upgradedBytes(const std::string& bytes) {
+    std::FILE* in = fmemopen(const_cast<char*>(bytes.data()), bytes.size(), "rb");
+    if (!in) return "";
+    SavedGame game;
+    const GameFileStatus status = readSavedGame(in, game);
+    std::fclose(in);
+    return status == GameFileStatus::Ok ? gameFileBytes(game) : "";
 }
 
-SavedRedo redoStep(SavedRedo::Kind kind, int cell, int digit, bool joined) {
-    SavedRedo r;
-    r.kind = kind;
-    r.cell = static_cast<std::uint8_t>(cell);
-    r.digit = static_cast<std::uint8_t>(digit);
-    r.joined = joined;
-    return r;
-}
-
-void gameSeeds() {
+void gameSeeds(const std::string& keptCorpus) {
     SavedGame fresh;
     fresh.puzzleIndex = 17;
     // Givens of a valid grid where row + column is a multiple of 3.
@@ -113,35 +111,43 @@ void gameSeeds() {
         if ((row + column) % 3 == 0) fresh.cells[k].given = static_cast<std::uint8_t>((row * 3 + row / 3 + column) % 9 + 1);
     }
     put("fuzz_saved_game", "fresh", gameFileBytes(fresh));
+    // Moves of every kind, as the rules make them: marks, a digit clearing
+    // its peers' marks, a mark over a digit, an erasure, the marks filled in.
     SavedGame played = fresh;
     played.difficulty = kExpert;
     played.playTime = 2400000;
     played.cursor = 40;
     played.pencilCursor = true;
-    played.cells[1].digit = 4;
-    played.cells[2].markCount = 3;
-    played.cells[2].marks = {8, 2, 5};
-    SavedUndo overMarks = undoEntry(SavedUndo::SetDigit, 1, 0);
-    overMarks.markCount = 2;
-    overMarks.marks = {6, 1};
-    played.undo = {overMarks, undoEntry(SavedUndo::AddMark, 2, 3), undoEntry(SavedUndo::EraseDigit, 4, 9),
-                   undoEntry(SavedUndo::EraseMark, 5, 7), undoEntry(SavedUndo::SetDigit, 1, 2)};
+    moves::play(played, moves::addMark(played, 2, 8));
+    moves::play(played, moves::addMark(played, 2, 2));
+    moves::play(played, moves::addMark(played, 10, 2));
+    moves::play(played, moves::setDigit(played, 1, 2));
+    moves::play(played, moves::addMark(played, 1, 5));
+    moves::play(played, moves::setDigit(played, 4, 9));
+    moves::play(played, moves::eraseDigit(played, 4));
+    moves::play(played, moves::fillMarks(played));
+    moves::play(played, moves::removeMark(played, 5, 7));
     put("fuzz_saved_game", "played", gameFileBytes(played));
     SavedGame undone = played;
-    undone.redo = {redoStep(SavedRedo::EraseMark, 5, 0, false), redoStep(SavedRedo::AddMark, 7, 6, true),
-                   redoStep(SavedRedo::AddMark, 7, 1, false), redoStep(SavedRedo::EraseDigit, 4, 0, false),
-                   redoStep(SavedRedo::SetDigit, 1, 4, false)};
-    undone.undo[2].joined = undone.undo[3].joined = true;
+    for (int i = 0; i < 4; ++i) moves::undo(undone);
     undone.hintsUsed = 2;
     undone.ruledOut[2] = 0x0041;  // 1 and 7
     undone.ruledOut[80] = 0x0100;
     put("fuzz_saved_game", "undone-with-hints", gameFileBytes(undone));
-    // A file the game wrote before the steps to redo were kept: its version
-    // 1 ends after the undo entries.
-    std::string first = gameFileBytes(played);
-    first[4] = 1;
-    first.resize(first.size() - (4 + 4 + 2 * SavedGame::kCells + played.undo.size()));
-    put("fuzz_saved_game", "version-1", first);
+    // The newest version of every older game file kept in the corpus.
+    const std::string folder = keptCorpus + "/fuzz_saved_game";
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name[0] == '.') continue;
+            const std::string bytes = fuzzsupport::readFile(folder + "/" + name);
+            if (bytes.size() > 4 && bytes[4] < kSavedGameVersion) {
+                const std::string twin = upgradedBytes(bytes);
+                if (!twin.empty()) put("fuzz_saved_game", "v3-of-" + name, twin);
+            }
+        }
+        closedir(dir);
+    }
 }
 
 void dealSeeds() {
@@ -157,8 +163,8 @@ void dealSeeds() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_seeds <folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: make_seeds <folder> [kept corpus folder]\n");
         return 2;
     }
     outDir = argv[1];
@@ -169,7 +175,7 @@ int main(int argc, char** argv) {
     highScoreSeeds();
     optionsSeeds();
     librarySeeds();
-    gameSeeds();
+    gameSeeds(argc == 3 ? argv[2] : "fuzz/corpus");
     dealSeeds();
     std::string cmd = "rm -rf '" + home + "'";
     return std::system(cmd.c_str()) == 0 ? 0 : 1;

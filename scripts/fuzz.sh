@@ -52,7 +52,7 @@ trap 'rm -rf "$tmp"' EXIT
 export TMPDIR="$tmp"
 rm -rf "$out" "$artifacts"
 mkdir -p "$out" "$artifacts" "$tmp/seeds"
-"$bin/make_seeds" "$tmp/seeds"
+"$bin/make_seeds" "$tmp/seeds" fuzz/corpus
 
 targets=${FUZZ_TARGETS:-$(find "$bin" -maxdepth 1 -name 'fuzz_*' -type f -executable -printf '%f\n' | sort)}
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

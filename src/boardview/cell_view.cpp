@@ -90,7 +90,7 @@ void CellView::showMarks(const Cell& cell) {
     const std::vector<int> now = cell.digit > 0 ? std::vector<int>() : cell.markValues();
     const std::vector<int> before = markValues();
     if (now == before) return;
-    const bool onlyAdded = std::equal(before.begin(), before.end(), now.begin()) && now.size() > before.size();
+    const bool onlyAdded = now.size() > before.size() && std::equal(before.begin(), before.end(), now.begin());
     if (!onlyAdded && !isSubsequence(now, before)) deleteMarks();
     if (onlyAdded || markSprites.empty()) {
         for (std::size_t k = markSprites.size(); k < now.size(); ++k) {

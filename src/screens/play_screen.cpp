@@ -179,6 +179,7 @@ void PlayScreen::startNewGame() {
     board->dealPuzzle(playerDeals().next(playerSlot(), player().difficulty, board->libraryCount()));
     playerGames().keepShared(playerSlot(), board->shared());
     view->follow(*board);
+    refreshView();
 }
 
 void PlayScreen::newBoard(int difficulty) {
@@ -187,7 +188,6 @@ void PlayScreen::newBoard(int difficulty) {
     board = new SudokuRules(difficulty);
     view = new BoardView();
     dropHint();
-    refreshView();
 }
 
 void PlayScreen::resumeGame(const SavedGame& game) {
@@ -199,6 +199,7 @@ void PlayScreen::resumeGame(const SavedGame& game) {
     if (playerGames().has(playerSlot()))
         playerGames().keepShared(playerSlot(), board->shared(), playerGames().customName(playerSlot()));
     view->follow(*board);
+    refreshView();
 }
 
 void PlayScreen::offerCustomGame(const SavedGame& game, const std::string& name) {
@@ -283,6 +284,7 @@ void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
         // The clock writes its time into playTime; playTime then runs a frame ahead.
         clock.tick(now, dt);
         if (player().playTime < kMaxPlayTime) player().playTime += dt;
+        if (board) board->setPlayTime(player().playTime);
     }
     if (view) view->update(now, dt);
     if (!wonDlg && board && undoButton.isEnabled() != board->hasUndo()) undoButton.setEnabled(board->hasUndo());
@@ -436,6 +438,7 @@ void PlayScreen::chargeHint() {
 
 void PlayScreen::syncHint() {
     if (!board) return;
+    board->setPlayTime(player().playTime);
     view->follow(*board);
     hints.follow(board->revision());
     hintText.text = hints.text();

@@ -42,12 +42,6 @@ void SudokuRules::play(std::shared_ptr<SavedGame> game) {
     if (game_->cursor != SavedGame::kNoCursor) ++cursorPlacements_;
 }
 
-SavedGame SudokuRules::capture() const {
-    SavedGame copy = *game_;
-    copy.playTime = 0;
-    return copy;
-}
-
 // ---- input ------------------------------------------------------------------------
 
 void SudokuRules::putCursor(int cell, bool pencil) {

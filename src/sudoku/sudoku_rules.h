@@ -35,8 +35,10 @@ public:
     // The game on the board; shared with whoever keeps it.
     const std::shared_ptr<SavedGame>& shared() const { return game_; }
     const SavedGame& game() const { return *game_; }
-    // A copy of the game, its time left at 0 (the clock belongs to the play screen).
-    SavedGame capture() const;
+    // The time played, as the play screen's clock counts it.
+    void setPlayTime(std::uint32_t ms) { game_->playTime = ms; }
+    // A copy of the game.
+    SavedGame capture() const { return *game_; }
     int difficulty() const { return difficulty_; }
 
     // ---- reading the board ----

@@ -196,10 +196,7 @@ private:
 bool solve(const SudokuRules& board, sudoku::Grid& solution) {
     sudoku::Grid givens{};
     for (int c = 0; c < 9; ++c)
-        for (int r = 0; r < 9; ++r) {
-            const Slot& s = board.slotAt(c, r);
-            givens[r * 9 + c] = static_cast<std::uint8_t>(s.has(Slot::Given) ? s.digit : 0);
-        }
+        for (int r = 0; r < 9; ++r) givens[r * 9 + c] = board.cellAt(c, r).given;
     return sudoku::countSolutions(givens, 2, &solution) == 1;
 }
 
@@ -259,7 +256,7 @@ void playJourney(Journey& j) {
     bool first = true;
     for (int r = 0; r < 9; ++r)
         for (int c = 0; c < 9; ++c) {
-            if (board->slotAt(c, r).has(Slot::Given)) continue;
+            if (board->cellAt(c, r).given > 0) continue;
             const int digit = solution[r * 9 + c];
             if (first) {
                 j.clickCell(c, r, SDL_BUTTON_RIGHT);  // pencil marks, one erased

@@ -20,7 +20,7 @@
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
-#include "sudoku/board_fixture.h"
+#include "boardview/board_fixture.h"
 #include "sudoku/custom_puzzle.h"
 #include "sudoku/player_games.h"
 #include "sudoku/saved_game_file.h"
@@ -221,12 +221,12 @@ TEST_F(PlayScreenTest, UndoIsEnabledExactlyWhileThereIsHistory) {
     clickButton(screen.undoButton);
     run(kDt);
     EXPECT_TRUE(screen.undoButton.isEnabled());
-    EXPECT_EQ(board().slotAt(0, 1).digit, 4);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 4);
     clickButton(screen.undoButton);
     run(kDt);
     EXPECT_FALSE(board().hasUndo());
     EXPECT_FALSE(screen.undoButton.isEnabled());
-    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
 
     typeAt(2, 1, 5);
     run(kDt);
@@ -234,7 +234,7 @@ TEST_F(PlayScreenTest, UndoIsEnabledExactlyWhileThereIsHistory) {
     clickButton(screen.clearButton);
     run(kDt);
     EXPECT_FALSE(screen.undoButton.isEnabled());
-    EXPECT_EQ(board().slotAt(2, 1).digit, 0);
+    EXPECT_EQ(board().cellAt(2, 1).shown(), 0);
 }
 
 TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
@@ -248,12 +248,12 @@ TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
     };
     ctrl(SDLK_z, KMOD_LCTRL);
     ctrl(SDLK_z, KMOD_RCTRL);
-    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
-    EXPECT_EQ(board().slotAt(1, 1).digit, 0);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
+    EXPECT_EQ(board().cellAt(1, 1).shown(), 0);
     ctrl(SDLK_y, KMOD_LCTRL);
-    EXPECT_EQ(board().slotAt(0, 1).digit, 4);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 4);
     ctrl(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT);
-    EXPECT_EQ(board().slotAt(1, 1).digit, 7);
+    EXPECT_EQ(board().cellAt(1, 1).shown(), 7);
     EXPECT_FALSE(board().hasRedo());
     // The redone board is the one kept for the player.
     const SavedGame* kept = playerGames().game(playerRoster().currentIndex());
@@ -261,13 +261,13 @@ TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
     EXPECT_EQ(kept->cells[9 + 1].digit, 7);
     // Without Ctrl, Z and Y are no keys of the board.
     send(key(SDLK_z));
-    EXPECT_EQ(board().slotAt(1, 1).digit, 7);
+    EXPECT_EQ(board().cellAt(1, 1).shown(), 7);
     // M fills in the marks, and Ctrl+Z takes them all back at once.
     send(key(SDLK_m));
-    EXPECT_FALSE(board().slotAt(8, 8).markValues().empty());
+    EXPECT_FALSE(board().cellAt(8, 8).markValues().empty());
     ctrl(SDLK_z, KMOD_LCTRL);
-    EXPECT_TRUE(board().slotAt(8, 8).markValues().empty());
-    EXPECT_EQ(board().slotAt(1, 1).digit, 7);
+    EXPECT_TRUE(board().cellAt(8, 8).markValues().empty());
+    EXPECT_EQ(board().cellAt(1, 1).shown(), 7);
 }
 
 TEST_F(PlayScreenTest, NewPuzzleButtonAbandonsTheGameAndItsTime) {
@@ -291,15 +291,15 @@ TEST_F(PlayScreenTest, NewGamesFollowThePlayersOwnDeal) {
     std::remove(PlayerDeals::filePath(playerRoster().currentIndex()).c_str());
     std::set<int> met;
     screen.startNewGame();
-    met.insert(board().currentPuzzle()->index);
+    met.insert(board().game().puzzleIndex);
     clickButton(screen.newPuzzleButton);
-    met.insert(board().currentPuzzle()->index);
+    met.insert(board().game().puzzleIndex);
     screen.onPuzzleSolved();
     closeDialog();
-    met.insert(board().currentPuzzle()->index);
+    met.insert(board().game().puzzleIndex);
     for (int i = 3; i < kPuzzles; ++i) {
         screen.startNewGame();
-        met.insert(board().currentPuzzle()->index);
+        met.insert(board().game().puzzleIndex);
     }
     EXPECT_EQ(met.size(), std::size_t(kPuzzles));
 }
@@ -468,7 +468,7 @@ TEST_F(PlayScreenTest, EscapeGoesToTheMainMenuKeepingTheGame) {
     switchScreen(&screen);  // Play on the main menu
     EXPECT_EQ(topScreen(), &screen);
     EXPECT_EQ(board().capture(), left);
-    EXPECT_EQ(board().slotAt(0, 1).digit, 4);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 4);
     EXPECT_EQ(screen.clock.timeMs, played);
     EXPECT_TRUE(screen.undoButton.isEnabled());
 }
@@ -487,7 +487,7 @@ TEST_F(PlayScreenTest, ChangeDifficultyAbandonsTheGame) {
     switchScreen(&screen);
     EXPECT_EQ(player().playTime, 0u);
     EXPECT_FALSE(board().hasUndo());
-    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
 }
 
 TEST_F(PlayScreenTest, DrawsBarsBackgroundPanelButtonsBoardTextThenTheDialog) {
@@ -501,7 +501,7 @@ TEST_F(PlayScreenTest, DrawsBarsBackgroundPanelButtonsBoardTextThenTheDialog) {
     EXPECT_EQ(cmds[2].image, screen.background.image);
     EXPECT_EQ(cmds[3].image, screen.panel.image);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(cmds[4 + i].image, buttons()[i]->image);
-    EXPECT_EQ(cmds[9].image, board().gridSprite().image);
+    EXPECT_EQ(cmds[9].image, screen.boardView()->gridSprite().image);
     // The dialog's dimmer comes after everything of the screen.
     bool dimmerSeen = false;
     for (std::size_t i = 10; i < cmds.size(); ++i)
@@ -545,13 +545,13 @@ TEST_F(PlayScreenTest, EveryChangeToTheBoardIsKeptAtOnce) {
     ASSERT_NE(kept, nullptr);
     SavedGame now = board().capture();
     EXPECT_EQ(kept->cells, now.cells);
-    EXPECT_EQ(kept->undo, now.undo);
+    EXPECT_EQ(kept->history, now.history);
     EXPECT_EQ(kept->cursor, now.cursor);
     EXPECT_EQ(kept->playTime, player().playTime);
     clickButton(screen.undoButton);
-    EXPECT_EQ(playerGames().game(0)->undo.size(), 1u);
+    EXPECT_EQ(playerGames().game(0)->history.undoable(), 1u);
     clickButton(screen.clearButton);
-    EXPECT_TRUE(playerGames().game(0)->undo.empty());
+    EXPECT_FALSE(playerGames().game(0)->history.canUndo());
     EXPECT_EQ(playerGames().game(0)->cells[9].digit, 0);
 }
 
@@ -568,7 +568,7 @@ TEST_F(PlayScreenTest, EachPlayerComesBackToTheirOwnBoardAndClock) {
     becomePlayer(1, "bob");
     switchScreen(&screen);  // bob has no game: a new one
     EXPECT_EQ(player().playTime, 0u);
-    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
     typeAt(0, 2, 5);
     run(1000);
     const std::uint32_t bobTime = player().playTime;
@@ -576,8 +576,8 @@ TEST_F(PlayScreenTest, EachPlayerComesBackToTheirOwnBoardAndClock) {
 
     becomePlayer(0, "ann");
     switchScreen(&screen);
-    EXPECT_EQ(board().slotAt(0, 1).digit, 4);
-    EXPECT_EQ(board().slotAt(0, 2).digit, 0);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 4);
+    EXPECT_EQ(board().cellAt(0, 2).shown(), 0);
     EXPECT_EQ(screen.clock.timeMs, annTime);
     EXPECT_TRUE(screen.undoButton.isEnabled());
     run(500);
@@ -585,8 +585,8 @@ TEST_F(PlayScreenTest, EachPlayerComesBackToTheirOwnBoardAndClock) {
 
     becomePlayer(1, "bob");
     switchScreen(&screen);
-    EXPECT_EQ(board().slotAt(0, 2).digit, 5);
-    EXPECT_EQ(board().slotAt(0, 1).digit, 0);
+    EXPECT_EQ(board().cellAt(0, 2).shown(), 5);
+    EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
     EXPECT_EQ(screen.clock.timeMs, bobTime);
     // A solve here is bob's: ann's game stays as it was.
     EXPECT_EQ(playerGames().game(0)->cells[9].digit, 4);
@@ -608,11 +608,20 @@ TEST_F(PlayScreenTest, ASolvedGameIsNotKeptAndTheNextPuzzleIs) {
     EXPECT_EQ(*playerGames().game(0), board().capture());
 }
 
-TEST_F(PlayScreenTest, TheLastDigitOfASolveIsNotKeptBeforeItIsGraded) {
+// Saved between the last digit and the grading (a quit, say), the game is
+// written as it was before that digit: a solved game is never kept.
+TEST_F(PlayScreenTest, TheLastDigitOfASolveIsNotWrittenBeforeItIsGraded) {
     pushScreen(&screen);
     newGameOn(oneCellMissing());
     typeAt(0, 0, boardtest::solution(0, 0));  // solved, graded on the next tick
-    EXPECT_EQ(playerGames().game(0)->cells[0].digit, 0);
+    playerRoster().saveAll();
+    std::FILE* in = std::fopen(PlayerGames::filePath(0).c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    SavedGame onDisk;
+    const GameFileStatus status = readSavedGame(in, onDisk);
+    std::fclose(in);
+    ASSERT_EQ(status, GameFileStatus::Ok);
+    EXPECT_EQ(onDisk.cells[0].digit, 0);
 }
 
 TEST_F(PlayScreenTest, LeavingForTheMainMenuWritesTheGameFile) {
@@ -647,7 +656,7 @@ TEST_F(PlayScreenTest, ACustomPuzzleIsPlayedAndEarnsStarsButNoRankOrHallOfFame) 
     EXPECT_FALSE(screen.hasCustomOffer());
     EXPECT_EQ(screen.difficultyLabel.text, "Custom: Naked single");
     for (int k = 0; k < 81; ++k)
-        EXPECT_EQ(board().slotAt(k % 9, k / 9).digit, rows[k] == '.' ? 0 : rows[k] - '0') << k;
+        EXPECT_EQ(board().cellAt(k % 9, k / 9).shown(), rows[k] == '.' ? 0 : rows[k] - '0') << k;
     EXPECT_EQ(player().playTime, 0u);
 
     const std::string scores = testsupport::readFile(HighScoreTable::filePath());
@@ -676,7 +685,7 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
             if (c.image == image) return true;
         return false;
     };
-    const Image* grid = board().gridSprite().image;
+    const Image* grid = screen.boardView()->gridSprite().image;
     ASSERT_NE(grid, nullptr);
     ASSERT_NE(screen.pausedPicture.image, nullptr);
     const Point middle = cellCentre(4, 4);
@@ -694,7 +703,7 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     EXPECT_FALSE(drawn(grid));
     EXPECT_TRUE(drawn(screen.pausedPicture.image));
     send(key('5'));  // the hidden board takes no digits
-    EXPECT_EQ(board().slotAt(4, 4).digit, 0);
+    EXPECT_EQ(board().cellAt(4, 4).shown(), 0);
 
     send(key(SDLK_p));
     EXPECT_FALSE(screen.isPaused());
@@ -722,7 +731,7 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     click(screen, middle.x, middle.y);
     EXPECT_FALSE(screen.isPaused());
     send(key('5'));
-    EXPECT_EQ(board().slotAt(4, 4).digit, 5);
+    EXPECT_EQ(board().cellAt(4, 4).shown(), 5);
     EXPECT_EQ(board().undoCount(), 1u);
     // A new puzzle is never dealt paused.
     send(key(SDLK_p));
@@ -743,13 +752,13 @@ TEST_F(PlayScreenTest, TabAndReturnPressTheButtonsAndBoardKeysTakeTheFocusBack) 
     EXPECT_EQ(screen.clearButton.state, ButtonState::Over);
     EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Up);
     send(key(SDLK_RETURN));  // Clear
-    EXPECT_EQ(board().slotAt(4, 4).digit, 0);
+    EXPECT_EQ(board().cellAt(4, 4).shown(), 0);
     // The arrows stay with the board's cursor (Clear took it away).
     send(key(SDLK_RIGHT));
-    ASSERT_NE(board().cursor(), nullptr);
+    ASSERT_NE(board().cursor(), SavedGame::kNoCursor);
     EXPECT_EQ(screen.clearButton.state, ButtonState::Up);
     send(key(SDLK_SPACE));  // no focus: the pencil mode
-    EXPECT_TRUE(board().cursor()->has(Slot::PencilCursor));
+    EXPECT_TRUE(board().pencilCursor());
     board().undo();
     board().undo();
     send(key(SDLK_TAB));
@@ -777,7 +786,7 @@ protected:
         e.key.keysym.mod = KMOD_LCTRL;
         send(e);
     }
-    Slot::Light light(int column, int row) { return board().slotAt(column, row).light(); }
+    CellView::Light light(int column, int row) { return screen.boardView()->cellView(column, row).light(); }
     const SavedGame* kept() { return playerGames().game(playerRoster().currentIndex()); }
 };
 
@@ -796,23 +805,23 @@ TEST_F(PlayScreenHintTest, FourPressesNameProveShowAndPlaceTheDigitForOneMinute)
     EXPECT_EQ(screen.hintText.text, "Hidden single in row 1");
     hint();
     EXPECT_EQ(screen.hintText.text, "Hidden single in row 1: see the marked cells");
-    for (int cell : screen.hint().hint().step.proof) EXPECT_EQ(light(cell % 9, cell / 9), Slot::Light::Proof) << cell;
+    for (int cell : screen.hint().hint().step.proof) EXPECT_EQ(light(cell % 9, cell / 9), CellView::Light::Proof) << cell;
     hint();
     EXPECT_EQ(screen.hintText.text, "Hidden single in row 1: 2 goes in row 1, column 5");
-    EXPECT_EQ(light(4, 0), Slot::Light::Target);
-    EXPECT_EQ(board().slotAt(4, 0).digit, 0);
+    EXPECT_EQ(light(4, 0), CellView::Light::Target);
+    EXPECT_EQ(board().cellAt(4, 0).shown(), 0);
     hint();
-    EXPECT_EQ(board().slotAt(4, 0).digit, 2);
-    EXPECT_FALSE(board().slotAt(4, 0).has(Slot::Given));
+    EXPECT_EQ(board().cellAt(4, 0).shown(), 2);
+    EXPECT_FALSE((board().cellAt(4, 0).given > 0));
     EXPECT_TRUE(screen.hintText.text.empty());
-    EXPECT_EQ(light(4, 0), Slot::Light::SameDigit);  // the cursor's lights are back
+    EXPECT_EQ(light(4, 0), CellView::Light::SameDigit);  // the cursor's lights are back
     EXPECT_EQ(board().hintsUsed(), 1u);
     EXPECT_EQ(player().playTime, before + PlayScreen::kHintCostMs);
     ASSERT_NE(kept(), nullptr);
     EXPECT_EQ(kept()->cells[4].digit, 2);
     // The placement is the player's entry: undo takes it back.
     undoKey();
-    EXPECT_EQ(board().slotAt(4, 0).digit, 0);
+    EXPECT_EQ(board().cellAt(4, 0).shown(), 0);
 }
 
 TEST_F(PlayScreenHintTest, AWrongDigitIsNamedFirstAndTheNextPressTakesItAway) {
@@ -820,13 +829,13 @@ TEST_F(PlayScreenHintTest, AWrongDigitIsNamedFirstAndTheNextPressTakesItAway) {
     typeAt(4, 0, 8);  // the solution has a 2 there
     hint();
     EXPECT_EQ(screen.hintText.text, "The 8 in row 1, column 5 is wrong");
-    EXPECT_EQ(light(4, 0), Slot::Light::Wrong);
+    EXPECT_EQ(light(4, 0), CellView::Light::Wrong);
     EXPECT_EQ(board().hintsUsed(), 1u);
     hint();
-    EXPECT_EQ(board().slotAt(4, 0).digit, 0);
+    EXPECT_EQ(board().cellAt(4, 0).shown(), 0);
     EXPECT_TRUE(screen.hintText.text.empty());
     undoKey();
-    EXPECT_EQ(board().slotAt(4, 0).digit, 8);
+    EXPECT_EQ(board().cellAt(4, 0).shown(), 8);
 }
 
 TEST_F(PlayScreenHintTest, AnyChangeToTheBoardDropsTheHintInProgress) {
@@ -841,7 +850,7 @@ TEST_F(PlayScreenHintTest, AnyChangeToTheBoardDropsTheHintInProgress) {
     send(key(SDLK_SPACE));
     send(key('3'));
     EXPECT_TRUE(screen.hintText.text.empty());
-    for (int cell : {0, 13, 80}) EXPECT_NE(light(cell % 9, cell / 9), Slot::Light::Proof);
+    for (int cell : {0, 13, 80}) EXPECT_NE(light(cell % 9, cell / 9), CellView::Light::Proof);
     // The next press is a new hint, with its own minute.
     hint();
     EXPECT_EQ(board().hintsUsed(), 2u);
@@ -851,14 +860,15 @@ TEST_F(PlayScreenHintTest, AnyChangeToTheBoardDropsTheHintInProgress) {
 
 TEST_F(PlayScreenHintTest, MadeEliminationsLeaveTheMarksAndTheNextHintMovesOn) {
     newGameOn(kLockedRows);
-    board().selectCellForPencil(cellCentre(2, 8).x, cellCentre(2, 8).y);
+    board().select(screen.boardView()->cellUnder(cellCentre(2, 8).x, cellCentre(2, 8).y), true);
+    screen.boardView()->follow(board());
     send(key('4'));
     send(key('6'));
     for (int i = 0; i < 3; ++i) hint();
     EXPECT_EQ(screen.hintText.text, "Locked candidates in box 9: remove the marked 4s");
-    EXPECT_EQ(board().slotAt(2, 8).markLight(4), boardImages().removedMarkLight);
+    EXPECT_EQ(screen.boardView()->cellView(2, 8).markLight(4), boardImages().removedMarkLight);
     hint();
-    EXPECT_EQ(board().slotAt(2, 8).markValues(), std::vector<int>{6});
+    EXPECT_EQ(board().cellAt(2, 8).markValues(), std::vector<int>{6});
     EXPECT_EQ(board().ruledOut()[74], 0x08);
     ASSERT_NE(kept(), nullptr);
     EXPECT_EQ(kept()->ruledOut[74], 0x08);
@@ -886,7 +896,7 @@ TEST_F(PlayScreenHintTest, TheHintsUsedAndRuledOutStayWithTheKeptGame) {
 TEST_F(PlayScreenHintTest, TheCelebrationSaysHowManyHintsWereUsed) {
     newGameOn(oneCellMissing());
     for (int i = 0; i < 4; ++i) hint();
-    EXPECT_EQ(board().slotAt(0, 0).digit, boardtest::solution(0, 0));
+    EXPECT_EQ(board().cellAt(0, 0).shown(), boardtest::solution(0, 0));
     run(kDt);
     ASSERT_NE(screen.solvedDialog(), nullptr);
     EXPECT_EQ(screen.solvedDialog()->hintsLine.text, "Solved with 1 hint");

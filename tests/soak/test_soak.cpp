@@ -184,10 +184,7 @@ private:
 bool solveBoard(const SudokuRules& board, sudoku::Grid& solution) {
     sudoku::Grid givens{};
     for (int c = 0; c < 9; ++c)
-        for (int r = 0; r < 9; ++r) {
-            const Slot& s = board.slotAt(c, r);
-            givens[r * 9 + c] = static_cast<std::uint8_t>(s.has(Slot::Given) ? s.digit : 0);
-        }
+        for (int r = 0; r < 9; ++r) givens[r * 9 + c] = board.cellAt(c, r).given;
     return sudoku::countSolutions(givens, 2, &solution) == 1;
 }
 
@@ -346,7 +343,7 @@ protected:
         int openCount = 0;
         for (int r = 0; r < 9; ++r)
             for (int c = 0; c < 9; ++c)
-                if (!board()->slotAt(c, r).has(Slot::Given)) {
+                if (board()->cellAt(c, r).given == 0) {
                     open[openCount][0] = c;
                     open[openCount][1] = r;
                     ++openCount;

@@ -22,7 +22,7 @@ std::vector<Grid> readLibrary(const std::string& path) {
     std::vector<Grid> out(lib.count());
     for (std::uint32_t i = 0; i < lib.count(); ++i) {
         Puzzle* p = lib.read(static_cast<std::int32_t>(i));
-        for (int k = 0; k < kCells; ++k) out[i][k] = static_cast<std::uint8_t>(p->cells[slotOfFileCell(k)]);
+        for (int k = 0; k < kCells; ++k) out[i][k] = static_cast<std::uint8_t>(p->cells[k]);
         delete p;
     }
     return out;
