@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/geometry.h"
 
@@ -25,11 +24,6 @@ public:
 
     virtual void update(std::uint32_t now, std::uint32_t dt) = 0;
     virtual void draw(SDL_Surface* surface) = 0;
-    // The record: the tag "ParticleBase", origin, velocity, acceleration,
-    // position and the alive flag, big-endian.
-    virtual bool write(std::FILE* file);
-    // Reads the record back; missing fields read as 0 (alive as false).
-    virtual bool read(std::FILE* file);
 
     bool isAlive() const { return (flags & alive) != 0; }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -223,69 +222,6 @@ TEST(ParticleImages, TwelveLazyRecordsRegisteredAgainOnReload) {
     EXPECT_EQ(cache.getLazy(".i/game/particles/p5.png"), E2::particleImage(5));
     // Leave the table pointing at the tests' cache again.
     E2::registerParticleImages(fakeimages::cache());
-}
-
-}  // namespace
-
-namespace {
-
-std::string fileBytes(std::FILE* f) {
-    std::string bytes;
-    std::rewind(f);
-    for (int c; (c = std::fgetc(f)) != EOF;) bytes.push_back(static_cast<char>(c));
-    return bytes;
-}
-
-TEST(ParticleRecord, WritesTheTaggedBigEndianRecord) {
-    Particle p;
-    p.origin = E2::Vec2<int>(1, -2);
-    p.velocity = E2::Vec2<int>(300, 0x01020304);
-    p.acceleration = E2::Vec2<int>(0, 7);
-    p.position = E2::Vec2<int>(65536, 9);
-    p.lifetime = 800;  // not part of the record
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(nullptr, f);
-    EXPECT_TRUE(p.write(f));
-    const std::string expected = std::string("\0\0\0\x0d" "ParticleBase\0", 17) +
-                                 std::string("\0\0\0\x01\xff\xff\xff\xfe", 8) +
-                                 std::string("\0\0\x01\x2c\x01\x02\x03\x04", 8) +
-                                 std::string("\0\0\0\0\0\0\0\x07", 8) +
-                                 std::string("\0\x01\0\0\0\0\0\x09", 8) + std::string("\x01", 1);
-    EXPECT_EQ(expected, fileBytes(f));
-
-    Particle back;
-    back.flags = 0;
-    std::rewind(f);
-    EXPECT_TRUE(back.read(f));
-    EXPECT_EQ(p.origin, back.origin);
-    EXPECT_EQ(p.velocity, back.velocity);
-    EXPECT_EQ(p.acceleration, back.acceleration);
-    EXPECT_EQ(p.position, back.position);
-    EXPECT_TRUE(back.isAlive());
-    EXPECT_EQ(0u, back.lifetime);
-    std::fclose(f);
-}
-
-TEST(ParticleRecord, ShortRecordReadsZerosAndDead) {
-    Particle p;
-    p.origin = E2::Vec2<int>(5, 6);
-    std::FILE* f = std::tmpfile();
-    ASSERT_NE(nullptr, f);
-    p.write(f);
-    const std::string whole = fileBytes(f);
-    std::fclose(f);
-
-    f = std::tmpfile();
-    ASSERT_NE(nullptr, f);
-    std::fwrite(whole.data(), 1, 21, f);  // the tag and origin.x only
-    std::rewind(f);
-    Particle back;
-    back.velocity = E2::Vec2<int>(9, 9);
-    EXPECT_TRUE(back.read(f));
-    EXPECT_EQ(E2::Vec2<int>(5, 0), back.origin);
-    EXPECT_EQ(E2::Vec2<int>(0, 0), back.velocity);
-    EXPECT_FALSE(back.isAlive());
-    std::fclose(f);
 }
 
 }  // namespace
