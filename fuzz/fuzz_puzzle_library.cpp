@@ -20,7 +20,7 @@ void checkPuzzle(const PuzzleLibrary& lib, std::int32_t index, const std::uint8_
     for (int k = 0; k < kPuzzleCells; ++k) {
         const std::uint64_t at = start + k;
         const int stored = at < size ? data[at] : 0;
-        FUZZ_CHECK(p->cells[slotOfFileCell(k)] == (stored <= 9 ? stored : 0));
+        FUZZ_CHECK(p->cells[k] == (stored <= 9 ? stored : 0));
     }
 }
 

@@ -175,7 +175,7 @@ games_kept_journey() {  # PREFIX GEOMETRY
         || fail "ann's clock went from $t1 to $t2 ms in $(( $(date +%s) - since )) s"
     quit_by_dialog "$p"
     expect "ann's game file" "$(game_field "$(game_file 0)" magic)" 56d5a7e3
-    expect "game file version" "$(game_field "$(game_file 0)" version)" 2
+    expect "game file version" "$(game_field "$(game_file 0)" version)" 3
     expect "ann's game difficulty" "$(game_field "$(game_file 0)" difficulty)" 0
     expect "ann's time at exit" "$(game_field "$(game_file 0)" time)" "$t2"
     expect "ann's profile time at exit" "$(profile_field "$(player_file 0)" playTime)" "$t2"

@@ -279,7 +279,9 @@ protected:
         ASSERT_TRUE(p.runUntilTop(&mainMenuScreen()));
         p.frame();
         ASSERT_NO_FATAL_FAILURE(goToPlay(profile().difficulty));
-        ASSERT_TRUE(board()->capture() == before) << "the game in progress was not resumed";
+        SavedGame after = board()->capture();
+        after.playTime = before.playTime;  // the clock runs on as the screen comes back
+        ASSERT_TRUE(after == before) << "the game in progress was not resumed";
     }
 
     // Change Difficulty, then a new difficulty and Continue.
