@@ -27,11 +27,11 @@ std::string digitsRecord(int seed) {
     return r;
 }
 
-// The record as the board sees it: transposed, or empty when `present` is false.
+// The record as the board sees it: in its own order, or empty when `present` is false.
 std::vector<int> cellsOf(const std::string& record, bool present) {
     std::vector<int> cells(kPuzzleCells, 0);
     if (present)
-        for (int k = 0; k < kPuzzleCells; ++k) cells[slotOfFileCell(k)] = record[k];
+        for (int k = 0; k < kPuzzleCells; ++k) cells[k] = record[k];
     return cells;
 }
 

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "platform/os.h"
-#include "playerdata/safe_file.h"
 #include "playerdata/player_roster.h"
 #include "playerdata/safe_file.h"
 #include "saved_game_bytes.h"
+#include "sudoku/game_moves.h"
 #include "sudoku/player_games.h"
 #include "sudoku/puzzle_library.h"
+#include "sudoku/solver.h"
 #include "test_support.h"
 
 namespace {
@@ -24,7 +25,8 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
-// A game on puzzle `index` of `difficulty`'s shipped library with a digit and marks.
+// A game on puzzle `index` of `difficulty`'s shipped library with a digit and
+// marks, played as moves.
 SavedGame gameOn(int difficulty, int index, std::uint32_t time) {
     const PuzzleLibrary library(difficulty);
     const std::unique_ptr<Puzzle> puzzle(library.read(index));
@@ -32,21 +34,15 @@ SavedGame gameOn(int difficulty, int index, std::uint32_t time) {
     g.difficulty = difficulty;
     g.puzzleIndex = index;
     g.playTime = time;
-    for (int k = 0; k < 81; ++k) g.cells[k].given = static_cast<std::uint8_t>(puzzle->cells[slotOfFileCell(k)]);
+    for (int k = 0; k < 81; ++k) g.cells[k].given = static_cast<std::uint8_t>(puzzle->cells[k]);
     int filled = 0;
     for (int k = 0; k < 81 && filled < 2; ++k) {
-        SavedCell& c = g.cells[k];
-        if (c.given) continue;
+        if (g.cells[k].given) continue;
         if (filled++ == 0) {
-            c.digit = static_cast<std::uint8_t>(1 + index % 9);
-            SavedUndo u;
-            u.kind = SavedUndo::SetDigit;
-            u.cell = static_cast<std::uint8_t>(k);
-            g.undo.push_back(u);
+            moves::play(g, moves::setDigit(g, k, 1 + index % 9));
         } else {
-            c.markCount = 2;
-            c.marks[0] = 9;
-            c.marks[1] = 3;
+            moves::play(g, moves::addMark(g, k, 9));
+            moves::play(g, moves::addMark(g, k, 3));
         }
     }
     return g;
@@ -223,6 +219,61 @@ TEST_F(PlayerGamesTest, APipeInPlaceOfTheFileIsNoGameAndDoesNotBlock) {
     later->roster.saveAll();
     restart();
     EXPECT_TRUE(later->games.has(0));
+}
+
+// A game shared with the board that plays it: the moves made after it was
+// kept are in the file written at the next save.
+TEST_F(PlayerGamesTest, ASharedGameIsWrittenWithTheMovesMadeSinceItWasKept) {
+    addPlayer(0, "ann");
+    auto shared = std::make_shared<SavedGame>(gameOn(0, 21, 0));
+    games.keepShared(0, shared);
+    EXPECT_TRUE(roster.profile(0).inProgress);
+    const int open = [&] {
+        for (int k = 80; k >= 0; --k)
+            if (shared->cells[k].open() && shared->cells[k].shown() == 0) return k;
+        return -1;
+    }();
+    ASSERT_GE(open, 0);
+    ASSERT_TRUE(moves::play(*shared, moves::addMark(*shared, open, 4)));
+    moves::undo(*shared);  // and something to redo
+    roster.profile(0).playTime = 4321;
+    roster.saveAll();
+    restart();
+    ASSERT_TRUE(later->games.has(0));
+    SavedGame expected = *shared;
+    expected.playTime = 4321;
+    EXPECT_EQ(*later->games.game(0), expected);
+    EXPECT_TRUE(later->games.game(0)->history.canRedo());
+}
+
+// The game solved by its last move is graded and dropped a moment later; a
+// save in between writes it as it was before that move, which undo and redo
+// still know, and leaves the game in play alone.
+TEST_F(PlayerGamesTest, AGameSolvedByItsLastMoveIsWrittenAsItWasBeforeIt) {
+    addPlayer(0, "ann");
+    auto shared = std::make_shared<SavedGame>(gameOn(1, 9, 0));
+    sudoku::Grid givens{}, solution{};
+    for (int k = 0; k < 81; ++k) givens[k] = shared->cells[k].given;
+    ASSERT_EQ(sudoku::countSolutions(givens, 1, &solution), 1);
+    for (int k = 0; k < 81; ++k)
+        if (shared->cells[k].open()) moves::play(*shared, moves::setDigit(*shared, k, solution[k]));
+    ASSERT_TRUE(isSolved(shared->cells));
+    SavedGame beforeLast = *shared;
+    moves::undo(beforeLast);
+    ASSERT_FALSE(isSolved(beforeLast.cells));
+    beforeLast.playTime = 777;
+    games.keepShared(0, shared);
+    roster.profile(0).playTime = 777;
+    roster.saveAll();
+    EXPECT_TRUE(isSolved(shared->cells));
+    EXPECT_EQ(shared->history.redoable(), 0u);
+
+    restart();
+    ASSERT_TRUE(later->games.has(0));
+    EXPECT_EQ(*later->games.game(0), beforeLast);
+    SavedGame again = *later->games.game(0);
+    ASSERT_TRUE(moves::redo(again));
+    EXPECT_EQ(again.cells, shared->cells);
 }
 
 TEST_F(PlayerGamesTest, SlotsOutsideTheRosterHoldNothing) {

@@ -42,15 +42,9 @@ protected:
 
 }  // namespace
 
-TEST(PuzzleLibraryLayout, PathAndSlotOrder) {
+TEST(PuzzleLibraryLayout, Path) {
     EXPECT_EQ(PuzzleLibrary::pathFor(0), "data/0.dat");
     EXPECT_EQ(PuzzleLibrary::pathFor(3), "data/3.dat");
-    // Row-major file cells land in column-major slots.
-    EXPECT_EQ(slotOfFileCell(0), 0);
-    EXPECT_EQ(slotOfFileCell(1), 9);    // row 0, column 1
-    EXPECT_EQ(slotOfFileCell(8), 72);   // row 0, column 8
-    EXPECT_EQ(slotOfFileCell(9), 1);    // row 1, column 0
-    EXPECT_EQ(slotOfFileCell(80), 80);
 }
 
 TEST_F(PuzzleLibraryFile, TopRowOfTheFileBecomesTheTopRowOfTheBoard) {
@@ -59,20 +53,20 @@ TEST_F(PuzzleLibraryFile, TopRowOfTheFileBecomesTheTopRowOfTheBoard) {
     PuzzleLibrary lib(write(header(1) + rec));
     ASSERT_EQ(lib.count(), 1u);
     Puzzle* p = lib.read(0);
-    for (int s = 0; s < kPuzzleCells; ++s) {
-        const int column = s / 9, row = s % 9;
-        EXPECT_EQ(p->cells[s], row == 0 ? column + 1 : 0) << "slot " << s;
+    for (int k = 0; k < kPuzzleCells; ++k) {
+        const int row = k / 9, column = k % 9;
+        EXPECT_EQ(p->cells[k], row == 0 ? column + 1 : 0) << "cell " << k;
     }
     delete p;
 }
 
-TEST_F(PuzzleLibraryFile, ReadsTheChosenRecordTransposed) {
+TEST_F(PuzzleLibraryFile, ReadsTheChosenRecordInReadingOrder) {
     PuzzleLibrary lib(write(header(3) + patternRecord(0) + patternRecord(3) + patternRecord(7)));
     ASSERT_EQ(lib.count(), 3u);
     Puzzle* p = lib.read(2);
     EXPECT_EQ(p->index, 2);
     for (int k = 0; k < kPuzzleCells; ++k)
-        EXPECT_EQ(p->cells[(k % 9) * 9 + k / 9], (k + 7) % 10) << "file byte " << k;
+        EXPECT_EQ(p->cells[k], (k + 7) % 10) << "file byte " << k;
     delete p;
 }
 
@@ -83,14 +77,14 @@ TEST_F(PuzzleLibraryFile, DamagedRecordsGiveEmptyCells) {
     // The second record is cut after 40 bytes.
     PuzzleLibrary lib(write(header(2) + rec + patternRecord(1).substr(0, 40)));
     Puzzle* bad = lib.read(0);
-    EXPECT_EQ(bad->cells[slotOfFileCell(0)], 0);
-    EXPECT_EQ(bad->cells[slotOfFileCell(1)], 0);
-    EXPECT_EQ(bad->cells[slotOfFileCell(2)], 3);
+    EXPECT_EQ(bad->cells[0], 0);
+    EXPECT_EQ(bad->cells[1], 0);
+    EXPECT_EQ(bad->cells[2], 3);
     delete bad;
 
     Puzzle* cut = lib.read(1);
     for (int k = 0; k < kPuzzleCells; ++k)
-        EXPECT_EQ(cut->cells[slotOfFileCell(k)], k < 40 ? (k + 1) % 10 : 0) << k;
+        EXPECT_EQ(cut->cells[k], k < 40 ? (k + 1) % 10 : 0) << k;
     delete cut;
 
     Puzzle* beyond = lib.read(5);
@@ -124,7 +118,7 @@ TEST_F(PuzzleLibraryFile, WrongMagicStillReadsPuzzleZeroEveryTime) {
         std::srand(seed);
         Puzzle* p = lib.readRandom();
         EXPECT_EQ(p->index, 0);
-        EXPECT_EQ(p->cells[slotOfFileCell(10)], (10 + 4) % 10);
+        EXPECT_EQ(p->cells[10], (10 + 4) % 10);
         delete p;
     }
 }

@@ -1,8 +1,12 @@
-// The board's rules through its public operations: cursor, key table,
-// entry, pencil marks, conflicts, clear, fill and solve.
+// The board's rules on the game's values, driven as the play screen drives
+// them: cursor, key table, entry, pencil marks, conflicts, undo and redo,
+// clear, fill and solve; and what the view shows of it where the rules
+// decide it (colours, flashes, the cursor's mode).
 #include <gtest/gtest.h>
 
-#include "board_fixture.h"
+#include <memory>
+
+#include "boardview/board_fixture.h"
 #include "core/settings.h"
 
 using namespace boardtest;
@@ -11,185 +15,193 @@ namespace {
 
 class SudokuRulesTest : public BoardFixture {};
 
-TEST_F(SudokuRulesTest, SlotsAreColumnMajorAndPuzzleGivensAreBlue) {
-    load("7........" + std::string(72, '.'));
-    for (int s = 0; s < 81; ++s) {
-        EXPECT_EQ(board.slot(s).column, s / 9);
-        EXPECT_EQ(board.slot(s).row, s % 9);
-    }
-    EXPECT_EQ(at(0, 0).digit, 7);
-    EXPECT_TRUE(at(0, 0).has(Slot::Given));
+TEST_F(SudokuRulesTest, CellsAreInReadingOrderAndPuzzleGivensAreBlue) {
+    load("7........" "3" + std::string(71, '.'));
+    EXPECT_EQ(board.cell(0).given, 7);
+    EXPECT_EQ(board.cell(9).given, 3);  // row 1, column 0
+    EXPECT_EQ(at(0, 1).given, 3);
+    EXPECT_EQ(at(1, 0), Cell());
     EXPECT_EQ(digitImage(0, 0), boardImages().blue[6]);
-    EXPECT_FALSE(at(1, 0).has(Slot::Given));
-    EXPECT_EQ(at(1, 0).digitSprite, nullptr);
+    EXPECT_EQ(digitImage(0, 1), boardImages().blue[2]);
+    EXPECT_EQ(digitImage(1, 0), nullptr);
+    EXPECT_TRUE(board.freshPuzzle());
+    EXPECT_FALSE(board.hasUndo());
 }
 
 TEST_F(SudokuRulesTest, FreshBoardHasNoCursorAndIgnoresKeysButAnArrow) {
     load(emptyRows());
-    EXPECT_EQ(board.cursor(), nullptr);
-    for (int sym : {int('5'), int(SDLK_SPACE), int(SDLK_BACKSPACE)}) EXPECT_FALSE(key(sym)) << sym;
-    EXPECT_EQ(at(0, 0).digit, 0);
+    EXPECT_EQ(board.cursor(), SavedGame::kNoCursor);
+    for (int k : {int('5'), Key::Space, Key::Backspace}) EXPECT_FALSE(key(k)) << k;
+    EXPECT_EQ(digit(0, 0), 0);
     EXPECT_FALSE(board.hasUndo());
     // Without a mouse, an arrow brings the cursor onto the top-left cell
     // (even one that points off the board from there).
-    EXPECT_TRUE(key(SDLK_LEFT));
-    ASSERT_EQ(board.cursor(), &at(0, 0));
-    EXPECT_FALSE(at(0, 0).has(Slot::PencilCursor));
+    EXPECT_TRUE(key(Key::Left));
+    EXPECT_EQ(board.cursor(), 0);
+    EXPECT_FALSE(board.pencilCursor());
     EXPECT_TRUE(key('5'));
-    EXPECT_EQ(at(0, 0).digit, 5);
+    EXPECT_EQ(digit(0, 0), 5);
 }
 
 TEST_F(SudokuRulesTest, OnlyKeyDownEventsCount) {
     load(emptyRows());
     click(0, 0);
-    SDL_Event up = keyDown('5');
-    up.type = SDL_KEYUP;
-    EXPECT_FALSE(board.handleKey(&up));
-    EXPECT_FALSE(board.handleKey(nullptr));
-    EXPECT_EQ(at(0, 0).digit, 0);
+    EXPECT_FALSE(board.handleKey(keyUpEvent('5')));
+    EXPECT_FALSE(board.handleKey(InputEvent()));
+    EXPECT_FALSE(board.handleKey(buttonEvent(EventKind::ButtonDown, cellX(0), cellY(0))));
+    EXPECT_EQ(digit(0, 0), 0);
 }
 
 TEST_F(SudokuRulesTest, KeyTable) {
     struct Case {
-        int sym;
+        int key;
         bool handled;
         int digit;  // in the cursor cell afterwards, which starts holding 3
     };
     const Case cases[] = {
-        {'1', true, 1},       {'9', true, 9},         {SDLK_KP1, true, 1},       {SDLK_KP9, true, 9},
-        {'0', true, 0},       {SDLK_KP0, true, 0},    {SDLK_BACKSPACE, true, 0}, {SDLK_DELETE, true, 0},
-        {SDLK_KP_MINUS, true, 0}, {SDLK_SPACE, true, 3}, {'a', false, 3},        {SDLK_RETURN, false, 3},
-        {SDLK_KP_PLUS, false, 3}, {SDLK_F1, false, 3},
+        {'1', true, 1},           {'9', true, 9},          {Key::Keypad0 + 1, true, 1}, {Key::Keypad9, true, 9},
+        {'0', true, 0},           {Key::Keypad0, true, 0}, {Key::Backspace, true, 0},   {Key::Delete, true, 0},
+        {Key::KeypadMinus, true, 0}, {Key::Space, true, 3}, {'a', false, 3},            {Key::Return, false, 3},
+        {Key::KeypadPlus, false, 3}, {Key::F1, false, 3},  {Key::KeypadPeriod, false, 3},
     };
     for (const Case& c : cases) {
         SudokuRules fresh(0);
         fresh.loadPuzzle(puzzleFromRows(emptyRows()));
-        fresh.selectCell(29 + 72 * 4, 60 + 72 * 4);
-        SDL_Event three = keyDown('3'), e = keyDown(c.sym);
-        fresh.handleKey(&three);
-        EXPECT_EQ(fresh.handleKey(&e), c.handled) << c.sym;
-        EXPECT_EQ(fresh.slotAt(4, 4).digit, c.digit) << c.sym;
+        fresh.select(4 * 9 + 4, false);
+        fresh.handleKey(keyDownEvent('3'));
+        EXPECT_EQ(fresh.handleKey(keyDownEvent(c.key)), c.handled) << c.key;
+        EXPECT_EQ(fresh.cellAt(4, 4).digit, c.digit) << c.key;
     }
 }
 
 TEST_F(SudokuRulesTest, ClicksPlaceTheCursorInTheModeOfTheButton) {
     load("5" + std::string(80, '.'));
     EXPECT_TRUE(click(2, 3));
-    ASSERT_EQ(board.cursor(), &at(2, 3));
-    EXPECT_FALSE(at(2, 3).has(Slot::PencilCursor));
-    EXPECT_EQ(at(2, 3).cursorSprite->image, boardImages().cursor);
+    EXPECT_EQ(board.cursor(), 3 * 9 + 2);
+    EXPECT_FALSE(board.pencilCursor());
+    ASSERT_TRUE(pictures(2, 3).hasCursor());
+    EXPECT_FALSE(pictures(2, 3).pencilCursor());
 
     EXPECT_TRUE(pencilClick(4, 4));
-    EXPECT_EQ(board.cursor(), &at(4, 4));
-    EXPECT_FALSE(at(2, 3).has(Slot::HasCursor));
-    EXPECT_EQ(at(2, 3).cursorSprite, nullptr);
-    EXPECT_TRUE(at(4, 4).has(Slot::PencilCursor));
-    EXPECT_EQ(at(4, 4).cursorSprite->image, boardImages().pencilCursor);
+    EXPECT_EQ(board.cursor(), 4 * 9 + 4);
+    EXPECT_TRUE(board.pencilCursor());
+    EXPECT_FALSE(pictures(2, 3).hasCursor());
+    EXPECT_TRUE(pictures(4, 4).pencilCursor());
 
-    // A given cell takes the click but not the cursor.
+    // A given cell takes the click but not the cursor; no cell takes none.
     EXPECT_TRUE(click(0, 0));
-    EXPECT_EQ(board.cursor(), &at(4, 4));
-    EXPECT_FALSE(board.selectCell(5, 5));
-    EXPECT_EQ(board.cursor(), &at(4, 4));
+    EXPECT_EQ(board.cursor(), 4 * 9 + 4);
+    for (int cell : {-1, 81}) EXPECT_FALSE(board.select(cell, false)) << cell;
+    EXPECT_EQ(board.cursor(), 4 * 9 + 4);
 }
 
 TEST_F(SudokuRulesTest, SpaceSwitchesTheMode) {
     load(emptyRows());
     click(1, 1);
-    key(SDLK_SPACE);
-    EXPECT_TRUE(at(1, 1).has(Slot::PencilCursor));
-    EXPECT_EQ(at(1, 1).cursorSprite->image, boardImages().pencilCursor);
+    key(Key::Space);
+    EXPECT_TRUE(board.pencilCursor());
+    EXPECT_TRUE(pictures(1, 1).pencilCursor());
     key('4');
     EXPECT_EQ(marks(1, 1), std::vector<int>({4}));
-    key(SDLK_SPACE);
-    EXPECT_FALSE(at(1, 1).has(Slot::PencilCursor));
+    key(Key::Space);
+    EXPECT_FALSE(board.pencilCursor());
+    EXPECT_FALSE(pictures(1, 1).pencilCursor());
     key('4');
-    EXPECT_EQ(at(1, 1).digit, 4);
-    EXPECT_TRUE(marks(1, 1).empty());
+    EXPECT_EQ(at(1, 1), digitCell(4));
 }
 
 TEST_F(SudokuRulesTest, ArrowsMoveKeepTheModeReachGivensAndStopAtTheEdges) {
     load("5" + std::string(80, '.'));
     pencilClick(1, 0);
-    EXPECT_TRUE(key(SDLK_LEFT));
-    EXPECT_EQ(board.cursor(), &at(0, 0));  // a given cell, reached by arrow
-    EXPECT_TRUE(at(0, 0).has(Slot::PencilCursor));
-    EXPECT_FALSE(at(1, 0).has(Slot::HasCursor));
+    EXPECT_TRUE(key(Key::Left));
+    EXPECT_EQ(board.cursor(), 0);  // a given cell, reached by arrow
+    EXPECT_TRUE(board.pencilCursor());
+    EXPECT_FALSE(pictures(1, 0).hasCursor());
+    EXPECT_TRUE(pictures(0, 0).pencilCursor());
     key('3');  // nothing happens on a given
-    EXPECT_EQ(at(0, 0).digit, 5);
+    EXPECT_EQ(at(0, 0).given, 5);
+    EXPECT_EQ(at(0, 0).markCount, 0);
     EXPECT_FALSE(board.hasUndo());
 
-    for (int sym : {int(SDLK_LEFT), int(SDLK_UP)}) {
-        EXPECT_TRUE(key(sym));
-        EXPECT_EQ(board.cursor(), &at(0, 0)) << sym;
+    for (int k : {Key::Left, Key::Up}) {
+        EXPECT_TRUE(key(k));
+        EXPECT_EQ(board.cursor(), 0) << k;
     }
     click(8, 8);
-    for (int sym : {int(SDLK_RIGHT), int(SDLK_DOWN)}) {
-        EXPECT_TRUE(key(sym));
-        EXPECT_EQ(board.cursor(), &at(8, 8)) << sym;
+    for (int k : {Key::Right, Key::Down}) {
+        EXPECT_TRUE(key(k));
+        EXPECT_EQ(board.cursor(), 80) << k;
     }
-    key(SDLK_UP);
-    EXPECT_EQ(board.cursor(), &at(8, 7));
-    key(SDLK_LEFT);
-    EXPECT_EQ(board.cursor(), &at(7, 7));
-    EXPECT_FALSE(at(7, 7).has(Slot::PencilCursor));
+    key(Key::Up);
+    EXPECT_EQ(board.cursor(), 7 * 9 + 8);
+    key(Key::Left);
+    EXPECT_EQ(board.cursor(), 7 * 9 + 7);
+    EXPECT_FALSE(board.pencilCursor());
 }
 
 TEST_F(SudokuRulesTest, PencilOverADigitReplacesItAndUndoBringsItBack) {
     load(emptyRows());
     type(3, 3, {5});
-    key(SDLK_SPACE);
+    key(Key::Space);
     key('5');
-    EXPECT_EQ(at(3, 3).digit, 0);
-    EXPECT_EQ(at(3, 3).digitSprite, nullptr);
-    EXPECT_EQ(marks(3, 3), std::vector<int>({5}));
-    board.undo();
-    EXPECT_EQ(at(3, 3).digit, 5);
+    EXPECT_EQ(at(3, 3), markCell({5}));
+    EXPECT_EQ(pictures(3, 3).digitSprite(), nullptr);
+    undo();
+    EXPECT_EQ(at(3, 3), digitCell(5));
     EXPECT_EQ(digitImage(3, 3), boardImages().white[4]);
-    EXPECT_TRUE(marks(3, 3).empty());
+    EXPECT_TRUE(pictures(3, 3).marks().empty());
 }
 
-TEST_F(SudokuRulesTest, TheSamePencilMarkTwiceIsOneMarkAndOneEntry) {
+TEST_F(SudokuRulesTest, TheSamePencilMarkTwiceIsOneMarkAndOneMove) {
     load(emptyRows());
     type(2, 2, {6, 6}, true);
     EXPECT_EQ(marks(2, 2), std::vector<int>({6}));
     EXPECT_EQ(board.undoCount(), 1u);
 }
 
-TEST_F(SudokuRulesTest, DigitWithoutConflictClearsThePeersMarksForGood) {
+// The peers' marks a digit rules out go with it, and come back with its undo.
+TEST_F(SudokuRulesTest, ADigitWithoutConflictClearsThePeersMarksUntilItIsUndone) {
     load(emptyRows());
     const int cells[][2] = {{0, 0}, {5, 0}, {0, 7}, {2, 2}, {4, 4}, {8, 8}, {3, 1}};
     for (const auto& c : cells) type(c[0], c[1], {1, 7}, true);
     type(0, 0, {7});
-    EXPECT_EQ(at(0, 0).digit, 7);
-    EXPECT_TRUE(marks(0, 0).empty());
+    EXPECT_EQ(at(0, 0), digitCell(7));
     for (const auto& c : {cells[1], cells[2], cells[3]}) EXPECT_EQ(marks(c[0], c[1]), std::vector<int>({1}));
     for (const auto& c : {cells[4], cells[5], cells[6]}) EXPECT_EQ(marks(c[0], c[1]), std::vector<int>({1, 7}));
+    EXPECT_EQ(board.undoCount(), 15u);  // one move for the digit and what it cleared
 
-    board.undo();
-    EXPECT_EQ(at(0, 0).digit, 0);
-    EXPECT_EQ(marks(0, 0), std::vector<int>({1, 7}));
-    for (const auto& c : {cells[1], cells[2], cells[3]}) EXPECT_EQ(marks(c[0], c[1]), std::vector<int>({1}));
+    undo();
+    for (const auto& c : cells) EXPECT_EQ(marks(c[0], c[1]), std::vector<int>({1, 7})) << c[0] << "," << c[1];
+    EXPECT_EQ(pictures(5, 0).markValues(), std::vector<int>({1, 7}));
+    redo();
+    EXPECT_EQ(at(0, 0), digitCell(7));
+    EXPECT_EQ(marks(5, 0), std::vector<int>({1}));
+    // Undone, the mark moves take exactly their own marks.
+    undo();
+    undo();
+    EXPECT_EQ(marks(3, 1), std::vector<int>({1}));
 }
 
 TEST_F(SudokuRulesTest, ConflictWithAGivenTurnsBothRedWithoutFlashes) {
     load("......7.." + std::string(72, '.'));
     type(0, 2, {7});  // a peer of nothing: flashes
-    EXPECT_EQ(board.flashCount(), 8);
-    board.update(0, 1000);
-    EXPECT_EQ(board.flashCount(), 0);
+    EXPECT_EQ(view.flashCount(), 8);
+    run(1000);
+    EXPECT_EQ(view.flashCount(), 0);
 
     type(0, 0, {7});
-    EXPECT_TRUE(at(0, 0).has(Slot::Conflict));
-    EXPECT_TRUE(at(6, 0).has(Slot::Conflict));
-    EXPECT_TRUE(at(0, 2).has(Slot::Conflict));  // same column and box
+    const auto repeated = conflicts(board.game().cells);
+    EXPECT_TRUE(repeated[0]);
+    EXPECT_TRUE(repeated[6]);
+    EXPECT_TRUE(repeated[2 * 9]);  // same column and box
     EXPECT_EQ(digitImage(0, 0), boardImages().red[6]);
     EXPECT_EQ(digitImage(6, 0), boardImages().red[6]);
-    EXPECT_EQ(board.flashCount(), 0);
+    EXPECT_EQ(digitImage(0, 2), boardImages().red[6]);
+    EXPECT_EQ(view.flashCount(), 0);
     EXPECT_FALSE(board.isSolved());
 
-    key(SDLK_BACKSPACE);
-    EXPECT_FALSE(at(6, 0).has(Slot::Conflict));
+    key(Key::Backspace);
+    EXPECT_TRUE(conflicts(board.game().cells).none());
     EXPECT_EQ(digitImage(6, 0), boardImages().blue[6]);
     EXPECT_EQ(digitImage(0, 2), boardImages().white[6]);
 }
@@ -198,39 +210,39 @@ TEST_F(SudokuRulesTest, ConflictsFollowEntryErasureAndUndo) {
     load(emptyRows());
     type(0, 0, {4});
     type(8, 0, {4});
-    EXPECT_TRUE(at(0, 0).has(Slot::Conflict));
-    EXPECT_TRUE(at(8, 0).has(Slot::Conflict));
+    EXPECT_EQ(conflicts(board.game().cells).count(), 2u);
     // Replacing a red digit by another red one keeps it red.
     type(8, 0, {4});
     EXPECT_EQ(digitImage(8, 0), boardImages().red[3]);
     type(8, 0, {5});
-    EXPECT_FALSE(at(0, 0).has(Slot::Conflict));
+    EXPECT_TRUE(conflicts(board.game().cells).none());
+    EXPECT_EQ(digitImage(0, 0), boardImages().white[3]);
     EXPECT_EQ(digitImage(8, 0), boardImages().white[4]);
-    board.undo();
-    EXPECT_TRUE(at(0, 0).has(Slot::Conflict));
+    undo();
+    EXPECT_EQ(conflicts(board.game().cells).count(), 2u);
     EXPECT_EQ(digitImage(8, 0), boardImages().red[3]);
     // Pencil mode erases only marks; normal mode only digits.
-    key(SDLK_SPACE);
-    key(SDLK_DELETE);
-    EXPECT_EQ(at(8, 0).digit, 4);
-    key(SDLK_SPACE);
-    key(SDLK_DELETE);
-    EXPECT_EQ(at(8, 0).digit, 0);
-    EXPECT_FALSE(at(0, 0).has(Slot::Conflict));
-    EXPECT_FALSE(at(8, 0).has(Slot::Conflict));
+    key(Key::Space);
+    key(Key::Delete);
+    EXPECT_EQ(digit(8, 0), 4);
+    key(Key::Space);
+    key(Key::Delete);
+    EXPECT_EQ(digit(8, 0), 0);
+    EXPECT_TRUE(conflicts(board.game().cells).none());
+    EXPECT_EQ(digitImage(0, 0), boardImages().white[3]);
 }
 
 TEST_F(SudokuRulesTest, EraseOnAnEmptyCellOrAGivenChangesNothing) {
     load("9" + std::string(80, '.'));
     type(1, 1, {});
     key('0');
-    key(SDLK_SPACE);
+    key(Key::Space);
     key('0');
     EXPECT_FALSE(board.hasUndo());
-    key(SDLK_LEFT);
-    key(SDLK_UP);
-    key(SDLK_BACKSPACE);
-    EXPECT_EQ(at(0, 0).digit, 9);
+    key(Key::Left);
+    key(Key::Up);
+    key(Key::Backspace);
+    EXPECT_EQ(at(0, 0).given, 9);
     EXPECT_FALSE(board.hasUndo());
 }
 
@@ -242,15 +254,17 @@ TEST_F(SudokuRulesTest, FlashCountFollowsTheEffectsLevel) {
     for (const auto& c : cases) {
         settings().effectsLevel = c.level;
         SudokuRules fresh(0);
+        BoardView pictures;
         fresh.loadPuzzle(puzzleFromRows(emptyRows()));
-        fresh.selectCell(30, 61);
-        SDL_Event e = keyDown('2');
-        fresh.handleKey(&e);
-        EXPECT_EQ(fresh.flashCount(), c.flashes) << c.level;
-        // The same digit again is a new entry with new flashes.
-        fresh.handleKey(&e);
-        EXPECT_EQ(fresh.flashCount(), 2 * c.flashes) << c.level;
-        EXPECT_EQ(fresh.undoCount(), 2u);
+        pictures.follow(fresh);
+        fresh.select(0, false);
+        fresh.handleKey(keyDownEvent('2'));
+        pictures.follow(fresh);
+        EXPECT_EQ(pictures.flashCount(), c.flashes) << c.level;
+        // Another digit is a new move with new flashes.
+        fresh.handleKey(keyDownEvent('3'));
+        pictures.follow(fresh);
+        EXPECT_EQ(pictures.flashCount(), 2 * c.flashes) << c.level;
     }
 }
 
@@ -259,23 +273,27 @@ TEST_F(SudokuRulesTest, ClearKeepsTheGivensAndEmptiesTheHistory) {
     type(0, 0, {7});
     type(1, 1, {2, 3}, true);
     type(4, 4, {8});
+    undo();  // something to redo, too
     board.clear();
+    view.follow(board);
     EXPECT_FALSE(board.hasUndo());
-    EXPECT_EQ(board.cursor(), nullptr);
+    EXPECT_FALSE(board.hasRedo());
+    EXPECT_EQ(board.cursor(), SavedGame::kNoCursor);
     EXPECT_FALSE(key('5'));
-    for (int s = 0; s < 81; ++s) {
-        const Slot& slot = board.slot(s);
-        EXPECT_EQ(slot.digit, s == 6 * 9 ? 7 : 0) << s;
-        EXPECT_TRUE(slot.pencilMarks.empty()) << s;
-        EXPECT_FALSE(slot.has(Slot::Conflict) || slot.has(Slot::HasCursor) || slot.cursorSprite) << s;
+    for (int k = 0; k < 81; ++k) {
+        Cell expected;
+        expected.given = k == 6 ? 7 : 0;
+        EXPECT_EQ(board.cell(k), expected) << k;
+        EXPECT_FALSE(view.cell(k).hasCursor()) << k;
     }
+    EXPECT_TRUE(conflicts(board.game().cells).none());
     EXPECT_EQ(digitImage(6, 0), boardImages().blue[6]);
-    board.undo();
-    EXPECT_EQ(at(6, 0).digit, 7);
+    undo();
+    EXPECT_EQ(at(6, 0).given, 7);
     // A click brings the cursor back.
     click(2, 2);
     EXPECT_TRUE(key('5'));
-    EXPECT_EQ(at(2, 2).digit, 5);
+    EXPECT_EQ(digit(2, 2), 5);
 }
 
 TEST_F(SudokuRulesTest, AWholeGridEnteredFromTheSolutionIsSolved) {
@@ -291,7 +309,7 @@ TEST_F(SudokuRulesTest, AWholeGridEnteredFromTheSolutionIsSolved) {
         }
     }
     EXPECT_TRUE(board.isSolved());
-    board.undo();
+    undo();
     EXPECT_FALSE(board.isSolved());
 }
 
@@ -307,59 +325,197 @@ TEST_F(SudokuRulesTest, AnyCompleteValidGridCountsAsSolved) {
     EXPECT_FALSE(board.isSolved());
 }
 
-TEST_F(SudokuRulesTest, FillCandidatesPencilsEveryPossibleDigitAndCannotBeUndone) {
+TEST_F(SudokuRulesTest, FillMarksPencilsEveryPossibleDigitAsOneMove) {
     load("123......" "......456" + std::string(63, '.'));
     type(4, 4, {9});
     type(5, 5, {7}, true);
-    board.fillCandidates();
+    const Cells typed = board.game().cells;
+    fillMarks();
     EXPECT_EQ(marks(6, 0), std::vector<int>({7, 8, 9}));  // row 0 holds 1,2,3; its box 4,5,6
     EXPECT_EQ(marks(3, 0), std::vector<int>({4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(marks(0, 2), std::vector<int>({4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(marks(5, 5), std::vector<int>({7, 1, 2, 3, 4, 5, 6, 8}));  // the old mark stays first
+    EXPECT_EQ(marks(3, 4), std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(marks(4, 4).empty());
-    EXPECT_EQ(board.undoCount(), 2u);
-    ASSERT_EQ(board.cursor(), &at(8, 8));
-    EXPECT_TRUE(at(8, 8).has(Slot::PencilCursor));
+    EXPECT_EQ(pictures(5, 5).markValues(), marks(5, 5));
+    EXPECT_EQ(board.undoCount(), 3u);
+    EXPECT_EQ(board.cursor(), 5 * 9 + 5);  // where it was
+    undo();
+    EXPECT_EQ(board.game().cells, typed);
+    EXPECT_EQ(pictures(5, 5).markValues(), std::vector<int>({7}));
 }
 
-TEST_F(SudokuRulesTest, SolveSinglesFinishesEasyPuzzlesOfTheShippedLibrary) {
-    std::srand(11);
-    for (int game = 0; game < 10; ++game) {
-        SudokuRules easy(0);
-        easy.newPuzzle();
-        ASSERT_NE(easy.currentPuzzle(), nullptr);
-        int givens[81];
-        int count = 0;
-        for (int s = 0; s < 81; ++s) count += (givens[s] = easy.slot(s).digit) > 0;
-        ASSERT_GE(count, 17) << "data/0.dat missing or empty";
-        easy.solveSingles();
-        EXPECT_TRUE(easy.isSolved()) << "puzzle " << easy.currentPuzzle()->index;
-        for (int s = 0; s < 81; ++s) {
-            EXPECT_TRUE(easy.slot(s).pencilMarks.empty()) << s;
-            if (givens[s] > 0) {
-                EXPECT_EQ(easy.slot(s).digit, givens[s]) << s;
+// ---------------------------------------------------------------- undo and redo
+
+TEST_F(SudokuRulesTest, TwoDigitsOnOneCellUndoOneByOne) {
+    load(emptyRows());
+    type(3, 4, {4, 9});
+    EXPECT_EQ(board.undoCount(), 2u);
+    undo();
+    EXPECT_EQ(digit(3, 4), 4);
+    EXPECT_EQ(digitImage(3, 4), boardImages().white[3]);
+    undo();
+    EXPECT_EQ(digit(3, 4), 0);
+    EXPECT_EQ(digitImage(3, 4), nullptr);
+    EXPECT_FALSE(board.hasUndo());
+    const std::uint32_t revision = board.revision();
+    undo();  // nothing left: nothing happens
+    EXPECT_EQ(board.revision(), revision);
+    EXPECT_EQ(digit(3, 4), 0);
+}
+
+TEST_F(SudokuRulesTest, ErasuresUndoToWhatWasErased) {
+    load(emptyRows());
+    type(1, 1, {7});
+    key('0');
+    type(2, 2, {4, 9}, true);
+    key(Key::Backspace);
+    EXPECT_EQ(marks(2, 2), std::vector<int>({4}));
+    undo();
+    EXPECT_EQ(marks(2, 2), std::vector<int>({4, 9}));
+    undo();
+    undo();
+    EXPECT_TRUE(marks(2, 2).empty());
+    EXPECT_EQ(digit(1, 1), 0);
+    undo();
+    EXPECT_EQ(digit(1, 1), 7);
+    undo();
+    EXPECT_EQ(digit(1, 1), 0);
+    EXPECT_FALSE(board.hasUndo());
+}
+
+TEST_F(SudokuRulesTest, UndoKeepsTheCursorAndSpawnsNoFlashesRedoFlashesAgain) {
+    load(emptyRows());
+    type(0, 0, {1});
+    run(1000);  // the first flashes are gone
+    type(5, 5, {2});
+    run(1000);
+    undo();
+    EXPECT_EQ(board.cursor(), 5 * 9 + 5);
+    undo();
+    EXPECT_EQ(board.cursor(), 5 * 9 + 5);
+    EXPECT_EQ(view.flashCount(), 0);
+    redo();
+    EXPECT_EQ(view.flashCount(), 8);
+    EXPECT_EQ(board.cursor(), 5 * 9 + 5);
+    // A redone digit in conflict does not flash.
+    run(1000);
+    type(0, 8, {1});
+    run(1000);
+    undo();
+    redo();
+    EXPECT_EQ(view.flashCount(), 0);
+}
+
+// One change of every kind through the keys, walked back and forth.
+TEST_F(SudokuRulesTest, UndoAllThenRedoAllWalksBackThroughTheSameStates) {
+    load("1" + std::string(80, '.'));
+    std::vector<Cells> states{board.game().cells};
+    auto act = [&](auto f) {
+        f();
+        states.push_back(board.game().cells);
+    };
+    act([&] { type(2, 2, {4}, true); });
+    act([&] { key('7'); });
+    act([&] { type(2, 0, {4}); });  // clears the mark 4 of its box
+    act([&] { type(5, 5, {1}); });  // conflicts with nothing
+    act([&] { type(1, 0, {1}); });  // conflicts with the given
+    act([&] { click(1, 0), key(Key::Backspace); });
+    act([&] { pencilClick(5, 5), key('3'); });  // a mark over a digit
+    act([&] { fillMarks(); });
+    act([&] { pencilClick(2, 2), key(Key::Backspace); });
+    const std::size_t count = board.undoCount();
+    ASSERT_EQ(count, states.size() - 1);  // one move a change
+    for (std::size_t i = states.size() - 1; i > 0; --i) {
+        undo();
+        EXPECT_EQ(board.game().cells, states[i - 1]) << i;
+    }
+    EXPECT_FALSE(board.hasUndo());
+    for (std::size_t i = 1; i < states.size(); ++i) {
+        redo();
+        EXPECT_EQ(board.game().cells, states[i]) << i;
+    }
+    EXPECT_FALSE(board.hasRedo());
+    EXPECT_EQ(board.undoCount(), count);
+}
+
+TEST_F(SudokuRulesTest, ANewMoveForgetsWhatCouldBeRedoneAndANoOpDoesNot) {
+    load(emptyRows());
+    type(3, 3, {5, 6});
+    undo();
+    ASSERT_TRUE(board.hasRedo());
+    key(Key::Backspace);  // erases the 5: a new move
+    EXPECT_FALSE(board.hasRedo());
+    redo();
+    EXPECT_EQ(digit(3, 3), 0);
+
+    type(4, 4, {2});
+    undo();
+    key(Key::Backspace);  // nothing to erase: nothing changed
+    key(Key::Space);
+    key(Key::Backspace);  // no mark to erase either
+    EXPECT_TRUE(board.hasRedo());
+    redo();
+    EXPECT_EQ(digit(4, 4), 2);
+}
+
+// ---------------------------------------------------------------- shipped puzzles
+
+// The solution the rules work out from the givens of a shipped puzzle,
+// placed cell by cell as the hints place digits, solves it; and every one
+// of those placements undoes.
+TEST_F(SudokuRulesTest, TheSolutionPlacedOnAShippedPuzzleSolvesIt) {
+    for (int difficulty = 0; difficulty < 4; ++difficulty) {
+        SudokuRules rules(difficulty);
+        ASSERT_GT(rules.libraryCount(), 10u) << "data/" << difficulty << ".dat missing or empty";
+        rules.dealPuzzle(5);
+        SCOPED_TRACE(testing::Message() << "difficulty " << difficulty);
+        EXPECT_EQ(rules.game().puzzleIndex, 5);
+        EXPECT_EQ(rules.game().difficulty, difficulty);
+        const sudoku::Grid solution = rules.solution();
+        int open = 0;
+        for (int k = 0; k < 81; ++k) {
+            if (!rules.cell(k).open()) {
+                EXPECT_EQ(rules.cell(k).given, solution[k]) << k;
+                continue;
             }
+            ASSERT_GE(solution[k], 1) << k;
+            EXPECT_FALSE(rules.isSolved());
+            sudoku::Step step;
+            step.cell = k;
+            step.placed = solution[k];
+            rules.makeStep(step);
+            EXPECT_EQ(rules.cursor(), k);
+            ++open;
         }
-        EXPECT_EQ(easy.flashCount(), 0);
-        EXPECT_FALSE(easy.hasUndo());
-        ASSERT_NE(easy.cursor(), nullptr);
-        EXPECT_FALSE(easy.cursor()->has(Slot::PencilCursor));
+        EXPECT_GE(open, 40);
+        EXPECT_TRUE(rules.isSolved());
+        EXPECT_EQ(rules.digits(), solution);
+        EXPECT_EQ(rules.undoCount(), static_cast<std::size_t>(open));
+        EXPECT_EQ(rules.placements(), static_cast<std::uint32_t>(open));
+        rules.undo();
+        EXPECT_FALSE(rules.isSolved());
     }
 }
 
-TEST_F(SudokuRulesTest, SolveSinglesFillsTheHolesOfAGridAndLeavesTheCursorOnAPlacedDigit) {
-    std::string rows;
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) rows += (r < 3 && c < 3) || (r + 2 * c) % 7 == 0 ? '.' : char('0' + solution(r, c));
-    load(rows);
-    board.solveSingles();
-    for (int r = 0; r < 9; ++r)
-        for (int c = 0; c < 9; ++c) EXPECT_EQ(at(c, r).digit, solution(r, c)) << r << "," << c;
-    EXPECT_TRUE(board.isSolved());
-    ASSERT_NE(board.cursor(), nullptr);
-    EXPECT_FALSE(board.cursor()->has(Slot::Given));
-    EXPECT_FALSE(board.cursor()->has(Slot::PencilCursor));
-    EXPECT_FALSE(board.hasUndo());
+// A game played on a copy of the board's: the fresh rules show it at once,
+// with its cursor, and play on from where it was.
+TEST_F(SudokuRulesTest, PlayingAKeptGameSharesItAndGoesOnFromIt) {
+    load(emptyRows());
+    type(2, 2, {3, 4}, true);
+    auto kept = std::make_shared<SavedGame>(board.game());
+    SudokuRules other(0);
+    other.play(kept);
+    EXPECT_EQ(other.shared(), kept);
+    EXPECT_FALSE(other.freshPuzzle());
+    EXPECT_EQ(other.cursor(), 2 * 9 + 2);
+    EXPECT_TRUE(other.pencilCursor());
+    other.handleKey(keyDownEvent('5'));
+    EXPECT_EQ(kept->cells[2 * 9 + 2], markCell({3, 4, 5}));
+    other.undo();
+    other.undo();
+    EXPECT_EQ(kept->cells[2 * 9 + 2], markCell({3}));
+    EXPECT_EQ(board.game().cells[2 * 9 + 2], markCell({3, 4}));  // the copy's own
 }
 
 }  // namespace

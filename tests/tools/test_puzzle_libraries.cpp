@@ -221,7 +221,7 @@ TEST(ShippedPuzzleLibraries, GameReaderDealsRealPuzzles) {
         Puzzle* p = lib.readRandom();
         ASSERT_LT(static_cast<std::uint32_t>(p->index), lib.count());
         Grid g{};
-        for (int k = 0; k < kCells; ++k) g[k] = static_cast<std::uint8_t>(p->cells[slotOfFileCell(k)]);
+        for (int k = 0; k < kCells; ++k) g[k] = static_cast<std::uint8_t>(p->cells[k]);
         EXPECT_TRUE(hasUniqueSolution(g));
         EXPECT_EQ(quickTier(g), tier);
         delete p;
