@@ -69,7 +69,7 @@ void frame(FrameClock& clock) {
     clock.now += 10;
     playScreen().tick(clock.now, 10);
     SDL_Surface* screen = SDL_GetVideoSurface();
-    playScreen().draw(screen);
+    playScreen().draw();
     DisplayList& list = displayList();
     list.recalc();
     list.exec(screen);

@@ -10,7 +10,7 @@
 struct RecordingScreen : TDE {
     explicit RecordingScreen(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
     void tick(std::uint32_t, std::uint32_t dt) override { note("tick" + std::to_string(dt)); }
-    void draw(SDL_Surface*) override { note("draw"); }
+    void draw() override { note("draw"); }
     std::uint32_t restTime() const override { return rest; }
     bool handleEvent(const SDL_Event* e) override {
         lastEvent = *e;

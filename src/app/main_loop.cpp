@@ -100,9 +100,9 @@ void updateAll(std::uint32_t now, std::uint32_t dt) {
 int drawFrame(const LoopSystem& system) {
     SDL_Surface* screen = SDL_GetVideoSurface();
     if (!screen) return 0;
-    if (TDE* top = topScreen()) top->draw(screen);
+    if (TDE* top = topScreen()) top->draw();
     PointerSprite& pointer = pointerSprite();
-    if (pointer.shown) pointer.draw(screen);
+    if (pointer.shown) pointer.draw();
     DisplayList& list = displayList();
     list.recalc();
     list.exec(screen);

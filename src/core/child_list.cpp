@@ -18,8 +18,8 @@ std::uint32_t ChildList::restTime() const {
     return rest;
 }
 
-void ChildList::draw(SDL_Surface* target) const {
-    for (TDE* child : children) child->draw(target);
+void ChildList::draw() const {
+    for (TDE* child : children) child->draw();
 }
 
 bool ChildList::handleEvent(const SDL_Event* event) const {
@@ -42,7 +42,7 @@ void ParentTDE::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, d
 
 std::uint32_t ParentTDE::restTime() const { return children.restTime(); }
 
-void ParentTDE::draw(SDL_Surface* target) { children.draw(target); }
+void ParentTDE::draw() { children.draw(); }
 
 bool ParentTDE::handleEvent(const SDL_Event* event) { return children.handleEvent(event); }
 

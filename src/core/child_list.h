@@ -24,7 +24,7 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) const;
     // The shortest rest time of the children; kRestForever with none.
     std::uint32_t restTime() const;
-    void draw(SDL_Surface* target) const;
+    void draw() const;
     // From the top child down; true as soon as one takes the event, false when none does.
     bool handleEvent(const SDL_Event* event) const;
     // The same from the first child to the last, for a list that holds an order of offering events.
@@ -45,7 +45,7 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // The children's; a screen whose tick does more overrides this too.
     std::uint32_t restTime() const override;
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // From the top child down; false when no child takes the event.
     bool handleEvent(const SDL_Event* event) override;
     void settleAt(const Point& pointer) override;

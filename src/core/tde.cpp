@@ -13,7 +13,7 @@ bool isKeyPress(const SDL_Event* event, int sym) {
 }
 
 void TDE::tick(std::uint32_t, std::uint32_t) {}
-void TDE::draw(SDL_Surface*) {}
+void TDE::draw() {}
 std::uint32_t TDE::restTime() const { return 0; }
 
 bool TDE::handleEvent(const SDL_Event* event) {

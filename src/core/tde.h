@@ -24,7 +24,7 @@ public:
     // kRestForever when only input changes it. The main loop sleeps that
     // long when nothing else needs it; a longer update then catches up.
     virtual std::uint32_t restTime() const;
-    virtual void draw(SDL_Surface* surface);
+    virtual void draw();
     // False for SDL_QUIT and the Escape key, true for everything else (and null).
     virtual bool handleEvent(const SDL_Event* event);
     virtual void load(ImageCache& cache);

@@ -24,7 +24,7 @@ public:
     ParticleBase& operator=(const ParticleBase&) = delete;
 
     virtual void update(std::uint32_t now, std::uint32_t dt) = 0;
-    virtual void draw(SDL_Surface* surface) = 0;
+    virtual void draw() = 0;
     // The record: the tag "ParticleBase", origin, velocity, acceleration,
     // position and the alive flag, big-endian.
     virtual bool write(std::FILE* file);

@@ -109,10 +109,10 @@ std::uint32_t ChoosePlayerScreen::Rows::restTime() const {
     return rest;
 }
 
-void ChoosePlayerScreen::Rows::draw(SDL_Surface* target) {
+void ChoosePlayerScreen::Rows::draw() {
     for (int i = 0; i < kSlots; ++i)
         for (TDE* w : std::initializer_list<TDE*>{&screen.rowButton[i], &screen.endButton(i), &screen.nameText[i]})
-            w->draw(target);
+            w->draw();
 }
 
 bool ChoosePlayerScreen::Rows::handleEvent(const SDL_Event* event) {

@@ -65,7 +65,7 @@ private:
         // Both end buttons of a row tick; only the one in use is drawn.
         void tick(std::uint32_t now, std::uint32_t dt) override;
         std::uint32_t restTime() const override;
-        void draw(SDL_Surface* target) override;
+        void draw() override;
         // Every row and every end button but the current player's sees the
         // event, whatever the others did with it; false, so back hears it too.
         bool handleEvent(const SDL_Event* event) override;

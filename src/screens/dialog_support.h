@@ -25,7 +25,7 @@ constexpr const char* kPopupGlow = ".i/menu/popup_glow.png";
 constexpr ButtonPictures kCancelPictures = {".i/menu/popup_cancel", false, kPopupGlow};
 
 // A black rectangle at kDimmerOpacity, alpha blended over the whole screen.
-void drawDialogDimmer(SDL_Surface* target);
+void drawDialogDimmer();
 
 // A typed name as a player's name: the spaces it ends in dropped; "" when
 // nothing but spaces was typed, which no player may be called.

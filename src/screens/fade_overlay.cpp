@@ -16,17 +16,16 @@ std::uint8_t TDEOverlay::fadeOpacity() const {
     return static_cast<std::uint8_t>(static_cast<int>(a));
 }
 
-void TDEOverlay::drawWithFill(SDL_Surface* surface, std::uint8_t opacity) {
-    if (screen) screen->draw(surface);
-    if (elapsed > duration || !surface) return;
-    Rect whole = screenMap().toLogical(Rect(0, 0, surface->w, surface->h));
-    displayList().submit(makeCmd(whole, kRect, kAlpha, nullptr, 0x000000FFu, opacity));
+void TDEOverlay::drawWithFill(std::uint8_t opacity) {
+    if (screen) screen->draw();
+    if (elapsed > duration) return;
+    displayList().submit(makeCmd(screenMap().logicalScreen(), kRect, kAlpha, nullptr, 0x000000FFu, opacity));
 }
 
-void FadeToBlackOverlay::draw(SDL_Surface* surface) { drawWithFill(surface, fadeOpacity()); }
+void FadeToBlackOverlay::draw() { drawWithFill(fadeOpacity()); }
 
-void FadeFromBlackOverlay::draw(SDL_Surface* surface) {
-    drawWithFill(surface, static_cast<std::uint8_t>(255 - fadeOpacity()));
+void FadeFromBlackOverlay::draw() {
+    drawWithFill(static_cast<std::uint8_t>(255 - fadeOpacity()));
 }
 
 void FadeToBlackOverlay::onPushed() { elapsed = 0; }

@@ -37,14 +37,14 @@ std::uint32_t HowToPlayBase::restTime() const {
     return rest;
 }
 
-void HowToPlayBase::draw(SDL_Surface* target) {
-    if (Sprite* p = page()) p->draw(target);
+void HowToPlayBase::draw() {
+    if (Sprite* p = page()) p->draw();
     if (paged()) {
-        prevButton.draw(target);
-        nextButton.draw(target);
+        prevButton.draw();
+        nextButton.draw();
     }
-    leaveButton.draw(target);
-    showCheckbox.draw(target);
+    leaveButton.draw();
+    showCheckbox.draw();
 }
 
 void HowToPlayBase::settleAt(const Point& pointer) {

@@ -75,12 +75,12 @@ std::uint32_t MainMenuScreen::restTime() const {
     return std::min(quitDialog.restTime(), children.restTime());
 }
 
-void MainMenuScreen::draw(SDL_Surface* target) {
+void MainMenuScreen::draw() {
     if (quitDialog.isOpen) {
-        background.draw(target);
-        quitDialog.draw(target);
+        background.draw();
+        quitDialog.draw();
     } else {
-        children.draw(target);
+        children.draw();
     }
 }
 

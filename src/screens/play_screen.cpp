@@ -296,24 +296,24 @@ void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
     if (!wonDlg && board && board->isPlayable() && board->isSolved()) onPuzzleSolved();
 }
 
-void PlayScreen::draw(SDL_Surface* target) {
+void PlayScreen::draw() {
     displayList().submit(makeCmd(Rect(0, 0, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
     displayList().submit(makeCmd(Rect(0, 744, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
-    background.draw(target);
-    panel.draw(target);
-    for (ButtonSprite* b : buttons) b->draw(target);
+    background.draw();
+    panel.draw();
+    for (ButtonSprite* b : buttons) b->draw();
     // Paused, no digit of the board shows; the dialog of a solved game has
     // nothing left to hide.
     if (isPaused() && !wonDlg) {
-        pausedPicture.draw(target);
+        pausedPicture.draw();
     } else if (board) {
-        board->draw(target);
-        hintText.draw(target);
+        board->draw();
+        hintText.draw();
     }
-    gameParticles().draw(target);
-    difficultyLabel.draw(target);
-    clock.draw(target);
-    if (wonDlg) wonDlg->draw(target);
+    gameParticles().draw();
+    difficultyLabel.draw();
+    clock.draw();
+    if (wonDlg) wonDlg->draw();
 }
 
 // ---------------------------------------------------------------- Input

@@ -49,7 +49,7 @@ public:
     // The clock's next second, the board's and the widgets' own; 0 while
     // the solved dialog celebrates.
     std::uint32_t restTime() const override;
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // Every event counts as used.
     bool handleEvent(const SDL_Event* event) override;
     // The five buttons and an open solved dialog.

@@ -15,10 +15,10 @@ void PromptDialog::tick(std::uint32_t now, std::uint32_t dt) {
     if (isOpen) children.tick(now, dt);
 }
 
-void PromptDialog::draw(SDL_Surface* target) {
+void PromptDialog::draw() {
     if (!isOpen) return;
-    drawDialogDimmer(target);
-    children.draw(target);
+    drawDialogDimmer();
+    children.draw();
 }
 
 bool PromptDialog::handleEvent(const SDL_Event* event) {

@@ -80,10 +80,10 @@ void TitleScreen::tick(std::uint32_t now, std::uint32_t dt) {
     total += dt;
 }
 
-void TitleScreen::draw(SDL_Surface* surface) {
-    background.draw(surface);
+void TitleScreen::draw() {
+    background.draw();
     if (!loadingFinished()) {
-        loading.draw(surface);
+        loading.draw();
         return;
     }
     // The button only provides the picture and the click; the pulse is drawn here.

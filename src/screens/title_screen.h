@@ -29,7 +29,7 @@ public:
     // Never at rest: it loads, fades or pulses at every update.
     std::uint32_t restTime() const override { return 0; }
     // Background, then the loading picture or the pulsing click-to-begin.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     // Always true; input counts only once the pictures are loaded.
     bool handleEvent(const SDL_Event* event) override;
     // Frees the pictures and makes sure the pointer is shown.

@@ -42,7 +42,7 @@ public:
     // While open: the stage step; the base's tick; pictures, butterflies, sparkles.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // While open: dimmer, the pictures and butterflies of the stage, sparkles.
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // Once input is taken: in stage 4 any mouse-button release is OK; else the base's keys.
     bool handleEvent(const SDL_Event* event) override;
     // Loads the pictures, makes the four fading pictures, sets up both buttons.
@@ -88,5 +88,5 @@ private:
     void burst(const Rect& area);
     void deletePictures();
     void deleteButterflies();
-    void drawButterflies(SDL_Surface* target, int layer);
+    void drawButterflies(int layer);
 };

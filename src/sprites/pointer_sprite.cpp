@@ -15,8 +15,8 @@ void PointerSprite::follow(int physicalX, int physicalY, std::uint8_t buttons) {
     image = images[(buttons & SDL_BUTTON_LMASK) ? 1 : 0];
 }
 
-void PointerSprite::draw(SDL_Surface* surface) {
-    if (shown) Sprite::draw(surface);
+void PointerSprite::draw() {
+    if (shown) Sprite::draw();
 }
 
 void PointerSprite::loadImage() {

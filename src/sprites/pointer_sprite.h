@@ -19,7 +19,7 @@ public:
     // The effectors, then follow() with SDL's mouse state.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // Drawn only while shown.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     // Registers both pictures for the title screen's loading pass.
     void loadImage() override;
     // Frees both pictures; they can be loaded again.

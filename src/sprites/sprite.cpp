@@ -31,7 +31,7 @@ void Sprite::tick(std::uint32_t now, std::uint32_t dt) {
 
 std::uint32_t Sprite::restTime() const { return effectors.empty() ? kRestForever : 0; }
 
-void Sprite::draw(SDL_Surface*) {
+void Sprite::draw() {
     if (!image || !image->isLoaded()) return;
     displayList().submit(makeCmd(Rect(x, y, image->width(), image->height()), kSurf, kAlpha, image, 255, 255));
 }

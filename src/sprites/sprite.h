@@ -30,7 +30,7 @@ public:
     // 0 while effectors run, else kRestForever: a still picture.
     std::uint32_t restTime() const override;
     // One surf|alpha command at (x, y) at the image's size, when the surface exists.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     // Mouse dispatch to the hooks below; false for any other event and for null.
     bool handleEvent(const SDL_Event* event) override;
 

@@ -52,11 +52,11 @@ bool TextSprite::unitScale() const { return std::fabs(scale - 1.0f) <= 0.001f; }
 
 // ---- layout ----------------------------------------------------------------
 
-void TextSprite::draw(SDL_Surface* screen) {
+void TextSprite::draw() {
     if (!font || text.empty()) {
         if (editable) {
             caret.setPosition(x, caret.y);
-            caret.draw(screen);
+            caret.draw();
         }
         return;
     }
@@ -66,7 +66,7 @@ void TextSprite::draw(SDL_Surface* screen) {
         case kAlignCentre: drawCentred(); break;
         default: break;
     }
-    if (editable) caret.draw(screen);
+    if (editable) caret.draw();
 }
 
 void TextSprite::drawLeft() {

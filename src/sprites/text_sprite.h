@@ -23,7 +23,7 @@ public:
     // The sprite's, and while editable the caret's next blink.
     std::uint32_t restTime() const override;
     // Lays the text out and places (and, when editable, draws) the caret.
-    void draw(SDL_Surface* screen) override;
+    void draw() override;
     // Text entry while editable; true when the key was used. The character
     // typed is the key's unicode translation (the key symbol where there is
     // none), kept only when the font has a glyph for it.

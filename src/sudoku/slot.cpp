@@ -229,13 +229,13 @@ std::uint32_t Slot::restTime() const {
     return rest;
 }
 
-void Slot::draw(SDL_Surface* target) {
-    lightSprite.draw(target);
-    if (cursorSprite) cursorSprite->draw(target);
+void Slot::draw() {
+    lightSprite.draw();
+    if (cursorSprite) cursorSprite->draw();
     if (digitSprite) {
-        digitSprite->draw(target);
+        digitSprite->draw();
     } else {
-        hintDigitSprite.draw(target);
+        hintDigitSprite.draw();
     }
-    for (PencilDigit* mark : pencilMarks) mark->draw(target);
+    for (PencilDigit* mark : pencilMarks) mark->draw();
 }

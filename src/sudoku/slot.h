@@ -95,7 +95,7 @@ public:
     void update(std::uint32_t now, std::uint32_t dt);
     // Highlight first, then the cursor, the digit (or a hint's digit), then
     // the marks in their order.
-    void draw(SDL_Surface* target);
+    void draw();
 
     std::int32_t column = 0;  // 0..8, 0 = left
     std::int32_t row = 0;     // 0..8, 0 = top

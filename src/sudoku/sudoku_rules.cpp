@@ -79,10 +79,10 @@ void SudokuRules::update(std::uint32_t now, std::uint32_t dt) {
     flashes.tick(now, dt);
 }
 
-void SudokuRules::draw(SDL_Surface* target) {
-    grid.draw(target);
-    for (Slot& s : slots) s.draw(target);
-    flashes.draw(target);
+void SudokuRules::draw() {
+    grid.draw();
+    for (Slot& s : slots) s.draw();
+    flashes.draw();
 }
 
 // ---- cursor and input -------------------------------------------------------------

@@ -38,7 +38,7 @@ public:
     void update(std::uint32_t now, std::uint32_t dt) override;
     // The shortest rest time of what update moves (see TDE::restTime).
     std::uint32_t restTime() const;
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     bool handleKey(const SDL_Event* event) override;
     bool hasUndo() const override { return !history.empty(); }
     bool isPlayable() const override { return true; }

@@ -17,7 +17,7 @@ public:
     // Gives the grid sprite its picture and puts it in place.
     virtual void placeGrid() = 0;
     virtual void update(std::uint32_t now, std::uint32_t dt) = 0;
-    virtual void draw(SDL_Surface* target) = 0;
+    virtual void draw() = 0;
     // True when the key is one of the board's keys (only while there is a cursor).
     virtual bool handleKey(const SDL_Event* event) = 0;
     virtual bool hasUndo() const = 0;

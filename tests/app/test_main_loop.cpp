@@ -189,8 +189,8 @@ struct ChangingScreen : RecordingScreen {
         FakeSystem::now += cost;
         if (!still) ++updates;
     }
-    void draw(SDL_Surface* target) override {
-        RecordingScreen::draw(target);
+    void draw() override {
+        RecordingScreen::draw();
         const std::uint32_t colour = updates % 2 ? 0xFF0000FFu : 0x0000FFFFu;
         displayList().submit(makeCmd(Rect(100, 100, 50, 50), kRect, kMatte, nullptr, colour, 255));
     }

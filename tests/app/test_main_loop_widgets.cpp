@@ -21,7 +21,7 @@ struct ButtonScreen : TDE {
         button.setPosition(200, 200);
         button.setState(ButtonState::Up);
     }
-    void draw(SDL_Surface* surface) override { button.draw(surface); }
+    void draw() override { button.draw(); }
     bool handleEvent(const SDL_Event* e) override {
         ++events;
         return button.handleEvent(e);

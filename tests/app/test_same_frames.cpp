@@ -99,8 +99,8 @@ public:
         gClock += dt;
         updateAll(gClock, dt);
         SDL_Surface* screen = SDL_GetVideoSurface();
-        if (TDE* top = topScreen()) top->draw(screen);
-        if (pointerSprite().shown) pointerSprite().draw(screen);
+        if (TDE* top = topScreen()) top->draw();
+        if (pointerSprite().shown) pointerSprite().draw();
         DisplayList& list = displayList();
         list.recalc();
         list.exec(screen);

@@ -11,7 +11,7 @@ class LoggingChild : public TDE {
 public:
     LoggingChild(std::string& log, char name, bool takes = false) : log(log), name(name), takes(takes) {}
     void tick(std::uint32_t, std::uint32_t) override { log += std::string("t") + name; }
-    void draw(SDL_Surface*) override { log += std::string("d") + name; }
+    void draw() override { log += std::string("d") + name; }
     bool handleEvent(const SDL_Event*) override {
         log += std::string("e") + name;
         return takes;
@@ -35,7 +35,7 @@ protected:
 
 TEST_F(ChildListTest, TicksAndDrawsInDrawingOrder) {
     list.tick(0, 16);
-    list.draw(nullptr);
+    list.draw();
     EXPECT_EQ("tatbtcdadbdc", log);
 }
 

@@ -33,7 +33,7 @@ protected:
     // The picture drawn at the end of row i in one frame.
     std::string endPicture(int i) {
         sdltest::startFrame();
-        screen.draw(nullptr);
+        screen.draw();
         for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.image && c.x == 826 && c.y == ChoosePlayerScreen::rowY(i)) return c.image->path;
         return "";
@@ -223,7 +223,7 @@ TEST_F(ChoosePlayerScreenTest, EscapeInTheNameDialogCancelsTheCreation) {
 TEST_F(ChoosePlayerScreenTest, TheNameDialogIsDrawnOverTheRows) {
     clickEndButton(1);
     sdltest::startFrame();
-    screen.draw(nullptr);
+    screen.draw();
     const auto cmds = sdltest::frameCommands();
     ASSERT_FALSE(cmds.empty());
     ASSERT_NE(cmds.back().image, nullptr);

@@ -97,7 +97,7 @@ TEST_F(QuitDialogTest, ReopeningRestartsTheDeafTime) {
 TEST_F(QuitDialogTest, ClosedDialogNeitherCountsNorDrawsNorListens) {
     dialog.tick(10, 1000);
     EXPECT_EQ(dialog.elapsed, 0u);
-    dialog.draw(nullptr);
+    dialog.draw();
     EXPECT_TRUE(frameCommands().empty());
     SDL_Event e = key(SDLK_RETURN);
     EXPECT_FALSE(dialog.handleEvent(&e));
@@ -106,7 +106,7 @@ TEST_F(QuitDialogTest, ClosedDialogNeitherCountsNorDrawsNorListens) {
 
 TEST_F(QuitDialogTest, DrawsTheDimmerFirstThenPanelAndButtons) {
     dialog.open();
-    dialog.draw(nullptr);
+    dialog.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     ASSERT_EQ(cmds.size(), 4u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);
@@ -152,7 +152,7 @@ TEST(DeleteDialog, WithoutPicturesStillDarkensAndAnswersKeys) {
     dialog.open();
     dialog.tick(10, 501);
     startFrame();
-    dialog.draw(nullptr);
+    dialog.draw();
     ASSERT_EQ(frameCommands().size(), 1u);
     EXPECT_EQ(frameCommands()[0].kind, kRect | kAlpha);
     startFrame();

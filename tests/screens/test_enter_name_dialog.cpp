@@ -174,10 +174,10 @@ TEST_F(EnterNameDialogTest, LoadPlacesTextCaretAndButton) {
 
 TEST_F(EnterNameDialogTest, DrawsDimmerPanelTextButtonOnlyWhileOpen) {
     startFrame();
-    dialog.draw(nullptr);
+    dialog.draw();
     EXPECT_TRUE(frameCommands().empty());
     dialog.show();
-    dialog.draw(nullptr);
+    dialog.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     ASSERT_GE(cmds.size(), 3u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);

@@ -129,7 +129,7 @@ TEST_F(HowToPlayTest, HasOnePageWhosePictureComesAndGoesWithTheScreen) {
     ASSERT_EQ(screen().pageCount(), 1u);
     EXPECT_EQ(screen().page()->image->path, HowToPlayScreen::kPagePath);
     EXPECT_TRUE(screen().page()->image->isLoaded());
-    screen().draw(nullptr);
+    screen().draw();
     const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(cmds.size(), 3u);  // page, leave button, box: no page buttons
     EXPECT_EQ(cmds[0].image, screen().page()->image);

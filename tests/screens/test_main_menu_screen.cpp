@@ -37,7 +37,7 @@ protected:
     }
     std::vector<const Image*> drawnImages() {
         sdltest::startFrame();
-        mainMenuScreen().draw(nullptr);
+        mainMenuScreen().draw();
         std::vector<const Image*> images;
         for (const DisplayCmd& c : sdltest::frameCommands()) images.push_back(c.image);
         return images;

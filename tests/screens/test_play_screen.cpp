@@ -493,7 +493,7 @@ TEST_F(PlayScreenTest, ChangeDifficultyAbandonsTheGame) {
 TEST_F(PlayScreenTest, DrawsBarsBackgroundPanelButtonsBoardTextThenTheDialog) {
     solveWithClockAt(700000);
     startFrame();
-    screen.draw(nullptr);
+    screen.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     ASSERT_GT(cmds.size(), 8u);
     EXPECT_EQ(cmds[0].kind, kRect | kMatte);
@@ -671,7 +671,7 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     newGameOn(topRowOnly());
     auto drawn = [this](const Image* image) {
         startFrame();
-        screen.draw(nullptr);
+        screen.draw();
         for (const DisplayCmd& c : frameCommands())
             if (c.image == image) return true;
         return false;

@@ -39,7 +39,7 @@ protected:
     int fillOpacity() {
         SDL_Surface* fake = SDL_CreateRGBSurface(SDL_SWSURFACE, 1024, 768, 32, 0, 0, 0, 0);
         displayList().invalidate();
-        topScreen()->draw(fake);
+        topScreen()->draw();
         SDL_FreeSurface(fake);
         int result = -1;
         for (const DisplayCmd* c : displayList().currentCommands())
@@ -116,7 +116,7 @@ TEST_F(ScreenStackTest, OverlaysSwallowEventsAndDrawTheFrozenScreen) {
     EXPECT_TRUE(topScreen()->handleEvent(&key));
     EXPECT_EQ(std::count(log.begin(), log.end(), "A:event2"), 0);
     log.clear();
-    topScreen()->draw(nullptr);
+    topScreen()->draw();
     EXPECT_EQ(log, (std::vector<std::string>{"A:draw"}));
 }
 

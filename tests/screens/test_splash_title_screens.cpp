@@ -44,7 +44,7 @@ TEST(SplashOpacity, FadesInHoldsAndFadesOutOverThreeSeconds) {
 
 TEST_F(SplashTest, DrawsBlackThenTheLogoAtItsOpacity) {
     runTop(500, now);
-    splashScreen().draw(nullptr);
+    splashScreen().draw();
     const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);
@@ -165,7 +165,7 @@ protected:
     }
     std::vector<std::string> drawnPaths() {
         sdltest::startFrame();
-        titleScreen().draw(nullptr);
+        titleScreen().draw();
         std::vector<std::string> paths;
         for (const DisplayCmd& c : sdltest::frameCommands()) paths.push_back(c.image ? c.image->path : "");
         return paths;

@@ -270,7 +270,7 @@ TEST_F(WonDlgTest, DrawOrderOfTheFinalStage) {
     ASSERT_EQ(d.stage, 4);
     d.sparkles.clear();
     startFrame();
-    d.draw(nullptr);
+    d.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     // dimmer, three pictures, butterflies of layers 1 and 2, hall of fame,
     // layer 3, OK button (the second button has no picture).
@@ -289,7 +289,7 @@ TEST_F(WonDlgTest, EarlyStagesDrawOnlyTheirPictures) {
     WonDlg d;
     show(d, true, true);
     d.sparkles.clear();
-    d.draw(nullptr);
+    d.draw();
     ASSERT_EQ(frameCommands().size(), 2u);  // dimmer and congrats
     EXPECT_EQ(frameCommands()[1].image, d.congrats->image);
 }

@@ -63,7 +63,7 @@ protected:
     // The glow commands (additive) submitted by one draw.
     std::vector<DisplayCmd> glowCommands() {
         sdltest::startFrame();
-        button.draw(nullptr);
+        button.draw();
         std::vector<DisplayCmd> out;
         for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.kind & kAdditive) out.push_back(c);
@@ -220,7 +220,7 @@ TEST_F(ButtonTest, DisabledButtonShowsItsOffPictureAndIgnoresInput) {
     button.images[3] = nullptr;
     button.disable();
     sdltest::startFrame();
-    button.draw(nullptr);
+    button.draw();
     EXPECT_TRUE(sdltest::frameCommands().empty());
 
     button.setEnabled(true);

@@ -100,7 +100,7 @@ TEST_F(CheckboxTest, FocusedReturnOrSpaceTogglesAndALightLiesOverBoxAndLabel) {
 
     auto lights = [this] {
         sdltest::startFrame();
-        box.draw(nullptr);
+        box.draw();
         std::vector<DisplayCmd> out;
         for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.image == box.focusImage) out.push_back(c);

@@ -138,7 +138,7 @@ TEST_F(FocusRingTest, TheFocusedButtonsGlowShowsAtEffectsLevelZero) {
     const auto glowDrawn = [this] {
         sdltest::startFrame();
         b[0].tick(0, 500);
-        b[0].draw(nullptr);
+        b[0].draw();
         for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.kind & kAdditive) return true;
         return false;

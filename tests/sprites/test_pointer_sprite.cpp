@@ -52,10 +52,10 @@ TEST_F(PointerTest, PressedPictureOnlyWhileTheLeftButtonIsHeld) {
 
 TEST_F(PointerTest, DrawsOnlyWhileShown) {
     pointer.follow(40, 50, SDL_BUTTON_LMASK);
-    pointer.draw(nullptr);
+    pointer.draw();
     EXPECT_TRUE(sdltest::frameCommands().empty());
     pointer.shown = true;
-    pointer.draw(nullptr);
+    pointer.draw();
     std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(pointer.images[1], cmds[0].image);

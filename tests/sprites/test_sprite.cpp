@@ -76,9 +76,9 @@ TEST_F(SpriteTest, CentreOnTruncatesHalvesAndFallsBackToThePoint) {
 
 TEST_F(SpriteTest, DrawSubmitsOneAlphaCommandOnlyWhenLoaded) {
     Sprite s(fakeimages::make("draw", 12, 8), 40, 30);
-    s.draw(nullptr);
-    Sprite(fakeimages::unloaded("draw-unloaded"), 0, 0).draw(nullptr);
-    Sprite().draw(nullptr);
+    s.draw();
+    Sprite(fakeimages::unloaded("draw-unloaded"), 0, 0).draw();
+    Sprite().draw();
     auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(kSurf | kAlpha, cmds[0].kind);

@@ -28,7 +28,7 @@ protected:
     // (x, y, w, h) of every command of the frame.
     static std::vector<Rect> drawn(TextSprite& t) {
         sdltest::startFrame();
-        t.draw(nullptr);
+        t.draw();
         std::vector<Rect> out;
         for (const DisplayCmd& c : sdltest::frameCommands()) out.push_back(Rect(c.x, c.y, c.w, c.h));
         return out;
@@ -48,7 +48,7 @@ TEST_F(TextSpriteTest, LeftAlignedUsesLowerCaseGlyphsAndSkipsUnknownCharacters) 
     EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {118, 50, 15, 30}}), drawn(t));
 
     sdltest::startFrame();
-    t.draw(nullptr);
+    t.draw();
     for (const DisplayCmd& c : sdltest::frameCommands()) {
         EXPECT_EQ(kSurf | kAlpha, c.kind);
         EXPECT_EQ(255u, c.value);

@@ -187,7 +187,7 @@ TEST_F(BoardDrawOrderTest, GridThenEachSlotsCursorDigitAndMarksThenFlashes) {
     type(0, 0, {4, 2}, true);  // slot 0: marks 4, 2
     type(6, 1, {5});           // slot 55: digit and flashes; the cursor stays here
     sdltest::startFrame();
-    board.draw(nullptr);
+    board.draw();
     std::vector<Image*> drawn;
     for (const DisplayCmd& c : sdltest::frameCommands()) drawn.push_back(c.image);
     const BoardImages& im = boardImages();
@@ -206,7 +206,7 @@ TEST_F(BoardDrawOrderTest, CursorAndDigitsDrawWithTheirFades) {
     click(1, 0);
     board.update(0, 500);
     sdltest::startFrame();
-    board.draw(nullptr);
+    board.draw();
     const auto all = sdltest::frameCommands();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all[0].image, boardImages().areaLight);  // the given's cell is lit under its digit
