@@ -22,13 +22,13 @@ void ChildList::draw() const {
     for (TDE* child : children) child->draw();
 }
 
-bool ChildList::handleEvent(const SDL_Event* event) const {
+bool ChildList::handleEvent(const InputEvent& event) const {
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if ((*child)->handleEvent(event)) return true;
     return false;
 }
 
-bool ChildList::offerInTurn(const SDL_Event* event) const {
+bool ChildList::offerInTurn(const InputEvent& event) const {
     for (TDE* child : children)
         if (child->handleEvent(event)) return true;
     return false;
@@ -44,6 +44,6 @@ std::uint32_t ParentTDE::restTime() const { return children.restTime(); }
 
 void ParentTDE::draw() { children.draw(); }
 
-bool ParentTDE::handleEvent(const SDL_Event* event) { return children.handleEvent(event); }
+bool ParentTDE::handleEvent(const InputEvent& event) { return children.handleEvent(event); }
 
 void ParentTDE::settleAt(const Point& pointer) { children.settleAt(pointer); }

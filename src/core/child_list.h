@@ -5,8 +5,6 @@
 // children are not owned.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -26,9 +24,9 @@ public:
     std::uint32_t restTime() const;
     void draw() const;
     // From the top child down; true as soon as one takes the event, false when none does.
-    bool handleEvent(const SDL_Event* event) const;
+    bool handleEvent(const InputEvent& event) const;
     // The same from the first child to the last, for a list that holds an order of offering events.
-    bool offerInTurn(const SDL_Event* event) const;
+    bool offerInTurn(const InputEvent& event) const;
     // Every child's settleAt.
     void settleAt(const Point& pointer) const;
 
@@ -47,7 +45,7 @@ public:
     std::uint32_t restTime() const override;
     void draw() override;
     // From the top child down; false when no child takes the event.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     void settleAt(const Point& pointer) override;
 
 protected:

@@ -4,8 +4,6 @@
 // ParticleEngine they are added to.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>

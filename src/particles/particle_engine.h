@@ -2,8 +2,6 @@
 // the dead ones after every update of a tick.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "particles/particle_base.h"

@@ -28,14 +28,14 @@ void ConfirmDialog::draw() {
     drawButtons();
 }
 
-bool ConfirmDialog::handleEvent(const SDL_Event* event) {
-    if (!isOpen || !acceptsInput() || !event) return false;
-    if (isKeyPress(event, SDLK_ESCAPE)) {
+bool ConfirmDialog::handleEvent(const InputEvent& event) {
+    if (!isOpen || !acceptsInput()) return false;
+    if (event.isKeyDown(Key::Escape)) {
         close(false);
         return true;
     }
     if (focus.handleEvent(event)) return true;
-    if (isKeyPress(event, SDLK_SPACE) || isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
+    if (event.isKeyDown(Key::Space) || event.isKeyDown(Key::Return) || event.isKeyDown(Key::KeypadEnter)) {
         close(true);
         return true;
     }

@@ -5,8 +5,6 @@
 // key meant for the screen underneath does not answer it.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "core/child_list.h"
@@ -32,7 +30,7 @@ public:
     // Escape answers no; Space, Return and keypad Enter answer yes; anything
     // else goes to the yes button, the no button, the panel. False while
     // closed or still deaf.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Loads the pictures already assigned to the panel and both buttons.
     void load(ImageCache& cache) override;
     // While open: both buttons.

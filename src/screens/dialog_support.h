@@ -2,8 +2,6 @@
 // behind a dialog and the button pictures that recur.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 

@@ -9,7 +9,7 @@ void TDEOverlay::tick(std::uint32_t, std::uint32_t dt) {
     if (elapsed > duration && topScreen() == this) popScreen();
 }
 
-bool TDEOverlay::handleEvent(const SDL_Event*) { return true; }
+bool TDEOverlay::handleEvent(const InputEvent&) { return true; }
 
 std::uint8_t TDEOverlay::fadeOpacity() const {
     double a = elapsed * 255.0 / duration;

@@ -14,7 +14,7 @@ public:
     // Counts the time and pops itself once the fade is over.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // Swallows every event while the fade runs.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
 
     // Opacity of the black fill for the fade to black, 0..255.
     std::uint8_t fadeOpacity() const;

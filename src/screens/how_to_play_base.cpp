@@ -51,8 +51,8 @@ void HowToPlayBase::settleAt(const Point& pointer) {
     for (ButtonSprite* b : {&prevButton, &nextButton, &leaveButton}) b->settleAt(pointer);
 }
 
-bool HowToPlayBase::handleEvent(const SDL_Event* event) {
-    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(leaveButton);
+bool HowToPlayBase::handleEvent(const InputEvent& event) {
+    if (event.isKeyDown(Key::Escape)) return buttonClicked(leaveButton);
     if (focus.handleEvent(event)) return true;
     if (paged() && (prevButton.handleEvent(event) || nextButton.handleEvent(event))) return true;
     if (leaveButton.handleEvent(event) || showCheckbox.handleEvent(event)) return true;

@@ -84,7 +84,7 @@ void MainMenuScreen::draw() {
     }
 }
 
-bool MainMenuScreen::handleEvent(const SDL_Event* event) {
+bool MainMenuScreen::handleEvent(const InputEvent& event) {
     if (quitDialog.isOpen) {
         const bool used = quitDialog.handleEvent(event);
         if (!quitDialog.isOpen && quitDialog.result) {
@@ -96,7 +96,7 @@ bool MainMenuScreen::handleEvent(const SDL_Event* event) {
         }
         return used;
     }
-    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(quit);
+    if (event.isKeyDown(Key::Escape)) return buttonClicked(quit);
     if (focus.handleEvent(event)) return true;
     // The background and the welcome line take no input.
     return eventOrder.offerInTurn(event);

@@ -31,7 +31,7 @@ public:
     void draw() override;
     // The open question takes every event; a yes saves every player and
     // ends the program. Escape asks the question.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Navigation; false for a button that is not one of ours.
     bool buttonClicked(ButtonSprite& button) override;
 

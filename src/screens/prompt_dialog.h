@@ -5,8 +5,6 @@
 // dialog has closed.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 
@@ -30,7 +28,7 @@ public:
     // While open: Escape cancels; keys go to the text; Return or keypad
     // Enter with a name accepts; other events go to the Enter button, then
     // the panel. True for every event while open.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
 
     // While open: the Enter button.
     void settleAt(const Point& pointer) override;

@@ -44,7 +44,7 @@ void SplashScreen::draw() {
     displayList().submit(makeSurfCmd(logo.image, logo.getPosition(), 255, static_cast<std::uint8_t>(opacity)));
 }
 
-bool SplashScreen::handleEvent(const SDL_Event*) { return false; }
+bool SplashScreen::handleEvent(const InputEvent&) { return false; }
 
 void SplashScreen::onPopped() {
     imageCache().unload(logo.image);

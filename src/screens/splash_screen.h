@@ -25,7 +25,7 @@ public:
     // Black over everything, then the logo at logoOpacity.
     void draw() override;
     // The splash ignores all input.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Frees the logo and starts the menu music.
     void onPopped() override;
 

@@ -273,8 +273,8 @@ void WonDlg::draw() {
     sparkles.draw();
 }
 
-bool WonDlg::handleEvent(const SDL_Event* event) {
-    if (!isOpen || !acceptsInput() || !event) return false;
-    if (yesButton.isEnabled() && event->type == SDL_MOUSEBUTTONUP) return buttonClicked(yesButton);
+bool WonDlg::handleEvent(const InputEvent& event) {
+    if (!isOpen || !acceptsInput()) return false;
+    if (yesButton.isEnabled() && event.kind == EventKind::ButtonUp) return buttonClicked(yesButton);
     return ConfirmDialog::handleEvent(event);
 }

@@ -10,8 +10,6 @@
 // stage; in stage 4 so do OK and any mouse-button release.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -44,7 +42,7 @@ public:
     // While open: dimmer, the pictures and butterflies of the stage, sparkles.
     void draw() override;
     // Once input is taken: in stage 4 any mouse-button release is OK; else the base's keys.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Loads the pictures, makes the four fading pictures, sets up both buttons.
     void load(ImageCache& cache) override;
     // Picks the stars picture, loads and lays out the pictures, starts stage 0.

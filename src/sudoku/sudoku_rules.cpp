@@ -18,11 +18,11 @@ namespace {
 
 const std::uint32_t kGivenFadeMs = 1000;
 
-// Key symbols of the board's keys.
-const int kKeyDigit0 = SDLK_0;
-const int kKeyDigit1 = SDLK_1;
-const int kKeyDigit9 = SDLK_9;
-const int kKeypadOffset = SDLK_KP1 - SDLK_1;  // 208: keypad 1..9 to '1'..'9'
+// Key codes of the board's keys.
+const int kKeyDigit0 = '0';
+const int kKeyDigit1 = '1';
+const int kKeyDigit9 = '9';
+const int kKeypadOffset = Key::Keypad0 - '0';  // 208: keypad 1..9 to '1'..'9'
 
 }  // namespace
 
@@ -116,9 +116,9 @@ bool SudokuRules::selectCell(int x, int y) { return selectAt(x, y, false); }
 
 bool SudokuRules::selectCellForPencil(int x, int y) { return selectAt(x, y, true); }
 
-bool SudokuRules::handleKey(const SDL_Event* event) {
-    if (!event || event->type != SDL_KEYDOWN) return false;
-    const bool used = boardKey(event->key.keysym.sym);
+bool SudokuRules::handleKey(const InputEvent& event) {
+    if (event.kind != EventKind::KeyDown) return false;
+    const bool used = boardKey(event.key);
     if (used) refreshHighlights();
     return used;
 }
@@ -126,36 +126,36 @@ bool SudokuRules::handleKey(const SDL_Event* event) {
 bool SudokuRules::boardKey(int sym) {
     if (!cursor()) {
         // Without a mouse the first arrow puts the cursor on the top-left cell.
-        const bool arrow = sym == SDLK_UP || sym == SDLK_DOWN || sym == SDLK_LEFT || sym == SDLK_RIGHT;
+        const bool arrow = sym == Key::Up || sym == Key::Down || sym == Key::Left || sym == Key::Right;
         if (arrow) putCursor(slots[0], false);
         return arrow;
     }
-    if (sym >= SDLK_KP1 && sym <= SDLK_KP9) sym -= kKeypadOffset;
+    if (sym >= Key::Keypad0 + 1 && sym <= Key::Keypad9) sym -= kKeypadOffset;
     if (sym >= kKeyDigit1 && sym <= kKeyDigit9) {
         enterDigit(sym - kKeyDigit0);
         return true;
     }
     switch (sym) {
         case kKeyDigit0:
-        case SDLK_KP0:
-        case SDLK_BACKSPACE:
-        case SDLK_DELETE:
-        case SDLK_KP_MINUS:
+        case Key::Keypad0:
+        case Key::Backspace:
+        case Key::Delete:
+        case Key::KeypadMinus:
             eraseEntry();
             return true;
-        case SDLK_SPACE:
+        case Key::Space:
             toggleMode();
             return true;
-        case SDLK_UP:
+        case Key::Up:
             moveCursor(0, -1);
             return true;
-        case SDLK_DOWN:
+        case Key::Down:
             moveCursor(0, 1);
             return true;
-        case SDLK_RIGHT:
+        case Key::Right:
             moveCursor(1, 0);
             return true;
-        case SDLK_LEFT:
+        case Key::Left:
             moveCursor(-1, 0);
             return true;
         default:

@@ -39,7 +39,7 @@ public:
     // The shortest rest time of what update moves (see TDE::restTime).
     std::uint32_t restTime() const;
     void draw() override;
-    bool handleKey(const SDL_Event* event) override;
+    bool handleKey(const InputEvent& event) override;
     bool hasUndo() const override { return !history.empty(); }
     bool isPlayable() const override { return true; }
     bool isSolved() const override;

@@ -2,11 +2,10 @@
 // operations is fixed; a few of them are placeholders that no caller uses.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "core/geometry.h"
+#include "core/input_event.h"
 
 class SudokuRulesBase {
 public:
@@ -19,7 +18,7 @@ public:
     virtual void update(std::uint32_t now, std::uint32_t dt) = 0;
     virtual void draw() = 0;
     // True when the key is one of the board's keys (only while there is a cursor).
-    virtual bool handleKey(const SDL_Event* event) = 0;
+    virtual bool handleKey(const InputEvent& event) = 0;
     virtual bool hasUndo() const = 0;
     virtual bool isPlayable() const = 0;
     // Every cell holds a digit and none is repeated among its peers.

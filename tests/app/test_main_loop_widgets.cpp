@@ -22,7 +22,7 @@ struct ButtonScreen : TDE {
         button.setState(ButtonState::Up);
     }
     void draw() override { button.draw(); }
-    bool handleEvent(const SDL_Event* e) override {
+    bool handleEvent(const InputEvent& e) override {
         ++events;
         return button.handleEvent(e);
     }

@@ -12,7 +12,7 @@ public:
     LoggingChild(std::string& log, char name, bool takes = false) : log(log), name(name), takes(takes) {}
     void tick(std::uint32_t, std::uint32_t) override { log += std::string("t") + name; }
     void draw() override { log += std::string("d") + name; }
-    bool handleEvent(const SDL_Event*) override {
+    bool handleEvent(const InputEvent&) override {
         log += std::string("e") + name;
         return takes;
     }
@@ -28,7 +28,7 @@ protected:
     LoggingChild b{log, 'b', true};
     LoggingChild c{log, 'c'};
     ChildList list{&a, &b};
-    SDL_Event event{};
+    InputEvent event{};
 
     void SetUp() override { list.add(&c); }
 };
@@ -40,21 +40,21 @@ TEST_F(ChildListTest, TicksAndDrawsInDrawingOrder) {
 }
 
 TEST_F(ChildListTest, EventsGoFromTheTopDownToTheFirstTaker) {
-    EXPECT_TRUE(list.handleEvent(&event));
+    EXPECT_TRUE(list.handleEvent(event));
     EXPECT_EQ("eceb", log);
 }
 
 TEST_F(ChildListTest, InTurnEventsGoFromTheFirstChildToTheFirstTaker) {
-    EXPECT_TRUE(list.offerInTurn(&event));
+    EXPECT_TRUE(list.offerInTurn(event));
     EXPECT_EQ("eaeb", log);
 }
 
 TEST_F(ChildListTest, AnEventNobodyTakesReachesEveryChildAndIsNotTaken) {
     b.takes = false;
-    EXPECT_FALSE(list.handleEvent(&event));
-    EXPECT_FALSE(list.offerInTurn(&event));
+    EXPECT_FALSE(list.handleEvent(event));
+    EXPECT_FALSE(list.offerInTurn(event));
     EXPECT_EQ("ecebeaeaebec", log);
-    EXPECT_FALSE(ChildList().handleEvent(&event));
+    EXPECT_FALSE(ChildList().handleEvent(event));
 }
 
 }  // namespace

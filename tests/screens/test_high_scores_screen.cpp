@@ -85,7 +85,7 @@ TEST_F(HighScoresTest, EscapeOrBackReturnsToTheMainMenuFreeingTheBackground) {
         pushScreen(&screen());
         screen().onPushed();
         if (byKey)
-            deliver(sdltest::keyDown(SDLK_ESCAPE));
+            deliver(inputtest::keyDown(Key::Escape));
         else
             clickTop(400, 700);
         EXPECT_EQ(topScreen(), &mainMenuScreen());

@@ -110,11 +110,8 @@ TEST_F(ScreenStackTest, SwitchFadesOutThenInWithTheNotificationsInOrder) {
 TEST_F(ScreenStackTest, OverlaysSwallowEventsAndDrawTheFrozenScreen) {
     pushScreen(&a);
     switchScreen(&b);
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    EXPECT_TRUE(topScreen()->handleEvent(&key));
-    EXPECT_EQ(std::count(log.begin(), log.end(), "A:event2"), 0);
+    EXPECT_TRUE(topScreen()->handleEvent(keyDownEvent(Key::Escape)));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A:event:keyDown"), 0);
     log.clear();
     topScreen()->draw();
     EXPECT_EQ(log, (std::vector<std::string>{"A:draw"}));

@@ -82,7 +82,7 @@ TEST_F(BoardSpritesTest, AMarkTakenByAPeerLetsTheLaterMarksSlideUp) {
 
 TEST_F(BoardSpritesTest, ErasingTheLastMarkMovesNothing) {
     type(0, 0, {1, 4, 7}, true);
-    key(SDLK_BACKSPACE);
+    key(Key::Backspace);
     for (const PencilDigit* mark : at(0, 0).pencilMarks) EXPECT_TRUE(mark->effectors.empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(BoardSpritesTest, CursorShowsForTwoSecondsFadesOverOneAndRestartsOnInput)
     EXPECT_EQ(s.digit, 7);
     EXPECT_EQ(s.cursorSprite->currentAlpha(), 255);
     run(3000);
-    key(SDLK_SPACE);  // a mode switch makes a fresh cursor
+    key(Key::Space);  // a mode switch makes a fresh cursor
     EXPECT_EQ(s.cursorSprite->currentAlpha(), 255);
 }
 
