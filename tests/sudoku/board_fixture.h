@@ -10,6 +10,7 @@
 
 #include "core/settings.h"
 #include "render/image_cache.h"
+#include "input_test_support.h"
 #include "sdl_test_support.h"
 #include "sudoku/board_images.h"
 #include "sudoku/normal_digit.h"
@@ -33,7 +34,7 @@ inline Puzzle* puzzleFromRows(const std::string& rows) {
 
 inline std::string emptyRows() { return std::string(81, '.'); }
 
-using sdltest::keyDown;
+using inputtest::keyDown;
 
 class BoardFixture : public ::testing::Test {
 protected:
@@ -49,8 +50,8 @@ protected:
 
     const Slot& at(int column, int row) const { return board.slotAt(column, row); }
     bool key(int sym) {
-        SDL_Event e = keyDown(sym);
-        return board.handleKey(&e);
+        InputEvent e = keyDown(sym);
+        return board.handleKey(e);
     }
     bool click(int column, int row) { return board.selectCell(29 + 72 * column + 10, 60 + 72 * row + 10); }
     bool pencilClick(int column, int row) {

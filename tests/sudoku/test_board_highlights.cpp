@@ -77,7 +77,7 @@ TEST_F(BoardHighlightTest, AnEmptyCellUnderTheCursorLightsItsRowColumnAndBox) {
 TEST_F(BoardHighlightTest, TheLightsFollowTheCursorAndTheDigitsUnderIt) {
     // An arrow onto a given lights the given's digit.
     click(8, 1);
-    key(SDLK_UP);
+    key(Key::Up);
     EXPECT_EQ(lit(), (std::vector<std::pair<int, Slot::Light>>{{slotOf(8, 0), Slot::Light::SameDigit}}));
     // Typing into the lit area lights the new digit's cells instead.
     click(2, 6);
@@ -153,8 +153,8 @@ TEST_F(BoardHighlightTest, MadeEliminationsLeaveTheMarksAndStayRuledOutThroughAS
 TEST_F(BoardHighlightTest, OnlyChangesToDigitsAndMarksMakeANewRevision) {
     std::uint32_t r = board.revision();
     click(3, 3);
-    key(SDLK_RIGHT);
-    key(SDLK_SPACE);
+    key(Key::Right);
+    key(Key::Space);
     EXPECT_EQ(board.revision(), r);
     for (auto change : {+[](SudokuRules& b) { b.fillMarks(); }, +[](SudokuRules& b) { b.undo(); },
                         +[](SudokuRules& b) { b.redo(); }, +[](SudokuRules& b) { b.clear(); }}) {

@@ -82,7 +82,7 @@ TEST_F(BoardSpritesTest, AMarkTakenByAPeerLetsTheLaterMarksSlideUp) {
 
 TEST_F(BoardSpritesTest, ErasingTheLastMarkMovesNothing) {
     type(0, 0, {1, 4, 7}, true);
-    key(SDLK_BACKSPACE);
+    key(Key::Backspace);
     for (const PencilDigit* mark : at(0, 0).pencilMarks) EXPECT_TRUE(mark->effectors.empty());
 }
 
@@ -117,7 +117,7 @@ TEST_F(BoardSpritesTest, CursorShowsForTwoSecondsFadesOverOneAndRestartsOnInput)
     EXPECT_EQ(s.digit, 7);
     EXPECT_EQ(s.cursorSprite->currentAlpha(), 255);
     run(3000);
-    key(SDLK_SPACE);  // a mode switch makes a fresh cursor
+    key(Key::Space);  // a mode switch makes a fresh cursor
     EXPECT_EQ(s.cursorSprite->currentAlpha(), 255);
 }
 
@@ -187,7 +187,7 @@ TEST_F(BoardDrawOrderTest, GridThenEachSlotsCursorDigitAndMarksThenFlashes) {
     type(0, 0, {4, 2}, true);  // slot 0: marks 4, 2
     type(6, 1, {5});           // slot 55: digit and flashes; the cursor stays here
     sdltest::startFrame();
-    board.draw(nullptr);
+    board.draw();
     std::vector<Image*> drawn;
     for (const DisplayCmd& c : sdltest::frameCommands()) drawn.push_back(c.image);
     const BoardImages& im = boardImages();
@@ -206,7 +206,7 @@ TEST_F(BoardDrawOrderTest, CursorAndDigitsDrawWithTheirFades) {
     click(1, 0);
     board.update(0, 500);
     sdltest::startFrame();
-    board.draw(nullptr);
+    board.draw();
     const auto all = sdltest::frameCommands();
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all[0].image, boardImages().areaLight);  // the given's cell is lit under its digit

@@ -45,9 +45,9 @@ TEST_F(RedoTest, UndoAllThenRedoAllWalksBackThroughTheSameStates) {
     act([&] { type(2, 0, {9}); });                // a peer of the marks, not one of them
     act([&] { type(5, 5, {1}); });                // conflicts with nothing
     act([&] { type(1, 0, {1}); });                // conflicts with the given
-    act([&] { click(1, 0); key(SDLK_BACKSPACE); });
+    act([&] { click(1, 0); key(Key::Backspace); });
     act([&] { pencilClick(5, 5); key('3'); });    // a mark over a digit
-    act([&] { pencilClick(2, 2); key(SDLK_BACKSPACE); });
+    act([&] { pencilClick(2, 2); key(Key::Backspace); });
     const size_t entries = board.undoCount();
     ASSERT_EQ(entries, states.size() - 1);  // one entry a change
     for (size_t i = 0; i < entries; ++i) board.undo();
@@ -72,14 +72,14 @@ TEST_F(RedoTest, ANewEntryForgetsWhatCouldBeRedoneAndANoOpDoesNot) {
     type(3, 3, {5, 6});
     board.undo();
     ASSERT_TRUE(board.hasRedo());
-    key(SDLK_BACKSPACE);  // erases the 5: a new entry
+    key(Key::Backspace);  // erases the 5: a new entry
     EXPECT_FALSE(board.hasRedo());
     board.redo();
     EXPECT_EQ(at(3, 3).digit, 0);
 
     type(4, 4, {2});
     board.undo();
-    key(SDLK_BACKSPACE);  // nothing to erase: nothing changed
+    key(Key::Backspace);  // nothing to erase: nothing changed
     EXPECT_TRUE(board.hasRedo());
     board.redo();
     EXPECT_EQ(at(4, 4).digit, 2);

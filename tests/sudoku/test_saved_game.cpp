@@ -54,12 +54,12 @@ protected:
         type(4, 1, {solution(1, 2)});          // repeats row 1's given: red
         type(5, 3, {8, 2, 5}, true);           // marks in typed order
         type(7, 4, {6, 1}, true);
-        key(SDLK_SPACE);
+        key(Key::Space);
         key('6');                              // a digit over marks 6, 1
         type(1, 3, {4, 9, 3}, true);
-        key(SDLK_BACKSPACE);                   // the last mark goes
+        key(Key::Backspace);                   // the last mark goes
         type(2, 5, {7});
-        key(SDLK_DELETE);                      // the digit goes
+        key(Key::Delete);                      // the digit goes
         type(8, 8, {2, 7}, true);              // cursor stays here, pencil mode
     }
 
@@ -144,8 +144,8 @@ TEST_F(SavedGameBoardTest, TheRestoredHistoryRevertsStepByStepLikeTheOriginal) {
     // Both boards go on alike after the restore as well.
     type(3, 4, {solution(4, 3)});
     restored.selectCell(29 + 72 * 3 + 10, 60 + 72 * 4 + 10);
-    SDL_Event digit = keyDown('0' + solution(4, 3));
-    restored.handleKey(&digit);
+    InputEvent digit = keyDown('0' + solution(4, 3));
+    restored.handleKey(digit);
     EXPECT_EQ(restored.capture(), board.capture());
 }
 
@@ -185,8 +185,8 @@ TEST_F(SavedGameBoardTest, AChangeAfterTheRestoreForgetsWhatCouldBeRedone) {
     board.undo();
     restored.restore(board.capture());
     restored.selectCell(29 + 72 * 3 + 10, 60 + 72 * 4 + 10);
-    SDL_Event digit = keyDown('0' + solution(4, 3));
-    restored.handleKey(&digit);
+    InputEvent digit = keyDown('0' + solution(4, 3));
+    restored.handleKey(digit);
     EXPECT_FALSE(restored.hasRedo());
     EXPECT_TRUE(restored.capture().redo.empty());
 }
@@ -243,8 +243,8 @@ TEST_F(SavedGameBoardTest, RestoreReplacesWhateverTheBoardHeld) {
     const SavedGame g = board.capture();
     restored.loadPuzzle(puzzleFromRows("123456789" + std::string(72, '.')));
     restored.selectCell(29 + 10, 60 + 72 * 5 + 10);
-    SDL_Event five = keyDown('5');
-    restored.handleKey(&five);
+    InputEvent five = keyDown('5');
+    restored.handleKey(five);
     restored.restore(g);
     EXPECT_EQ(restored.capture(), g);
     EXPECT_EQ(restored.currentPuzzle()->cells[0], solution(0, 0));

@@ -27,12 +27,12 @@ TEST_F(SudokuRulesTest, SlotsAreColumnMajorAndPuzzleGivensAreBlue) {
 TEST_F(SudokuRulesTest, FreshBoardHasNoCursorAndIgnoresKeysButAnArrow) {
     load(emptyRows());
     EXPECT_EQ(board.cursor(), nullptr);
-    for (int sym : {int('5'), int(SDLK_SPACE), int(SDLK_BACKSPACE)}) EXPECT_FALSE(key(sym)) << sym;
+    for (int sym : {int('5'), int(Key::Space), int(Key::Backspace)}) EXPECT_FALSE(key(sym)) << sym;
     EXPECT_EQ(at(0, 0).digit, 0);
     EXPECT_FALSE(board.hasUndo());
     // Without a mouse, an arrow brings the cursor onto the top-left cell
     // (even one that points off the board from there).
-    EXPECT_TRUE(key(SDLK_LEFT));
+    EXPECT_TRUE(key(Key::Left));
     ASSERT_EQ(board.cursor(), &at(0, 0));
     EXPECT_FALSE(at(0, 0).has(Slot::PencilCursor));
     EXPECT_TRUE(key('5'));
@@ -42,10 +42,8 @@ TEST_F(SudokuRulesTest, FreshBoardHasNoCursorAndIgnoresKeysButAnArrow) {
 TEST_F(SudokuRulesTest, OnlyKeyDownEventsCount) {
     load(emptyRows());
     click(0, 0);
-    SDL_Event up = keyDown('5');
-    up.type = SDL_KEYUP;
-    EXPECT_FALSE(board.handleKey(&up));
-    EXPECT_FALSE(board.handleKey(nullptr));
+    EXPECT_FALSE(board.handleKey(inputtest::keyUp('5')));
+    EXPECT_FALSE(board.handleKey(InputEvent()));
     EXPECT_EQ(at(0, 0).digit, 0);
 }
 
@@ -56,18 +54,18 @@ TEST_F(SudokuRulesTest, KeyTable) {
         int digit;  // in the cursor cell afterwards, which starts holding 3
     };
     const Case cases[] = {
-        {'1', true, 1},       {'9', true, 9},         {SDLK_KP1, true, 1},       {SDLK_KP9, true, 9},
-        {'0', true, 0},       {SDLK_KP0, true, 0},    {SDLK_BACKSPACE, true, 0}, {SDLK_DELETE, true, 0},
-        {SDLK_KP_MINUS, true, 0}, {SDLK_SPACE, true, 3}, {'a', false, 3},        {SDLK_RETURN, false, 3},
-        {SDLK_KP_PLUS, false, 3}, {SDLK_F1, false, 3},
+        {'1', true, 1},       {'9', true, 9},         {Key::Keypad0 + 1, true, 1},       {Key::Keypad9, true, 9},
+        {'0', true, 0},       {Key::Keypad0, true, 0},    {Key::Backspace, true, 0}, {Key::Delete, true, 0},
+        {Key::KeypadMinus, true, 0}, {Key::Space, true, 3}, {'a', false, 3},        {Key::Return, false, 3},
+        {Key::KeypadPlus, false, 3}, {Key::F1, false, 3},
     };
     for (const Case& c : cases) {
         SudokuRules fresh(0);
         fresh.loadPuzzle(puzzleFromRows(emptyRows()));
         fresh.selectCell(29 + 72 * 4, 60 + 72 * 4);
-        SDL_Event three = keyDown('3'), e = keyDown(c.sym);
-        fresh.handleKey(&three);
-        EXPECT_EQ(fresh.handleKey(&e), c.handled) << c.sym;
+        InputEvent three = keyDown('3'), e = keyDown(c.sym);
+        fresh.handleKey(three);
+        EXPECT_EQ(fresh.handleKey(e), c.handled) << c.sym;
         EXPECT_EQ(fresh.slotAt(4, 4).digit, c.digit) << c.sym;
     }
 }
@@ -96,12 +94,12 @@ TEST_F(SudokuRulesTest, ClicksPlaceTheCursorInTheModeOfTheButton) {
 TEST_F(SudokuRulesTest, SpaceSwitchesTheMode) {
     load(emptyRows());
     click(1, 1);
-    key(SDLK_SPACE);
+    key(Key::Space);
     EXPECT_TRUE(at(1, 1).has(Slot::PencilCursor));
     EXPECT_EQ(at(1, 1).cursorSprite->image, boardImages().pencilCursor);
     key('4');
     EXPECT_EQ(marks(1, 1), std::vector<int>({4}));
-    key(SDLK_SPACE);
+    key(Key::Space);
     EXPECT_FALSE(at(1, 1).has(Slot::PencilCursor));
     key('4');
     EXPECT_EQ(at(1, 1).digit, 4);
@@ -111,7 +109,7 @@ TEST_F(SudokuRulesTest, SpaceSwitchesTheMode) {
 TEST_F(SudokuRulesTest, ArrowsMoveKeepTheModeReachGivensAndStopAtTheEdges) {
     load("5" + std::string(80, '.'));
     pencilClick(1, 0);
-    EXPECT_TRUE(key(SDLK_LEFT));
+    EXPECT_TRUE(key(Key::Left));
     EXPECT_EQ(board.cursor(), &at(0, 0));  // a given cell, reached by arrow
     EXPECT_TRUE(at(0, 0).has(Slot::PencilCursor));
     EXPECT_FALSE(at(1, 0).has(Slot::HasCursor));
@@ -119,18 +117,18 @@ TEST_F(SudokuRulesTest, ArrowsMoveKeepTheModeReachGivensAndStopAtTheEdges) {
     EXPECT_EQ(at(0, 0).digit, 5);
     EXPECT_FALSE(board.hasUndo());
 
-    for (int sym : {int(SDLK_LEFT), int(SDLK_UP)}) {
+    for (int sym : {int(Key::Left), int(Key::Up)}) {
         EXPECT_TRUE(key(sym));
         EXPECT_EQ(board.cursor(), &at(0, 0)) << sym;
     }
     click(8, 8);
-    for (int sym : {int(SDLK_RIGHT), int(SDLK_DOWN)}) {
+    for (int sym : {int(Key::Right), int(Key::Down)}) {
         EXPECT_TRUE(key(sym));
         EXPECT_EQ(board.cursor(), &at(8, 8)) << sym;
     }
-    key(SDLK_UP);
+    key(Key::Up);
     EXPECT_EQ(board.cursor(), &at(8, 7));
-    key(SDLK_LEFT);
+    key(Key::Left);
     EXPECT_EQ(board.cursor(), &at(7, 7));
     EXPECT_FALSE(at(7, 7).has(Slot::PencilCursor));
 }
@@ -138,7 +136,7 @@ TEST_F(SudokuRulesTest, ArrowsMoveKeepTheModeReachGivensAndStopAtTheEdges) {
 TEST_F(SudokuRulesTest, PencilOverADigitReplacesItAndUndoBringsItBack) {
     load(emptyRows());
     type(3, 3, {5});
-    key(SDLK_SPACE);
+    key(Key::Space);
     key('5');
     EXPECT_EQ(at(3, 3).digit, 0);
     EXPECT_EQ(at(3, 3).digitSprite, nullptr);
@@ -188,7 +186,7 @@ TEST_F(SudokuRulesTest, ConflictWithAGivenTurnsBothRedWithoutFlashes) {
     EXPECT_EQ(board.flashCount(), 0);
     EXPECT_FALSE(board.isSolved());
 
-    key(SDLK_BACKSPACE);
+    key(Key::Backspace);
     EXPECT_FALSE(at(6, 0).has(Slot::Conflict));
     EXPECT_EQ(digitImage(6, 0), boardImages().blue[6]);
     EXPECT_EQ(digitImage(0, 2), boardImages().white[6]);
@@ -210,11 +208,11 @@ TEST_F(SudokuRulesTest, ConflictsFollowEntryErasureAndUndo) {
     EXPECT_TRUE(at(0, 0).has(Slot::Conflict));
     EXPECT_EQ(digitImage(8, 0), boardImages().red[3]);
     // Pencil mode erases only marks; normal mode only digits.
-    key(SDLK_SPACE);
-    key(SDLK_DELETE);
+    key(Key::Space);
+    key(Key::Delete);
     EXPECT_EQ(at(8, 0).digit, 4);
-    key(SDLK_SPACE);
-    key(SDLK_DELETE);
+    key(Key::Space);
+    key(Key::Delete);
     EXPECT_EQ(at(8, 0).digit, 0);
     EXPECT_FALSE(at(0, 0).has(Slot::Conflict));
     EXPECT_FALSE(at(8, 0).has(Slot::Conflict));
@@ -224,12 +222,12 @@ TEST_F(SudokuRulesTest, EraseOnAnEmptyCellOrAGivenChangesNothing) {
     load("9" + std::string(80, '.'));
     type(1, 1, {});
     key('0');
-    key(SDLK_SPACE);
+    key(Key::Space);
     key('0');
     EXPECT_FALSE(board.hasUndo());
-    key(SDLK_LEFT);
-    key(SDLK_UP);
-    key(SDLK_BACKSPACE);
+    key(Key::Left);
+    key(Key::Up);
+    key(Key::Backspace);
     EXPECT_EQ(at(0, 0).digit, 9);
     EXPECT_FALSE(board.hasUndo());
 }
@@ -244,11 +242,11 @@ TEST_F(SudokuRulesTest, FlashCountFollowsTheEffectsLevel) {
         SudokuRules fresh(0);
         fresh.loadPuzzle(puzzleFromRows(emptyRows()));
         fresh.selectCell(30, 61);
-        SDL_Event e = keyDown('2');
-        fresh.handleKey(&e);
+        InputEvent e = keyDown('2');
+        fresh.handleKey(e);
         EXPECT_EQ(fresh.flashCount(), c.flashes) << c.level;
         // The same digit again is a new entry with new flashes.
-        fresh.handleKey(&e);
+        fresh.handleKey(e);
         EXPECT_EQ(fresh.flashCount(), 2 * c.flashes) << c.level;
         EXPECT_EQ(fresh.undoCount(), 2u);
     }

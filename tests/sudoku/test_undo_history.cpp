@@ -33,7 +33,7 @@ TEST_F(UndoHistoryTest, TwoDigitsOnOneCellUndoOneByOne) {
 
 TEST_F(UndoHistoryTest, UndoingADigitRestoresTheMarksInOrderAndPlace) {
     type(2, 1, {2, 6, 8}, true);
-    key(SDLK_SPACE);
+    key(Key::Space);
     key('6');
     EXPECT_TRUE(marks(2, 1).empty());
     board.undo();
@@ -58,7 +58,7 @@ TEST_F(UndoHistoryTest, PeerCleanUpIsNotUndoneAndTheMarkEntryRemovesTheLastMark)
 
 TEST_F(UndoHistoryTest, PencilMarkUndoOverAnEmptiedDigitCellRestoresTheDigit) {
     type(6, 6, {3});
-    key(SDLK_SPACE);
+    key(Key::Space);
     key('5');           // the mark 5 replaces the digit 3
     type(6, 8, {5});    // a peer takes the mark 5 away
     board.undo();
@@ -71,7 +71,7 @@ TEST_F(UndoHistoryTest, ErasuresUndoToWhatWasErased) {
     type(1, 1, {7});
     key('0');
     type(2, 2, {4, 9}, true);
-    key(SDLK_BACKSPACE);
+    key(Key::Backspace);
     EXPECT_EQ(marks(2, 2), std::vector<int>({4}));
     board.undo();
     EXPECT_EQ(marks(2, 2), std::vector<int>({4, 9}));
