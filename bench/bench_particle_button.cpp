@@ -41,12 +41,12 @@ void BM_HoveredParticleButtonFrame(benchmark::State& state) {
     // Warm up until births and deaths balance, so the pool holds enough blocks.
     for (int i = 0; i < 300; ++i) {
         button.tick(0, 10);
-        button.draw(nullptr);
+        button.draw();
         displayList().endFrame();
     }
     for (auto _ : state) {
         button.tick(0, 10);
-        button.draw(nullptr);
+        button.draw();
         displayList().endFrame();
     }
     state.counters["particles"] = button.particles.count();

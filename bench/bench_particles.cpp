@@ -40,7 +40,7 @@ void BM_ParticleBurstLife(benchmark::State& state) {
         }
         while (!engine.isEmpty()) {
             engine.tick(0, 10);
-            engine.draw(nullptr);
+            engine.draw();
             displayList().endFrame();
         }
     }

@@ -69,7 +69,7 @@ void frame(FrameClock& clock) {
     clock.now += 10;
     playScreen().tick(clock.now, 10);
     SDL_Surface* screen = SDL_GetVideoSurface();
-    playScreen().draw(screen);
+    playScreen().draw();
     DisplayList& list = displayList();
     list.recalc();
     list.exec(screen);
@@ -109,15 +109,8 @@ void BM_PlayScreenCelebration(benchmark::State& state) {
     runFrames(state, clock);
     // Closed with Return as a player would, so the benchmarks after this one
     // find the play screen without a dialog, whatever their order.
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.type = SDL_KEYDOWN;
-    key.key.state = SDL_PRESSED;
-    key.key.keysym.sym = SDLK_RETURN;
-    playScreen().handleEvent(&key);
-    key.type = key.key.type = SDL_KEYUP;
-    key.key.state = SDL_RELEASED;
-    playScreen().handleEvent(&key);
+    playScreen().handleEvent(keyDownEvent(Key::Return));
+    playScreen().handleEvent(keyUpEvent(Key::Return));
     for (int i = 0; i < 100 && playScreen().solvedDialog(); ++i) frame(clock);
     if (playScreen().solvedDialog()) state.SkipWithError("the solved dialog did not close");
 }

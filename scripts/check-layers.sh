@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Checks that the folders of src/ stand in layers: every `#include "folder/..."`
 # names the file's own folder or a folder below it in LAYERS. Prints each
-# include that reaches up or sideways, and any folder missing from LAYERS,
-# and exits 1 if there is one; exits 0 with a one-line summary otherwise.
+# include that reaches up or sideways, and any folder missing from LAYERS.
+# Also checks that only the folders in SDL_FOLDERS name the SDL library: any
+# other folder's SDL identifier (SDL..., SDLK_, KMOD_, Uint8/16/32,
+# Sint8/16/32) or `#include <SDL...>` is printed with its file and line,
+# and that src/sudoku includes only the folders in SUDOKU_MAY_INCLUDE.
+# Exits 1 if anything was printed; exits 0 with a one-line summary otherwise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,7 +14,7 @@ cd "$(dirname "$0")/.."
 LAYERS=(
   platform    # operating-system services (Linux here, Windows built only there)
   memory      # the small-block pool
-  core        # geometry, TDE, AppState, the settings and the change flag
+  core        # geometry, TDE, AppState, input events, the settings and the change flag
   render      # video mode, screen map, image cache, compositor, blends, glyphs
   audio       # sound effects and the music controller
   playerdata  # record primitives, profiles, hall of fame, options file
@@ -21,6 +25,12 @@ LAYERS=(
   screens     # every screen and dialog, the screen stack and its fades
   app         # start-up, the main loop, main
 )
+
+# The folders that talk to SDL; everything else sees the game's own types.
+SDL_FOLDERS=(app platform render audio)
+# The game's values and rules know nothing of pictures, sound or widgets:
+# src/sudoku includes only these folders (and itself).
+SUDOKU_MAY_INCLUDE=(core memory platform playerdata)
 
 declare -A rank
 for i in "${!LAYERS[@]}"; do rank[${LAYERS[$i]}]=$i; done
@@ -45,10 +55,20 @@ while IFS=: read -r file line text; do
   elif [ "${rank[$to]}" -gt "${rank[$from]}" ]; then
     echo "check-layers: $file:$line: $from includes $to, which is above it: $text" >&2
     status=1
+  elif [ "$from" = sudoku ] && [[ " ${SUDOKU_MAY_INCLUDE[*]} " != *" $to "* ]]; then
+    echo "check-layers: $file:$line: sudoku includes $to, but only ${SUDOKU_MAY_INCLUDE[*]}: $text" >&2
+    status=1
   fi
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' src --include='*.h' --include='*.cpp')
 
+sdl_only=$(IFS='|'; echo "${SDL_FOLDERS[*]}")
+while IFS=: read -r file line text; do
+  echo "check-layers: $file:$line names SDL outside ${SDL_FOLDERS[*]}: $text" >&2
+  status=1
+done < <(grep -rnE '\bSDL|SDLK_|KMOD_|\b[SU]int(8|16|32)\b|#[[:space:]]*include[[:space:]]*<SDL' src \
+           --include='*.h' --include='*.cpp' | grep -vE "^src/($sdl_only)/" || true)
+
 if [ "$status" -eq 0 ]; then
-  echo "check-layers: ${#LAYERS[@]} layers, every include of src/ points down"
+  echo "check-layers: ${#LAYERS[@]} layers, every include of src/ points down, SDL only in ${SDL_FOLDERS[*]}"
 fi
 exit "$status"

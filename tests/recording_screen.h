@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "core/tde.h"
+#include "input_test_support.h"
 
 struct RecordingScreen : TDE {
     explicit RecordingScreen(std::string name, std::vector<std::string>* log) : name(std::move(name)), log(log) {}
     void tick(std::uint32_t, std::uint32_t dt) override { note("tick" + std::to_string(dt)); }
-    void draw(SDL_Surface*) override { note("draw"); }
+    void draw() override { note("draw"); }
     std::uint32_t restTime() const override { return rest; }
-    bool handleEvent(const SDL_Event* e) override {
-        lastEvent = *e;
-        note("event" + std::to_string(e->type));
-        if (onEvent) onEvent(*e);
+    bool handleEvent(const InputEvent& e) override {
+        lastEvent = e;
+        note(std::string("event:") + inputtest::kindName(e.kind));
+        if (onEvent) onEvent(e);
         return true;
     }
     void onPushed() override { note("pushed"); }
@@ -28,7 +29,7 @@ struct RecordingScreen : TDE {
 
     std::string name;
     std::vector<std::string>* log;
-    SDL_Event lastEvent{};
-    std::function<void(const SDL_Event&)> onEvent;
+    InputEvent lastEvent{};
+    std::function<void(const InputEvent&)> onEvent;
     std::uint32_t rest = 0;  // what restTime reports
 };

@@ -1,6 +1,6 @@
-// SDL stand-ins shared by the unit tests: input events as the main loop hands
-// them on (mouse positions already logical), blank pictures of a given size,
-// and the draw commands submitted to the display list during one frame.
+// SDL stand-ins shared by the unit tests: the library's events and its event
+// queue, blank pictures of a given size, and the draw commands submitted to
+// the display list during one frame.
 #pragma once
 
 #include <SDL.h>
@@ -13,6 +13,9 @@ namespace sdltest {
 
 // ---------------------------------------------------------------- Events
 
+// The library's own events, for tests that put them on its queue for the
+// main loop (physical mouse positions); screens and widgets take the
+// InputEvents of input_test_support.h.
 inline SDL_Event keyDown(int sym) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
@@ -21,40 +24,24 @@ inline SDL_Event keyDown(int sym) {
     return e;
 }
 
-inline SDL_Event keyUp(int sym) {
-    SDL_Event e = keyDown(sym);
-    e.type = SDL_KEYUP;
-    e.key.state = SDL_RELEASED;
-    return e;
-}
-
-// A motion to (x, y); `held` puts the left button in the motion's state.
-inline SDL_Event motion(int x, int y, bool held = false) {
+// A motion to (x, y) with no button held.
+inline SDL_Event motion(int x, int y) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
     e.motion.x = static_cast<Uint16>(x);
     e.motion.y = static_cast<Uint16>(y);
-    e.motion.state = held ? SDL_BUTTON_LMASK : 0;
     return e;
 }
 
-// SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP of `which` at (x, y).
-inline SDL_Event mouseButton(Uint8 type, int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
+// SDL_MOUSEBUTTONDOWN or SDL_MOUSEBUTTONUP of the left button at (x, y).
+inline SDL_Event mouseButton(Uint8 type, int x, int y) {
     SDL_Event e{};
     e.type = type;
-    e.button.button = which;
+    e.button.button = SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.x = static_cast<Uint16>(x);
     e.button.y = static_cast<Uint16>(y);
     return e;
-}
-
-inline SDL_Event press(int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
-    return mouseButton(SDL_MOUSEBUTTONDOWN, x, y, which);
-}
-
-inline SDL_Event release(int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
-    return mouseButton(SDL_MOUSEBUTTONUP, x, y, which);
 }
 
 // ---------------------------------------------------------------- Event queue

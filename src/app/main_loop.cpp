@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
+#include "app/sdl_input.h"
 #include "audio/music_ctl.h"
 #include "core/settings.h"
 #include "core/tde.h"
 #include "platform/os.h"
 #include "render/display_list.h"
-#include "render/screen_map.h"
 #include "screens/screen_stack.h"
 #include "sprites/pointer_sprite.h"
 
@@ -31,44 +31,29 @@ bool quitWaiting() {
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
 }
 
-void handleActiveEvent(LoopState& state, const SDL_ActiveEvent& e) {
+void handleActiveEvent(LoopState& state, const InputEvent& e) {
     state.appState = readAppState();
     TDE* top = topScreen();
     if (!top) return;
-    if (e.state & SDL_APPACTIVE) {
-        if (e.gain)
+    if (e.focus & Focus::Visible) {
+        if (e.gained)
             top->activated(&state.appState);
         else
             top->deactivated(&state.appState);
     }
-    if (e.state & SDL_APPINPUTFOCUS) {
-        if (e.gain)
+    if (e.focus & Focus::Keyboard) {
+        if (e.gained)
             top->focusGained(&state.appState);
         else
             top->focusLost(&state.appState);
     }
 }
 
-void toLogical(SDL_Event& e) {
-    if (e.type == SDL_MOUSEMOTION) {
-        Point p = screenMap().toLogical(Point(e.motion.x, e.motion.y));
-        Point rel = screenMap().toLogical(Point(e.motion.xrel, e.motion.yrel));
-        e.motion.x = static_cast<Uint16>(p.x);
-        e.motion.y = static_cast<Uint16>(p.y);
-        e.motion.xrel = static_cast<Sint16>(rel.x);
-        e.motion.yrel = static_cast<Sint16>(rel.y);
-    } else {
-        Point p = screenMap().logicalMousePosition(&e);
-        e.button.x = static_cast<Uint16>(p.x);
-        e.button.y = static_cast<Uint16>(p.y);
-    }
-}
-
 // Hands one event to the top screen; false when event handling must stop.
-bool dispatch(const SDL_Event& e) {
+bool dispatch(const InputEvent& e) {
     TDE* receiver = topScreen();
     if (!receiver) return false;
-    receiver->handleEvent(&e);
+    receiver->handleEvent(e);
     if (!screensEmpty() && topScreen() != receiver) {
         discardQueued(kKeyMask);
         discardQueued(kMouseMask);
@@ -89,7 +74,7 @@ LoopSystem realLoopSystem() {
             [](SDL_Surface* screen, int count, SDL_Rect* rects) { SDL_UpdateRects(screen, count, rects); }};
 }
 
-AppState readAppState() { return appStateFromBits(SDL_GetAppState()); }
+AppState readAppState() { return appStateFromFocus(focusOf(SDL_GetAppState())); }
 
 void updateAll(std::uint32_t now, std::uint32_t dt) {
     if (TDE* top = topScreen()) top->tick(now, dt);
@@ -100,9 +85,9 @@ void updateAll(std::uint32_t now, std::uint32_t dt) {
 int drawFrame(const LoopSystem& system) {
     SDL_Surface* screen = SDL_GetVideoSurface();
     if (!screen) return 0;
-    if (TDE* top = topScreen()) top->draw(screen);
+    if (TDE* top = topScreen()) top->draw();
     PointerSprite& pointer = pointerSprite();
-    if (pointer.shown) pointer.draw(screen);
+    if (pointer.shown) pointer.draw();
     DisplayList& list = displayList();
     list.recalc();
     list.exec(screen);
@@ -134,16 +119,10 @@ int handleEvents(LoopState& state) {
             displayList().invalidate();
             break;
         case SDL_ACTIVEEVENT:
-            handleActiveEvent(state, e.active);
-            break;
-        case SDL_MOUSEMOTION:
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            toLogical(e);
-            if (!dispatch(e)) return taken + 1;
+            handleActiveEvent(state, inputEventOf(e));
             break;
         default:
-            if (!dispatch(e)) return taken + 1;
+            if (!dispatch(inputEventOf(e))) return taken + 1;
             break;
         }
         if (screensEmpty()) return taken + 1;

@@ -130,9 +130,9 @@ void BoardView::update(std::uint32_t now, std::uint32_t dt) {
     flashes.tick(now, dt);
 }
 
-void BoardView::draw(SDL_Surface* target) {
-    grid.draw(target);
+void BoardView::draw() {
+    grid.draw();
     for (int column = 0; column < 9; ++column)
-        for (int row = 0; row < 9; ++row) cells[row * 9 + column].draw(target);
-    flashes.draw(target);
+        for (int row = 0; row < 9; ++row) cells[row * 9 + column].draw();
+    flashes.draw();
 }

@@ -43,7 +43,7 @@ public:
     // The shortest rest time of the grid, the cells and the flashes.
     std::uint32_t restTime() const;
     // The grid, the cells column by column, then the flashes.
-    void draw(SDL_Surface* target);
+    void draw();
 
     // ---- for inspection ----
     const CellView& cell(int k) const { return cells[k]; }

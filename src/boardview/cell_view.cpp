@@ -212,13 +212,13 @@ std::uint32_t CellView::restTime() const {
     return rest;
 }
 
-void CellView::draw(SDL_Surface* target) {
-    lightSprite.draw(target);
-    if (cursorSprite) cursorSprite->draw(target);
+void CellView::draw() {
+    lightSprite.draw();
+    if (cursorSprite) cursorSprite->draw();
     if (digitSprite_) {
-        digitSprite_->draw(target);
+        digitSprite_->draw();
     } else {
-        hintDigitSprite.draw(target);
+        hintDigitSprite.draw();
     }
-    for (PencilDigit* mark : markSprites) mark->draw(target);
+    for (PencilDigit* mark : markSprites) mark->draw();
 }

@@ -73,7 +73,7 @@ public:
     void update(std::uint32_t now, std::uint32_t dt);
     // Highlight first, then the cursor, the digit (or a hint's digit), then
     // the marks in their order.
-    void draw(SDL_Surface* target);
+    void draw();
 
     // ---- for inspection ----
     int digit() const { return digit_; }

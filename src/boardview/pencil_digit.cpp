@@ -5,8 +5,8 @@
 
 PencilDigit::PencilDigit(Image* image, int x, int y, int value) : Sprite(image, x, y), value(value) {}
 
-void PencilDigit::draw(SDL_Surface* target) {
+void PencilDigit::draw() {
     if (glow && glow->isLoaded())
         displayList().submit(makeCmd(Rect(x, y, glow->width(), glow->height()), kSurf, kAlpha, glow, 255, 255));
-    Sprite::draw(target);
+    Sprite::draw();
 }

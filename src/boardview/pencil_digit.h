@@ -11,7 +11,7 @@ public:
     PencilDigit(Image* image, int x, int y, int value);
 
     // The highlight under the mark, then the mark.
-    void draw(SDL_Surface* target) override;
+    void draw() override;
 
     int value;              // 1..9
     Image* glow = nullptr;  // the highlight under it, or none; owned by the image cache

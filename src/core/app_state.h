@@ -1,11 +1,11 @@
-// The window's visibility and focus, read from SDL_GetAppState.
+// The window's visibility and focus.
 #pragma once
 
 struct AppState {
-    bool active = true;      // visible, not iconified (SDL_APPACTIVE)
-    bool inputFocus = true;  // keyboard focus (SDL_APPINPUTFOCUS)
-    bool mouseFocus = true;  // pointer inside the window (SDL_APPMOUSEFOCUS)
+    bool active = true;      // visible, not iconified
+    bool inputFocus = true;  // keyboard focus
+    bool mouseFocus = true;  // pointer inside the window
 };
 
-// AppState from the bits of SDL_GetAppState.
-AppState appStateFromBits(unsigned bits);
+// AppState from a set of Focus bits (those that hold).
+AppState appStateFromFocus(unsigned focus);

@@ -18,17 +18,17 @@ std::uint32_t ChildList::restTime() const {
     return rest;
 }
 
-void ChildList::draw(SDL_Surface* target) const {
-    for (TDE* child : children) child->draw(target);
+void ChildList::draw() const {
+    for (TDE* child : children) child->draw();
 }
 
-bool ChildList::handleEvent(const SDL_Event* event) const {
+bool ChildList::handleEvent(const InputEvent& event) const {
     for (auto child = children.rbegin(); child != children.rend(); ++child)
         if ((*child)->handleEvent(event)) return true;
     return false;
 }
 
-bool ChildList::offerInTurn(const SDL_Event* event) const {
+bool ChildList::offerInTurn(const InputEvent& event) const {
     for (TDE* child : children)
         if (child->handleEvent(event)) return true;
     return false;
@@ -42,8 +42,8 @@ void ParentTDE::tick(std::uint32_t now, std::uint32_t dt) { children.tick(now, d
 
 std::uint32_t ParentTDE::restTime() const { return children.restTime(); }
 
-void ParentTDE::draw(SDL_Surface* target) { children.draw(target); }
+void ParentTDE::draw() { children.draw(); }
 
-bool ParentTDE::handleEvent(const SDL_Event* event) { return children.handleEvent(event); }
+bool ParentTDE::handleEvent(const InputEvent& event) { return children.handleEvent(event); }
 
 void ParentTDE::settleAt(const Point& pointer) { children.settleAt(pointer); }

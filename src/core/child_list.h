@@ -5,8 +5,6 @@
 // children are not owned.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -24,11 +22,11 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) const;
     // The shortest rest time of the children; kRestForever with none.
     std::uint32_t restTime() const;
-    void draw(SDL_Surface* target) const;
+    void draw() const;
     // From the top child down; true as soon as one takes the event, false when none does.
-    bool handleEvent(const SDL_Event* event) const;
+    bool handleEvent(const InputEvent& event) const;
     // The same from the first child to the last, for a list that holds an order of offering events.
-    bool offerInTurn(const SDL_Event* event) const;
+    bool offerInTurn(const InputEvent& event) const;
     // Every child's settleAt.
     void settleAt(const Point& pointer) const;
 
@@ -45,9 +43,9 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // The children's; a screen whose tick does more overrides this too.
     std::uint32_t restTime() const override;
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // From the top child down; false when no child takes the event.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     void settleAt(const Point& pointer) override;
 
 protected:

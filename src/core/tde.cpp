@@ -1,25 +1,20 @@
 #include "core/tde.h"
 
-AppState appStateFromBits(unsigned bits) {
+AppState appStateFromFocus(unsigned focus) {
     AppState s;
-    s.active = (bits & SDL_APPACTIVE) != 0;
-    s.inputFocus = (bits & SDL_APPINPUTFOCUS) != 0;
-    s.mouseFocus = (bits & SDL_APPMOUSEFOCUS) != 0;
+    s.active = (focus & Focus::Visible) != 0;
+    s.inputFocus = (focus & Focus::Keyboard) != 0;
+    s.mouseFocus = (focus & Focus::Pointer) != 0;
     return s;
 }
 
-bool isKeyPress(const SDL_Event* event, int sym) {
-    return event && event->type == SDL_KEYDOWN && event->key.keysym.sym == sym;
-}
-
 void TDE::tick(std::uint32_t, std::uint32_t) {}
-void TDE::draw(SDL_Surface*) {}
+void TDE::draw() {}
 std::uint32_t TDE::restTime() const { return 0; }
 
-bool TDE::handleEvent(const SDL_Event* event) {
-    if (!event) return true;
-    if (event->type == SDL_QUIT) return false;
-    if (isKeyPress(event, SDLK_ESCAPE)) return false;
+bool TDE::handleEvent(const InputEvent& event) {
+    if (event.kind == EventKind::Quit) return false;
+    if (event.isKeyDown(Key::Escape)) return false;
     return true;
 }
 

@@ -2,12 +2,11 @@
 // dialogs, sprites. Containers call these operations on their children.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "core/app_state.h"
 #include "core/geometry.h"
+#include "core/input_event.h"
 
 class ImageCache;
 
@@ -24,9 +23,9 @@ public:
     // kRestForever when only input changes it. The main loop sleeps that
     // long when nothing else needs it; a longer update then catches up.
     virtual std::uint32_t restTime() const;
-    virtual void draw(SDL_Surface* surface);
-    // False for SDL_QUIT and the Escape key, true for everything else (and null).
-    virtual bool handleEvent(const SDL_Event* event);
+    virtual void draw();
+    // False for a Quit event and the Escape key, true for everything else.
+    virtual bool handleEvent(const InputEvent& event);
     virtual void load(ImageCache& cache);
     virtual void refresh();
     virtual void focusLost(AppState* state);
@@ -40,6 +39,3 @@ public:
     // gives it, a container tells its children. Nothing by default.
     virtual void settleAt(const Point& pointer);
 };
-
-// True for a key press (SDL_KEYDOWN) of `sym`; false for null.
-bool isKeyPress(const SDL_Event* event, int sym);

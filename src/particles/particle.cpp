@@ -61,7 +61,7 @@ std::uint8_t Particle::alphaAt(float t) const {
     return lerpByte(alphaStart, alphaEnd, c);
 }
 
-void Particle::draw(SDL_Surface*) {
+void Particle::draw() {
     if (!isAlive()) return;
     Image* image = particleImage(imageIndex);
     // An unloaded picture (say during a video-mode switch) hides the

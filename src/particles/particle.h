@@ -19,7 +19,7 @@ public:
     void update(std::uint32_t now, std::uint32_t dt) override;
     // Computes position, colour, opacity and size for the current age and
     // submits one command; nothing while dead or while its image is not loaded.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
 
     // age / lifetime in single precision (1 for a lifetime of 0).
     float lifeFraction() const;

@@ -4,8 +4,6 @@
 // ParticleEngine they are added to.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 
@@ -23,7 +21,7 @@ public:
     ParticleBase& operator=(const ParticleBase&) = delete;
 
     virtual void update(std::uint32_t now, std::uint32_t dt) = 0;
-    virtual void draw(SDL_Surface* surface) = 0;
+    virtual void draw() = 0;
 
     bool isAlive() const { return (flags & alive) != 0; }
 

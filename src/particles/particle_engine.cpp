@@ -4,8 +4,8 @@ namespace E2 {
 
 ParticleEngine::~ParticleEngine() { clear(); }
 
-void ParticleEngine::draw(SDL_Surface* surface) {
-    for (ParticleBase* p = head; p; p = p->next) p->draw(surface);
+void ParticleEngine::draw() {
+    for (ParticleBase* p = head; p; p = p->next) p->draw();
 }
 
 void ParticleEngine::tick(std::uint32_t now, std::uint32_t dt) {

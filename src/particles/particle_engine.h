@@ -2,8 +2,6 @@
 // the dead ones after every update of a tick.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "particles/particle_base.h"
@@ -18,7 +16,7 @@ public:
     ParticleEngine& operator=(const ParticleEngine&) = delete;
 
     // Draws every particle from the newest to the oldest.
-    virtual void draw(SDL_Surface* surface);
+    virtual void draw();
     // Updates every particle, then deletes those no longer alive.
     virtual void tick(std::uint32_t now, std::uint32_t dt);
     // 0 while any particle lives (it moves at every update), else forever.

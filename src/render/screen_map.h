@@ -20,6 +20,8 @@ public:
     Point toLogical(Point p) const;
     Rect toPhysical(const Rect& r) const;
     Rect toLogical(const Rect& r) const;
+    // The whole physical screen in logical pixels.
+    Rect logicalScreen() const { return toLogical(Rect(0, 0, physW, physH)); }
     // The (x, y) of a mouse motion or button event in logical pixels;
     // (0, 0) for any other event or none.
     Point logicalMousePosition(const SDL_Event* event) const;

@@ -85,8 +85,8 @@ void ChooseGameScreen::onPopped() {
     if (hotSpot) imageCache().unload(hotSpot);
 }
 
-bool ChooseGameScreen::handleEvent(const SDL_Event* event) {
-    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(continueButton);
+bool ChooseGameScreen::handleEvent(const InputEvent& event) {
+    if (event.isKeyDown(Key::Escape)) return buttonClicked(continueButton);
     if (focus.handleEvent(event)) return true;
     return eventOrder.offerInTurn(event);
 }

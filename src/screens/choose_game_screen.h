@@ -5,13 +5,12 @@
 // how-to-play screen while the player wants instructions first.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 
 #include "core/child_list.h"
 #include "core/tde.h"
+#include "platform/clock.h"
 #include "playerdata/difficulty.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
@@ -39,7 +38,7 @@ public:
     // Frees the background and the hot spots' picture.
     void onPopped() override;
     // Escape acts as Continue; then the hot spots, Continue.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // The mark and the stars from the current player.
     void refresh() override;
 
@@ -50,12 +49,12 @@ public:
     ButtonSprite difficultyButton[kDifficulties];
     Sprite stars[kDifficulties];
     Sprite selectedMark;
-    // The last click on a difficulty: SDL tick count and which one (-1: none).
+    // The last click on a difficulty: tick count and which one (-1: none).
     // Kept while the screen is away, cleared by a double click.
     std::uint32_t lastClickTime = 0;
     int lastClickIndex = -1;
-    // The clock read at each click (SDL_GetTicks; tests replace it).
-    std::uint32_t (*ticks)() = SDL_GetTicks;
+    // The clock read at each click (E2::ticks; tests replace it).
+    std::uint32_t (*ticks)() = E2::ticks;
 
 private:
     // Sets each star sprite's picture through `get` (lazy or loaded at once).

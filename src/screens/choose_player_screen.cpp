@@ -109,13 +109,13 @@ std::uint32_t ChoosePlayerScreen::Rows::restTime() const {
     return rest;
 }
 
-void ChoosePlayerScreen::Rows::draw(SDL_Surface* target) {
+void ChoosePlayerScreen::Rows::draw() {
     for (int i = 0; i < kSlots; ++i)
         for (TDE* w : std::initializer_list<TDE*>{&screen.rowButton[i], &screen.endButton(i), &screen.nameText[i]})
-            w->draw(target);
+            w->draw();
 }
 
-bool ChoosePlayerScreen::Rows::handleEvent(const SDL_Event* event) {
+bool ChoosePlayerScreen::Rows::handleEvent(const InputEvent& event) {
     for (int i = 0; i < kSlots; ++i) {
         screen.rowButton[i].handleEvent(event);
         if (i != playerRoster().currentIndex()) screen.endButton(i).handleEvent(event);
@@ -131,7 +131,7 @@ void ChoosePlayerScreen::Rows::settleAt(const Point& pointer) {
 
 // A dialog that closes leaves the rows as the pointer finds them, not lit
 // from the click that opened it.
-bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
+bool ChoosePlayerScreen::handleEvent(const InputEvent& event) {
     if (deleteDialog.isOpen) {
         const bool r = deleteDialog.handleEvent(event);
         if (!deleteDialog.isOpen) {
@@ -153,7 +153,7 @@ bool ChoosePlayerScreen::handleEvent(const SDL_Event* event) {
         }
         return r;
     }
-    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+    if (event.isKeyDown(Key::Escape)) return buttonClicked(back);
     if (focus.handleEvent(event)) return true;
     // From the top down the closed dialogs and the mark pass, the rows all
     // see it, then back.

@@ -5,8 +5,6 @@
 // Return or Space picks the focused row (or presses the focused button).
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "core/child_list.h"
@@ -39,7 +37,7 @@ public:
     void onPopped() override;
     // An open dialog takes every event; Escape acts as back; then the focus
     // keys; then the rows, back.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // The buttons' enabled states, the names and the mark from the roster;
     // the main menu's welcome line follows.
     void refresh() override;
@@ -65,10 +63,10 @@ private:
         // Both end buttons of a row tick; only the one in use is drawn.
         void tick(std::uint32_t now, std::uint32_t dt) override;
         std::uint32_t restTime() const override;
-        void draw(SDL_Surface* target) override;
+        void draw() override;
         // Every row and every end button but the current player's sees the
         // event, whatever the others did with it; false, so back hears it too.
-        bool handleEvent(const SDL_Event* event) override;
+        bool handleEvent(const InputEvent& event) override;
         // Every row button and both end buttons of every row.
         void settleAt(const Point& pointer) override;
 

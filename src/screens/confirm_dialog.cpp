@@ -21,21 +21,21 @@ void ConfirmDialog::tick(std::uint32_t now, std::uint32_t dt) {
     children.tick(now, dt);
 }
 
-void ConfirmDialog::draw(SDL_Surface* target) {
+void ConfirmDialog::draw() {
     if (!isOpen) return;
-    drawDimmer(target);
-    drawPanel(target);
-    drawButtons(target);
+    drawDimmer();
+    drawPanel();
+    drawButtons();
 }
 
-bool ConfirmDialog::handleEvent(const SDL_Event* event) {
-    if (!isOpen || !acceptsInput() || !event) return false;
-    if (isKeyPress(event, SDLK_ESCAPE)) {
+bool ConfirmDialog::handleEvent(const InputEvent& event) {
+    if (!isOpen || !acceptsInput()) return false;
+    if (event.isKeyDown(Key::Escape)) {
         close(false);
         return true;
     }
     if (focus.handleEvent(event)) return true;
-    if (isKeyPress(event, SDLK_SPACE) || isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
+    if (event.isKeyDown(Key::Space) || event.isKeyDown(Key::Return) || event.isKeyDown(Key::KeypadEnter)) {
         close(true);
         return true;
     }
@@ -61,13 +61,13 @@ void ConfirmDialog::open() {
 
 bool ConfirmDialog::acceptsInput() const { return elapsed > kDeafTime; }
 
-void ConfirmDialog::drawDimmer(SDL_Surface* target) { drawDialogDimmer(target); }
+void ConfirmDialog::drawDimmer() { drawDialogDimmer(); }
 
-void ConfirmDialog::drawPanel(SDL_Surface* target) { panel.draw(target); }
+void ConfirmDialog::drawPanel() { panel.draw(); }
 
-void ConfirmDialog::drawButtons(SDL_Surface* target) {
-    yesButton.draw(target);
-    noButton.draw(target);
+void ConfirmDialog::drawButtons() {
+    yesButton.draw();
+    noButton.draw();
 }
 
 void ConfirmDialog::close(bool answer) {

@@ -5,8 +5,6 @@
 // key meant for the screen underneath does not answer it.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "core/child_list.h"
@@ -28,11 +26,11 @@ public:
     // 0 while open (its time since opening counts), else forever.
     std::uint32_t restTime() const override { return isOpen ? 0 : kRestForever; }
     // While open: dimmer, panel, buttons.
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // Escape answers no; Space, Return and keypad Enter answer yes; anything
     // else goes to the yes button, the no button, the panel. False while
     // closed or still deaf.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Loads the pictures already assigned to the panel and both buttons.
     void load(ImageCache& cache) override;
     // While open: both buttons.
@@ -41,9 +39,9 @@ public:
     virtual void open();
     // True once the dialog has been open for more than kDeafTime.
     virtual bool acceptsInput() const;
-    virtual void drawDimmer(SDL_Surface* target);
-    virtual void drawPanel(SDL_Surface* target);
-    virtual void drawButtons(SDL_Surface* target);
+    virtual void drawDimmer();
+    virtual void drawPanel();
+    virtual void drawButtons();
     virtual void close(bool answer);
 
     // The yes button answers yes, the no button no; false while closed.

@@ -21,7 +21,7 @@ void DeleteDialog::openFor(const std::string& name) {
     open();
 }
 
-void DeleteDialog::drawPanel(SDL_Surface* target) {
-    ConfirmDialog::drawPanel(target);
-    playerName.draw(target);
+void DeleteDialog::drawPanel() {
+    ConfirmDialog::drawPanel();
+    playerName.draw();
 }

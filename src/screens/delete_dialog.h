@@ -14,7 +14,7 @@ public:
     // Opens the question about the player of that name, shown under the heading.
     void openFor(const std::string& name);
     // The panel, then the player's name on it.
-    void drawPanel(SDL_Surface* target) override;
+    void drawPanel() override;
 
     TextSprite playerName;
 };

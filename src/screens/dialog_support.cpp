@@ -3,9 +3,9 @@
 #include "render/display_list.h"
 #include "render/screen_map.h"
 
-void drawDialogDimmer(SDL_Surface* target) {
-    // The whole target, whatever its physical size, in logical pixels.
-    const Rect whole = target ? screenMap().toLogical(Rect(0, 0, target->w, target->h)) : Rect(0, 0, 1024, 768);
+void drawDialogDimmer() {
+    // The whole screen, whatever its physical size, in logical pixels.
+    const Rect whole = screenMap().logicalScreen();
     displayList().submit(makeCmd(whole, kRect, kAlpha, nullptr, 0x000000FFu, kDimmerOpacity));
 }
 

@@ -2,8 +2,6 @@
 // behind a dialog and the button pictures that recur.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 
@@ -25,7 +23,7 @@ constexpr const char* kPopupGlow = ".i/menu/popup_glow.png";
 constexpr ButtonPictures kCancelPictures = {".i/menu/popup_cancel", false, kPopupGlow};
 
 // A black rectangle at kDimmerOpacity, alpha blended over the whole screen.
-void drawDialogDimmer(SDL_Surface* target);
+void drawDialogDimmer();
 
 // A typed name as a player's name: the spaces it ends in dropped; "" when
 // nothing but spaces was typed, which no player may be called.

@@ -25,9 +25,9 @@ void EnterNameDialog::load(ImageCache& cache) {
     text.caret.setPosition(509, 322);
 }
 
-bool EnterNameDialog::handleEvent(const SDL_Event* event) {
+bool EnterNameDialog::handleEvent(const InputEvent& event) {
     if (!isOpen) return false;
-    if (!isKeyPress(event, SDLK_ESCAPE) && focus.handleEvent(event)) return true;
+    if (!event.isKeyDown(Key::Escape) && focus.handleEvent(event)) return true;
     return PromptDialog::handleEvent(event);
 }
 

@@ -18,7 +18,7 @@ public:
     void load(ImageCache& cache) override;
     // While open: Escape cancels; then the focus keys (Tab; Return and
     // Space on a focused Enter); then the prompt's own handling.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Opens with the focus on the text field.
     void show() override;
 

@@ -9,24 +9,23 @@ void TDEOverlay::tick(std::uint32_t, std::uint32_t dt) {
     if (elapsed > duration && topScreen() == this) popScreen();
 }
 
-bool TDEOverlay::handleEvent(const SDL_Event*) { return true; }
+bool TDEOverlay::handleEvent(const InputEvent&) { return true; }
 
 std::uint8_t TDEOverlay::fadeOpacity() const {
     double a = elapsed * 255.0 / duration;
     return static_cast<std::uint8_t>(static_cast<int>(a));
 }
 
-void TDEOverlay::drawWithFill(SDL_Surface* surface, std::uint8_t opacity) {
-    if (screen) screen->draw(surface);
-    if (elapsed > duration || !surface) return;
-    Rect whole = screenMap().toLogical(Rect(0, 0, surface->w, surface->h));
-    displayList().submit(makeCmd(whole, kRect, kAlpha, nullptr, 0x000000FFu, opacity));
+void TDEOverlay::drawWithFill(std::uint8_t opacity) {
+    if (screen) screen->draw();
+    if (elapsed > duration) return;
+    displayList().submit(makeCmd(screenMap().logicalScreen(), kRect, kAlpha, nullptr, 0x000000FFu, opacity));
 }
 
-void FadeToBlackOverlay::draw(SDL_Surface* surface) { drawWithFill(surface, fadeOpacity()); }
+void FadeToBlackOverlay::draw() { drawWithFill(fadeOpacity()); }
 
-void FadeFromBlackOverlay::draw(SDL_Surface* surface) {
-    drawWithFill(surface, static_cast<std::uint8_t>(255 - fadeOpacity()));
+void FadeFromBlackOverlay::draw() {
+    drawWithFill(static_cast<std::uint8_t>(255 - fadeOpacity()));
 }
 
 void FadeToBlackOverlay::onPushed() { elapsed = 0; }

@@ -14,14 +14,14 @@ public:
     // Counts the time and pops itself once the fade is over.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // Swallows every event while the fade runs.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
 
     // Opacity of the black fill for the fade to black, 0..255.
     std::uint8_t fadeOpacity() const;
 
 protected:
     // Draws the frozen screen, then a black fill of the given opacity.
-    void drawWithFill(SDL_Surface* surface, std::uint8_t opacity);
+    void drawWithFill(std::uint8_t opacity);
 
     TDE* screen;  // drawn under the overlay, not owned
     std::uint32_t duration;
@@ -31,7 +31,7 @@ protected:
 class FadeFromBlackOverlay : public TDEOverlay {
 public:
     using TDEOverlay::TDEOverlay;
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     void onPushed() override;
     // Puts the screen on top directly, then deletes this overlay.
     void onPopped() override;
@@ -44,7 +44,7 @@ public:
     FadeToBlackOverlay(TDE* screen, std::uint32_t duration, FadeFromBlackOverlay* next)
         : TDEOverlay(screen, duration), next(next) {}
     ~FadeToBlackOverlay() override;
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     void onPushed() override;
     // Pops the old screen, pushes the fade-in, then deletes this overlay.
     void onPopped() override;

@@ -53,8 +53,8 @@ void HighScoresScreen::refreshRows() {
     }
 }
 
-bool HighScoresScreen::handleEvent(const SDL_Event* event) {
-    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+bool HighScoresScreen::handleEvent(const InputEvent& event) {
+    if (event.isKeyDown(Key::Escape)) return buttonClicked(back);
     if (focus.handleEvent(event)) return true;
     return children.handleEvent(event);
 }

@@ -27,7 +27,7 @@ public:
     // Reads the table, then sets up the pictures, the button and the columns.
     void load(ImageCache& cache) override;
     // Escape acts as the back button.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Loads the background and shows the rows as they are now.
     void onPushed() override;
     void onPopped() override;

@@ -37,22 +37,22 @@ std::uint32_t HowToPlayBase::restTime() const {
     return rest;
 }
 
-void HowToPlayBase::draw(SDL_Surface* target) {
-    if (Sprite* p = page()) p->draw(target);
+void HowToPlayBase::draw() {
+    if (Sprite* p = page()) p->draw();
     if (paged()) {
-        prevButton.draw(target);
-        nextButton.draw(target);
+        prevButton.draw();
+        nextButton.draw();
     }
-    leaveButton.draw(target);
-    showCheckbox.draw(target);
+    leaveButton.draw();
+    showCheckbox.draw();
 }
 
 void HowToPlayBase::settleAt(const Point& pointer) {
     for (ButtonSprite* b : {&prevButton, &nextButton, &leaveButton}) b->settleAt(pointer);
 }
 
-bool HowToPlayBase::handleEvent(const SDL_Event* event) {
-    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(leaveButton);
+bool HowToPlayBase::handleEvent(const InputEvent& event) {
+    if (event.isKeyDown(Key::Escape)) return buttonClicked(leaveButton);
     if (focus.handleEvent(event)) return true;
     if (paged() && (prevButton.handleEvent(event) || nextButton.handleEvent(event))) return true;
     if (leaveButton.handleEvent(event) || showCheckbox.handleEvent(event)) return true;

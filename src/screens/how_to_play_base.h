@@ -26,9 +26,9 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // The shortest of what tick updates.
     std::uint32_t restTime() const override;
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // Escape leaves; otherwise the controls in drawing order, then the page (false).
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     void settleAt(const Point& pointer) override;
     // Loads the pictures of the page and the controls, then refreshControls.
     void onPushed() override;

@@ -75,16 +75,16 @@ std::uint32_t MainMenuScreen::restTime() const {
     return std::min(quitDialog.restTime(), children.restTime());
 }
 
-void MainMenuScreen::draw(SDL_Surface* target) {
+void MainMenuScreen::draw() {
     if (quitDialog.isOpen) {
-        background.draw(target);
-        quitDialog.draw(target);
+        background.draw();
+        quitDialog.draw();
     } else {
-        children.draw(target);
+        children.draw();
     }
 }
 
-bool MainMenuScreen::handleEvent(const SDL_Event* event) {
+bool MainMenuScreen::handleEvent(const InputEvent& event) {
     if (quitDialog.isOpen) {
         const bool used = quitDialog.handleEvent(event);
         if (!quitDialog.isOpen && quitDialog.result) {
@@ -96,7 +96,7 @@ bool MainMenuScreen::handleEvent(const SDL_Event* event) {
         }
         return used;
     }
-    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(quit);
+    if (event.isKeyDown(Key::Escape)) return buttonClicked(quit);
     if (focus.handleEvent(event)) return true;
     // The background and the welcome line take no input.
     return eventOrder.offerInTurn(event);

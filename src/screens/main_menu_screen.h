@@ -28,10 +28,10 @@ public:
     // The open question's and the children's.
     std::uint32_t restTime() const override;
     // While the question is open only the background and the dialog show.
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // The open question takes every event; a yes saves every player and
     // ends the program. Escape asks the question.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Navigation; false for a button that is not one of ours.
     bool buttonClicked(ButtonSprite& button) override;
 

@@ -46,8 +46,8 @@ void NewPlayerScreen::onPushed() {
 
 void NewPlayerScreen::onPopped() { background.unloadImage(); }
 
-bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
-    if (isKeyPress(event, SDLK_ESCAPE)) return true;
+bool NewPlayerScreen::handleEvent(const InputEvent& event) {
+    if (event.isKeyDown(Key::Escape)) return true;
     if (focus.handleEvent(event)) return true;
     // Only the field with the focus takes keys.
     if (nameEntry.handleEvent(event)) {
@@ -58,7 +58,7 @@ bool NewPlayerScreen::handleEvent(const SDL_Event* event) {
         return true;
     }
     // The field keeps Return to itself while it is empty.
-    if (isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
+    if (event.isKeyDown(Key::Return) || event.isKeyDown(Key::KeypadEnter)) {
         acceptName();
         return true;
     }

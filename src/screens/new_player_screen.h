@@ -4,8 +4,6 @@
 // the typing while it has the focus, and Continue.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "core/child_list.h"
@@ -31,7 +29,7 @@ public:
     void onPopped() override;   // frees it
     // Escape does nothing; Tab moves the focus; keys edit the name while the
     // field has it; Return accepts a non-empty name (or presses Continue).
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
 
     // Continue accepts the name.
     bool buttonClicked(ButtonSprite& button) override;

@@ -141,8 +141,8 @@ void OptionsScreen::tick(std::uint32_t now, std::uint32_t dt) {
     }
 }
 
-bool OptionsScreen::handleEvent(const SDL_Event* event) {
-    if (isKeyPress(event, SDLK_ESCAPE)) return buttonClicked(back);
+bool OptionsScreen::handleEvent(const InputEvent& event) {
+    if (event.isKeyDown(Key::Escape)) return buttonClicked(back);
     if (focus.handleEvent(event)) return true;
     return eventOrder.offerInTurn(event);
 }

@@ -5,12 +5,11 @@
 // clicked; "options.dat" is written when the screen is left.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "core/child_list.h"
 #include "core/tde.h"
+#include "platform/clock.h"
 #include "screens/menu_music.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
@@ -48,7 +47,7 @@ public:
     // Escape acts as back; then the focus keys (Left and Right move a
     // focused slider, Return and Space toggle a focused box); otherwise
     // back, the boxes and the sliders in turn.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
 
     // Back leaves to the main menu.
     bool buttonClicked(ButtonSprite& button) override;
@@ -74,8 +73,8 @@ public:
     // The music-volume throttle: the last value handed on and when.
     float lastMusicValue = -1.0f;
     std::uint32_t lastMusicTime = 0;
-    // The clock read by a click on the music track (SDL_GetTicks; tests replace it).
-    std::uint32_t (*ticks)() = SDL_GetTicks;
+    // The clock read by a click on the music track (E2::ticks; tests replace it).
+    std::uint32_t (*ticks)() = E2::ticks;
 
 private:
     void loadPictures();

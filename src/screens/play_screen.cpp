@@ -48,8 +48,8 @@ PlayerProfile& player() { return playerRoster().current(); }
 int playerSlot() { return playerRoster().currentIndex(); }
 
 // The events that can change the board: keys and mouse buttons.
-bool canChangeTheBoard(const SDL_Event* event) {
-    return event->type == SDL_KEYDOWN || event->type == SDL_MOUSEBUTTONDOWN || event->type == SDL_MOUSEBUTTONUP;
+bool canChangeTheBoard(const InputEvent& event) {
+    return event.kind == EventKind::KeyDown || event.isButton();
 }
 
 // Switches a button on or off without touching the look of one already so,
@@ -292,29 +292,29 @@ void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
     if (!wonDlg && board && board->isSolved()) onPuzzleSolved();
 }
 
-void PlayScreen::draw(SDL_Surface* target) {
+void PlayScreen::draw() {
     displayList().submit(makeCmd(Rect(0, 0, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
     displayList().submit(makeCmd(Rect(0, 744, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
-    background.draw(target);
-    panel.draw(target);
-    for (ButtonSprite* b : buttons) b->draw(target);
+    background.draw();
+    panel.draw();
+    for (ButtonSprite* b : buttons) b->draw();
     // Paused, no digit of the board shows; the dialog of a solved game has
     // nothing left to hide.
     if (isPaused() && !wonDlg) {
-        pausedPicture.draw(target);
+        pausedPicture.draw();
     } else if (view) {
-        view->draw(target);
-        hintText.draw(target);
+        view->draw();
+        hintText.draw();
     }
-    gameParticles().draw(target);
-    difficultyLabel.draw(target);
-    clock.draw(target);
-    if (wonDlg) wonDlg->draw(target);
+    gameParticles().draw();
+    difficultyLabel.draw();
+    clock.draw();
+    if (wonDlg) wonDlg->draw();
 }
 
 // ---------------------------------------------------------------- Input
 
-bool PlayScreen::handleDialogEvent(const SDL_Event* event) {
+bool PlayScreen::handleDialogEvent(const InputEvent& event) {
     const bool used = wonDlg->handleEvent(event);
     if (!wonDlg->isOpen) {
         startNewGame();
@@ -325,15 +325,14 @@ bool PlayScreen::handleDialogEvent(const SDL_Event* event) {
     return used;
 }
 
-void PlayScreen::handleBoardEvent(const SDL_Event* event) {
-    switch (event->type) {
-        case SDL_KEYDOWN:
-            board->handleKey(keyDownEvent(event->key.keysym.sym));
+void PlayScreen::handleBoardEvent(const InputEvent& event) {
+    switch (event.kind) {
+        case EventKind::KeyDown:
+            board->handleKey(event);
             break;
-        case SDL_MOUSEBUTTONDOWN: {
-            const bool pencil = event->button.button == SDL_BUTTON_RIGHT || event->button.button == SDL_BUTTON_MIDDLE;
-            if (pencil || event->button.button == SDL_BUTTON_LEFT)
-                board->select(view->cellUnder(event->button.x, event->button.y), pencil);
+        case EventKind::ButtonDown: {
+            const bool pencil = event.button == Button::Right || event.button == Button::Middle;
+            if (pencil || event.button == Button::Left) board->select(view->cellUnder(event.x, event.y), pencil);
             break;
         }
         default:
@@ -347,58 +346,56 @@ void PlayScreen::settleAt(const Point& pointer) {
     if (wonDlg) wonDlg->settleAt(pointer);
 }
 
-bool PlayScreen::handleEvent(const SDL_Event* event) {
-    if (!event) return true;
+bool PlayScreen::handleEvent(const InputEvent& event) {
     if (wonDlg && wonDlg->isOpen) return handleDialogEvent(event);
     handleGameEvent(event);
     if (canChangeTheBoard(event)) syncHint();
     return true;
 }
 
-void PlayScreen::handleGameEvent(const SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_ESCAPE) {
+void PlayScreen::handleGameEvent(const InputEvent& event) {
+    if (event.isKeyDown(Key::Escape)) {
         leaveForMainMenu();
         return;
     }
     if (handlePauseEvent(event)) return;
     if (focus.handleEvent(event)) return;
     // Any other key is for the board, which takes the focus back from the buttons.
-    if (event->type == SDL_KEYDOWN) focus.clear();
-    if (event->type == SDL_KEYDOWN && !isPaused() && handleCommandKey(event->key.keysym)) return;
+    if (event.kind == EventKind::KeyDown) focus.clear();
+    if (event.kind == EventKind::KeyDown && !isPaused() && handleCommandKey(event)) return;
     if (background.handleEvent(event)) return;
     for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return;
     if (board && !isPaused()) handleBoardEvent(event);
 }
 
-bool PlayScreen::handlePauseEvent(const SDL_Event* event) {
-    if (event->type == SDL_KEYDOWN && event->key.keysym.sym == SDLK_p &&
-        !(event->key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_META))) {
+bool PlayScreen::handlePauseEvent(const InputEvent& event) {
+    if (event.isKeyDown('p') && !(event.mods & (Mod::Ctrl | Mod::Alt | Mod::Meta))) {
         setPaused(!pausedByPlayer);
         return true;
     }
-    if (pausedByPlayer && event->type == SDL_MOUSEBUTTONDOWN && event->button.button == SDL_BUTTON_LEFT &&
-        inside(kBoardArea, event->button.x, event->button.y)) {
+    if (pausedByPlayer && event.kind == EventKind::ButtonDown && event.button == Button::Left &&
+        inside(kBoardArea, event.x, event.y)) {
         setPaused(false);
         return true;
     }
     return false;
 }
 
-bool PlayScreen::handleCommandKey(const SDL_keysym& key) {
+bool PlayScreen::handleCommandKey(const InputEvent& key) {
     if (!board) return false;
-    if (key.sym == SDLK_m && !(key.mod & (KMOD_CTRL | KMOD_ALT))) {
+    if (key.key == 'm' && !(key.mods & (Mod::Ctrl | Mod::Alt))) {
         board->fillMarks();
         return true;
     }
-    if (key.sym == SDLK_h && !(key.mod & (KMOD_CTRL | KMOD_ALT))) {
+    if (key.key == 'h' && !(key.mods & (Mod::Ctrl | Mod::Alt))) {
         askHint();
         return true;
     }
-    if (!(key.mod & KMOD_CTRL)) return false;
-    if (key.sym == SDLK_z && !(key.mod & KMOD_SHIFT)) {
+    if (!(key.mods & Mod::Ctrl)) return false;
+    if (key.key == 'z' && !(key.mods & Mod::Shift)) {
         board->undo();
-    } else if (key.sym == SDLK_y || key.sym == SDLK_z) {
+    } else if (key.key == 'y' || key.key == 'z') {
         board->redo();
     } else {
         return false;

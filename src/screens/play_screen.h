@@ -50,9 +50,9 @@ public:
     // The clock's next second, the board's and the widgets' own; 0 while
     // the solved dialog celebrates.
     std::uint32_t restTime() const override;
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // Every event counts as used.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // The five buttons and an open solved dialog.
     void settleAt(const Point& pointer) override;
 
@@ -109,15 +109,15 @@ private:
     void loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache);
     void showBackground();
     void tickWidgets(std::uint32_t now, std::uint32_t dt);
-    bool handleDialogEvent(const SDL_Event* event);
+    bool handleDialogEvent(const InputEvent& event);
     // Escape, the buttons, then the board.
     // Ctrl+Z undoes as the Undo button does; Ctrl+Y and Ctrl+Shift+Z redo;
     // M fills in the marks; H asks for a hint.
-    bool handleCommandKey(const SDL_keysym& key);
-    void handleGameEvent(const SDL_Event* event);
-    void handleBoardEvent(const SDL_Event* event);
+    bool handleCommandKey(const InputEvent& key);
+    void handleGameEvent(const InputEvent& event);
+    void handleBoardEvent(const InputEvent& event);
     // P, and the click that ends a pause; true when the event was one of them.
-    bool handlePauseEvent(const SDL_Event* event);
+    bool handlePauseEvent(const InputEvent& event);
     void leaveForMainMenu();
     void leaveForDifficulty();
     // A fresh board and view on the difficulty's library, with no game yet.

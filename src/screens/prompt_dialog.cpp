@@ -15,22 +15,21 @@ void PromptDialog::tick(std::uint32_t now, std::uint32_t dt) {
     if (isOpen) children.tick(now, dt);
 }
 
-void PromptDialog::draw(SDL_Surface* target) {
+void PromptDialog::draw() {
     if (!isOpen) return;
-    drawDialogDimmer(target);
-    children.draw(target);
+    drawDialogDimmer();
+    children.draw();
 }
 
-bool PromptDialog::handleEvent(const SDL_Event* event) {
+bool PromptDialog::handleEvent(const InputEvent& event) {
     if (!isOpen) return false;
-    if (!event) return true;
-    if (isKeyPress(event, SDLK_ESCAPE)) {
+    if (event.isKeyDown(Key::Escape)) {
         close();
         return true;
     }
     if (text.handleEvent(event)) {
         updateEnterButton();
-    } else if (isKeyPress(event, SDLK_RETURN) || isKeyPress(event, SDLK_KP_ENTER)) {
+    } else if (event.isKeyDown(Key::Return) || event.isKeyDown(Key::KeypadEnter)) {
         // The text field keeps Return to itself while it is empty.
         accept();
     } else if (!enterButton.handleEvent(event)) {

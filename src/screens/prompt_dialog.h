@@ -5,8 +5,6 @@
 // dialog has closed.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 
@@ -26,11 +24,11 @@ public:
     // The children's while open, else forever.
     std::uint32_t restTime() const override { return isOpen ? children.restTime() : kRestForever; }
     // While open: dimmer, panel, text, Enter button.
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // While open: Escape cancels; keys go to the text; Return or keypad
     // Enter with a name accepts; other events go to the Enter button, then
     // the panel. True for every event while open.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
 
     // While open: the Enter button.
     void settleAt(const Point& pointer) override;

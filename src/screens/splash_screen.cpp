@@ -36,15 +36,15 @@ void SplashScreen::tick(std::uint32_t now, std::uint32_t dt) {
     switchScreen(&titleScreen());
 }
 
-void SplashScreen::draw(SDL_Surface* surface) {
-    const Rect whole = surface ? screenMap().toLogical(Rect(0, 0, surface->w, surface->h)) : Rect(0, 0, 1024, 768);
+void SplashScreen::draw() {
+    const Rect whole = screenMap().logicalScreen();
     displayList().submit(makeCmd(whole, kRect, kAlpha, nullptr, 0x000000FFu, 255));
     const int opacity = logoOpacity(total);
     if (opacity < 0 || !logo.image || !logo.image->isLoaded()) return;
     displayList().submit(makeSurfCmd(logo.image, logo.getPosition(), 255, static_cast<std::uint8_t>(opacity)));
 }
 
-bool SplashScreen::handleEvent(const SDL_Event*) { return false; }
+bool SplashScreen::handleEvent(const InputEvent&) { return false; }
 
 void SplashScreen::onPopped() {
     imageCache().unload(logo.image);

@@ -23,9 +23,9 @@ public:
     // Never at rest: it loads, fades or pulses at every update.
     std::uint32_t restTime() const override { return 0; }
     // Black over everything, then the logo at logoOpacity.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     // The splash ignores all input.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Frees the logo and starts the menu music.
     void onPopped() override;
 

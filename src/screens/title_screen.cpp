@@ -3,9 +3,11 @@
 #include <cmath>
 
 #include "audio/sound.h"
+#include "platform/clock.h"
 #include "playerdata/player_roster.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
+#include "render/pointer_device.h"
 #include "render/screen_map.h"
 #include "screens/main_menu_screen.h"
 #include "screens/new_player_screen.h"
@@ -30,8 +32,7 @@ int beginPulseOpacity(std::uint32_t total) {
 }
 
 TitleScreen::TitleScreen()
-    : ticks([] { return static_cast<std::uint32_t>(SDL_GetTicks()); }),
-      warpMouse([](int x, int y) { SDL_WarpMouse(static_cast<Uint16>(x), static_cast<Uint16>(y)); }) {
+    : ticks(E2::ticks), warpMouse(warpPointerDevice) {
     beginButton.addListener(this);
 }
 
@@ -80,10 +81,10 @@ void TitleScreen::tick(std::uint32_t now, std::uint32_t dt) {
     total += dt;
 }
 
-void TitleScreen::draw(SDL_Surface* surface) {
-    background.draw(surface);
+void TitleScreen::draw() {
+    background.draw();
     if (!loadingFinished()) {
-        loading.draw(surface);
+        loading.draw();
         return;
     }
     // The button only provides the picture and the click; the pulse is drawn here.
@@ -93,11 +94,10 @@ void TitleScreen::draw(SDL_Surface* surface) {
         makeSurfCmd(picture, beginButton.getPosition(), 0, static_cast<std::uint8_t>(beginPulseOpacity(total))));
 }
 
-bool TitleScreen::handleEvent(const SDL_Event* event) {
-    if (!event) return true;
+bool TitleScreen::handleEvent(const InputEvent& event) {
     if (!imagesWaiting() && beginButton.handleEvent(event)) return true;
     background.handleEvent(event);
-    if (!imagesWaiting() && (event->type == SDL_MOUSEBUTTONUP || event->type == SDL_KEYUP))
+    if (!imagesWaiting() && (event.kind == EventKind::ButtonUp || event.kind == EventKind::KeyUp))
         buttonClicked(beginButton);
     return true;
 }

@@ -29,9 +29,9 @@ public:
     // Never at rest: it loads, fades or pulses at every update.
     std::uint32_t restTime() const override { return 0; }
     // Background, then the loading picture or the pulsing click-to-begin.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     // Always true; input counts only once the pictures are loaded.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Frees the pictures and makes sure the pointer is shown.
     void onPopped() override;
     // Leaves for the new-player screen on a first run, else for the main menu.
@@ -47,8 +47,8 @@ public:
     Sprite loading;
     std::uint32_t total = 0;  // ms since loading finished
 
-    // The tick count the 32 ms slices are measured with (SDL_GetTicks), and
-    // how the mouse is moved to a physical position (SDL_WarpMouse).
+    // The clock the 32 ms slices are measured with (E2::ticks), and how the
+    // mouse is moved to a physical position (warpPointerDevice).
     std::function<std::uint32_t()> ticks;
     std::function<void(int, int)> warpMouse;
 

@@ -245,36 +245,36 @@ void WonDlg::tick(std::uint32_t now, std::uint32_t dt) {
     sparkles.tick(now, dt);
 }
 
-void WonDlg::drawButterflies(SDL_Surface* target, int onLayer) {
+void WonDlg::drawButterflies(int onLayer) {
     for (WonButterFly* b : butterflies)
-        if (b->layer == onLayer) b->draw(target);
+        if (b->layer == onLayer) b->draw();
 }
 
-void WonDlg::draw(SDL_Surface* target) {
+void WonDlg::draw() {
     if (!isOpen) return;
-    drawDimmer(target);
+    drawDimmer();
     // Pictures whose fade has not begun draw at alpha 0, so drawing the
     // later ones early changes nothing on the screen.
-    congrats->draw(target);
+    congrats->draw();
     if (stage >= 1 && newRank) {
-        newRankPicture->draw(target);
-        starsPicture->draw(target);
+        newRankPicture->draw();
+        starsPicture->draw();
     }
     if (stage >= 4) {
-        drawButterflies(target, 1);
-        drawButterflies(target, 2);
+        drawButterflies(1);
+        drawButterflies(2);
     }
-    if (stage >= 3 && hallOfFame) hallOfFamePicture->draw(target);
+    if (stage >= 3 && hallOfFame) hallOfFamePicture->draw();
     if (stage >= 4) {
-        hintsLine.draw(target);
-        drawButterflies(target, 3);
-        drawButtons(target);
+        hintsLine.draw();
+        drawButterflies(3);
+        drawButtons();
     }
-    sparkles.draw(target);
+    sparkles.draw();
 }
 
-bool WonDlg::handleEvent(const SDL_Event* event) {
-    if (!isOpen || !acceptsInput() || !event) return false;
-    if (yesButton.isEnabled() && event->type == SDL_MOUSEBUTTONUP) return buttonClicked(yesButton);
+bool WonDlg::handleEvent(const InputEvent& event) {
+    if (!isOpen || !acceptsInput()) return false;
+    if (yesButton.isEnabled() && event.kind == EventKind::ButtonUp) return buttonClicked(yesButton);
     return ConfirmDialog::handleEvent(event);
 }

@@ -10,8 +10,6 @@
 // stage; in stage 4 so do OK and any mouse-button release.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -42,9 +40,9 @@ public:
     // While open: the stage step; the base's tick; pictures, butterflies, sparkles.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // While open: dimmer, the pictures and butterflies of the stage, sparkles.
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // Once input is taken: in stage 4 any mouse-button release is OK; else the base's keys.
-    bool handleEvent(const SDL_Event* event) override;
+    bool handleEvent(const InputEvent& event) override;
     // Loads the pictures, makes the four fading pictures, sets up both buttons.
     void load(ImageCache& cache) override;
     // Picks the stars picture, loads and lays out the pictures, starts stage 0.
@@ -88,5 +86,5 @@ private:
     void burst(const Rect& area);
     void deletePictures();
     void deleteButterflies();
-    void drawButterflies(SDL_Surface* target, int layer);
+    void drawButterflies(int layer);
 };

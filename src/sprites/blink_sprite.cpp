@@ -19,6 +19,6 @@ std::uint32_t BlinkSprite::restTime() const {
     return at < onTime ? onTime - at : cycle - at;
 }
 
-void BlinkSprite::draw(SDL_Surface* surface) {
-    if (visible) Sprite::draw(surface);
+void BlinkSprite::draw() {
+    if (visible) Sprite::draw();
 }

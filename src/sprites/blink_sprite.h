@@ -16,7 +16,7 @@ public:
     // The time until it next shows or hides.
     std::uint32_t restTime() const override;
     // The sprite's draw while visible.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
 
     std::uint32_t elapsed = 0;
     std::uint32_t onTime;

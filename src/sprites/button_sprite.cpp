@@ -38,8 +38,8 @@ std::uint8_t ButtonSprite::glowOpacity() const {
 
 bool ButtonSprite::glowLoaded() const { return glow && glow->isLoaded(); }
 
-void ButtonSprite::draw(SDL_Surface* surface) {
-    Sprite::draw(surface);
+void ButtonSprite::draw() {
+    Sprite::draw();
     if (!glowLoaded() || (settings().effectsLevel < kGlowEffectsLevel && !keyFocused)) return;
     const std::uint8_t opacity = glowOpacity();
     if (opacity == 0) return;

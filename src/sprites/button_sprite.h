@@ -36,7 +36,7 @@ public:
     // 0 while the glow fades in or out, else the sprite's.
     std::uint32_t restTime() const override;
     // The state's picture, then the glow over it.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     bool onMouseMove(int px, int py, bool noButton) override;
     bool onMouseDown(int px, int py) override;
     bool onMouseUp(int px, int py) override;

@@ -18,8 +18,8 @@ bool CheckboxSprite::hitTest(int px, int py) const {
     return area.x <= px && px < area.x + area.w && area.y <= py && py < area.y + area.h;
 }
 
-void CheckboxSprite::draw(SDL_Surface* target) {
-    Sprite::draw(target);
+void CheckboxSprite::draw() {
+    Sprite::draw();
     if (!focused || !focusImage || !focusImage->isLoaded()) return;
     const Rect area = hitArea();
     displayList().submit(makeCmd(Rect(area.x - kFocusMargin, area.y - kFocusMargin, focusImage->width(),

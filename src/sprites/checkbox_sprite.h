@@ -34,7 +34,7 @@ public:
     bool hitTest(int px, int py) const override;
     // The current picture, then the focus light while focused (at any
     // effects level: it tells where the keys go).
-    void draw(SDL_Surface* target) override;
+    void draw() override;
     // Loads the pictures that are present and shows the current one again.
     void loadImage() override;
     void unloadImage() override;

@@ -19,7 +19,7 @@ std::uint32_t FadeSprite::restTime() const {
     return std::min(own, Sprite::restTime());
 }
 
-void FadeSprite::draw(SDL_Surface*) { drawFaded(image, getPosition()); }
+void FadeSprite::draw() { drawFaded(image, getPosition()); }
 
 std::uint8_t FadeSprite::getFromAlpha() const { return fromAlpha; }
 std::uint8_t FadeSprite::getToAlpha() const { return toAlpha; }

@@ -16,7 +16,7 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // The rest of the delay, 0 while fading, then the sprite's.
     std::uint32_t restTime() const override;
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
 
     virtual std::uint8_t getFromAlpha() const;
     virtual std::uint8_t getToAlpha() const;

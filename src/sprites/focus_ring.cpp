@@ -3,7 +3,7 @@
 #include "sprites/button_sprite.h"
 #include "sprites/text_sprite.h"
 
-bool Focusable::focusKey(const SDL_Event&) { return false; }
+bool Focusable::focusKey(const InputEvent&) { return false; }
 
 void FieldFocus::showFocus(bool on) { field.setEditable(on); }
 
@@ -102,35 +102,33 @@ bool FocusRing::press() {
     return true;
 }
 
-bool FocusRing::handleEvent(const SDL_Event* event) {
-    if (!event) return false;
-    if (event->type == SDL_MOUSEMOTION) {
+bool FocusRing::handleEvent(const InputEvent& event) {
+    if (event.kind == EventKind::PointerMoved) {
         clear();
         return false;
     }
-    if (event->type != SDL_KEYDOWN) return false;
+    if (event.kind != EventKind::KeyDown) return false;
     if (Focusable* f = focusedOther()) {
-        if (f->focusKey(*event)) return true;
+        if (f->focusKey(event)) return true;
     }
-    const SDLKey sym = event->key.keysym.sym;
-    const bool shift = (event->key.keysym.mod & KMOD_SHIFT) != 0;
-    switch (sym) {
-        case SDLK_TAB:
+    const bool shift = (event.mods & Mod::Shift) != 0;
+    switch (event.key) {
+        case Key::Tab:
             move(shift ? -1 : 1);
             return true;
-        case SDLK_DOWN:
-        case SDLK_RIGHT:
+        case Key::Down:
+        case Key::Right:
             if (!arrowsMove) return false;
             move(1);
             return true;
-        case SDLK_UP:
-        case SDLK_LEFT:
+        case Key::Up:
+        case Key::Left:
             if (!arrowsMove) return false;
             move(-1);
             return true;
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-        case SDLK_SPACE:
+        case Key::Return:
+        case Key::KeypadEnter:
+        case Key::Space:
             return press();
         default:
             return false;

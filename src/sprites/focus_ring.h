@@ -10,9 +10,9 @@
 // afresh) is focused no more.
 #pragma once
 
-#include <SDL.h>
-
 #include <vector>
+
+#include "core/input_event.h"
 
 class ButtonSprite;
 class TextSprite;
@@ -27,7 +27,7 @@ public:
     virtual void showFocus(bool on) = 0;
     // A key while focused, before the focus keys; true when used
     // (a slider's Left and Right).
-    virtual bool focusKey(const SDL_Event& key);
+    virtual bool focusKey(const InputEvent& key);
     // Return, keypad Enter or Space while focused; false leaves the key to the screen.
     virtual bool focusPress() { return false; }
 };
@@ -65,7 +65,7 @@ public:
 
     // True when the event was a focus key, a key the focused widget used, or
     // pressed the focused widget. A mouse move drops the focus and is never used up.
-    bool handleEvent(const SDL_Event* event);
+    bool handleEvent(const InputEvent& event);
     // Moves the focus to the next (+1) or previous (-1) enabled widget.
     void move(int step);
     // Presses the focused widget; false when none is or it had nothing to do.

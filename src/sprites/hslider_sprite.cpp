@@ -72,11 +72,10 @@ void HSliderSprite::showFocus(bool on) {
     if (litImage) std::swap(image, litImage);
 }
 
-bool HSliderSprite::focusKey(const SDL_Event& key) {
-    if (key.type != SDL_KEYDOWN) return false;
-    const SDLKey sym = key.key.keysym.sym;
-    if (sym != SDLK_LEFT && sym != SDLK_RIGHT) return false;
-    const int place = static_cast<int>(std::lround(value() * kKeySteps)) + (sym == SDLK_RIGHT ? 1 : -1);
+bool HSliderSprite::focusKey(const InputEvent& key) {
+    if (key.kind != EventKind::KeyDown) return false;
+    if (key.key != Key::Left && key.key != Key::Right) return false;
+    const int place = static_cast<int>(std::lround(value() * kKeySteps)) + (key.key == Key::Right ? 1 : -1);
     const int clamped = std::clamp(place, 0, kKeySteps);
     byKey = true;
     moveKnob(minX + static_cast<int>(std::lround(static_cast<double>(maxX - minX) * clamped / kKeySteps)));

@@ -4,8 +4,6 @@
 // Left and Right move it by a twentieth of the way.
 #pragma once
 
-#include <SDL.h>
-
 #include "core/geometry.h"
 #include "sprites/listener_list.h"
 #include "sprites/focus_ring.h"
@@ -50,7 +48,7 @@ public:
     void showFocus(bool on) override;
     // Left and Right move the knob to the previous or next of kKeySteps + 1
     // evenly spaced places and notify, with byKey set meanwhile.
-    bool focusKey(const SDL_Event& key) override;
+    bool focusKey(const InputEvent& key) override;
 
     bool dragging = false;
     int minX = 0;

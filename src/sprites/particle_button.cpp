@@ -67,9 +67,9 @@ std::uint32_t ParticleButton::restTime() const {
     return spraying || !particles.isEmpty() ? 0 : ButtonSprite::restTime();
 }
 
-void ParticleButton::draw(SDL_Surface* surface) {
-    particles.draw(surface);
-    ButtonSprite::draw(surface);
+void ParticleButton::draw() {
+    particles.draw();
+    ButtonSprite::draw();
 }
 
 void ParticleButton::stateChanged(ButtonState old) { ButtonSprite::stateChanged(old); }

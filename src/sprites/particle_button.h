@@ -37,7 +37,7 @@ public:
     // 0 while particles fly or it sprays them, else the button's.
     std::uint32_t restTime() const override;
     // The particles first, then the button and its glow over them.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     void stateChanged(ButtonState old) override;
 
     // A new particle from the button's centre; the caller adds it to `particles`.

@@ -1,22 +1,23 @@
 #include "sprites/pointer_sprite.h"
 
+#include "core/input_event.h"
 #include "render/image_cache.h"
+#include "render/pointer_device.h"
 #include "render/screen_map.h"
 
 void PointerSprite::tick(std::uint32_t now, std::uint32_t dt) {
     Sprite::tick(now, dt);
-    int mx = 0, my = 0;
-    const Uint8 buttons = SDL_GetMouseState(&mx, &my);
-    follow(mx, my, buttons);
+    const PointerDeviceState device = pointerDeviceState();
+    follow(device.x, device.y, device.held);
 }
 
-void PointerSprite::follow(int physicalX, int physicalY, std::uint8_t buttons) {
+void PointerSprite::follow(int physicalX, int physicalY, unsigned held) {
     setPositionPoint(screenMap().toLogical(Point(physicalX, physicalY)));
-    image = images[(buttons & SDL_BUTTON_LMASK) ? 1 : 0];
+    image = images[(held & Button::mask(Button::Left)) ? 1 : 0];
 }
 
-void PointerSprite::draw(SDL_Surface* surface) {
-    if (shown) Sprite::draw(surface);
+void PointerSprite::draw() {
+    if (shown) Sprite::draw();
 }
 
 void PointerSprite::loadImage() {

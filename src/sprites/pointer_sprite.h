@@ -3,8 +3,6 @@
 // held. The main loop ticks it after the top screen and draws it last.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 
 #include "sprites/sprite.h"
@@ -16,18 +14,19 @@ public:
     static constexpr const char* kNormalPath = ".i/menu/cursor_normal.png";
     static constexpr const char* kPressedPath = ".i/menu/cursor_click.png";
 
-    // The effectors, then follow() with SDL's mouse state.
+    // The effectors, then follow() with the pointer device's state.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // Drawn only while shown.
-    void draw(SDL_Surface* surface) override;
+    void draw() override;
     // Registers both pictures for the title screen's loading pass.
     void loadImage() override;
     // Frees both pictures; they can be loaded again.
     void unloadImage() override;
 
     // Puts the hot spot (the picture's top-left) at the logical position of
-    // the physical mouse position and picks the picture for the buttons held.
-    void follow(int physicalX, int physicalY, std::uint8_t buttons);
+    // the physical mouse position and picks the picture for the buttons held
+    // (Button::mask bits).
+    void follow(int physicalX, int physicalY, unsigned held);
 
     bool shown = false;  // set once the title screen has loaded everything
     Image* images[2] = {};  // [0] normal, [1] pressed

@@ -31,22 +31,21 @@ void Sprite::tick(std::uint32_t now, std::uint32_t dt) {
 
 std::uint32_t Sprite::restTime() const { return effectors.empty() ? kRestForever : 0; }
 
-void Sprite::draw(SDL_Surface*) {
+void Sprite::draw() {
     if (!image || !image->isLoaded()) return;
     displayList().submit(makeCmd(Rect(x, y, image->width(), image->height()), kSurf, kAlpha, image, 255, 255));
 }
 
-bool Sprite::handleEvent(const SDL_Event* event) {
-    if (!event) return false;
-    switch (event->type) {
-        case SDL_MOUSEMOTION:
+bool Sprite::handleEvent(const InputEvent& event) {
+    switch (event.kind) {
+        case EventKind::PointerMoved:
             if (!(inputFlags & wantsMotion)) return false;
-            return onMouseMove(event->motion.x, event->motion.y, event->motion.state == 0);
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: {
-            const int px = event->button.x, py = event->button.y;
+            return onMouseMove(event.x, event.y, event.held == 0);
+        case EventKind::ButtonDown:
+        case EventKind::ButtonUp: {
+            const int px = event.x, py = event.y;
             if (!(inputFlags & wantsButtons) || !hitTest(px, py)) return false;
-            return event->type == SDL_MOUSEBUTTONDOWN ? onMouseDown(px, py) : onMouseUp(px, py);
+            return event.kind == EventKind::ButtonDown ? onMouseDown(px, py) : onMouseUp(px, py);
         }
         default:
             return false;

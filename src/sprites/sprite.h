@@ -3,8 +3,6 @@
 // handleEvent to their sprites; a sprite never sits on the screen stack.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <vector>
 
@@ -30,9 +28,9 @@ public:
     // 0 while effectors run, else kRestForever: a still picture.
     std::uint32_t restTime() const override;
     // One surf|alpha command at (x, y) at the image's size, when the surface exists.
-    void draw(SDL_Surface* surface) override;
-    // Mouse dispatch to the hooks below; false for any other event and for null.
-    bool handleEvent(const SDL_Event* event) override;
+    void draw() override;
+    // Pointer dispatch to the hooks below; false for any other event.
+    bool handleEvent(const InputEvent& event) override;
 
     // Hooks for subclasses; noButton is true when no mouse button is held.
     virtual bool onMouseMove(int px, int py, bool noButton);

@@ -52,11 +52,11 @@ bool TextSprite::unitScale() const { return std::fabs(scale - 1.0f) <= 0.001f; }
 
 // ---- layout ----------------------------------------------------------------
 
-void TextSprite::draw(SDL_Surface* screen) {
+void TextSprite::draw() {
     if (!font || text.empty()) {
         if (editable) {
             caret.setPosition(x, caret.y);
-            caret.draw(screen);
+            caret.draw();
         }
         return;
     }
@@ -66,7 +66,7 @@ void TextSprite::draw(SDL_Surface* screen) {
         case kAlignCentre: drawCentred(); break;
         default: break;
     }
-    if (editable) caret.draw(screen);
+    if (editable) caret.draw();
 }
 
 void TextSprite::drawLeft() {
@@ -131,45 +131,45 @@ void TextSprite::drawCentred() {
 
 // ---- text entry ------------------------------------------------------------
 
-bool TextSprite::handleEvent(const SDL_Event* event) {
-    if (!editable || !event || event->type != SDL_KEYDOWN) return false;
-    return typeKey(event->key.keysym);
+bool TextSprite::handleEvent(const InputEvent& event) {
+    if (!editable || event.kind != EventKind::KeyDown) return false;
+    return typeKey(event);
 }
 
 // A character without a glyph would be kept invisibly in the name, so only
 // what the font shows is taken. A text never starts with a space.
-bool TextSprite::typeKey(const SDL_keysym& key) {
-    const int sym = key.sym;
+bool TextSprite::typeKey(const InputEvent& key) {
+    const int sym = key.key;
     const int ch = typedChar(key);
     const bool roomLeft = text.size() < static_cast<std::uint32_t>(maxLength);
     if (ch > 0 && ch < 128 && (std::isalnum(ch) || std::ispunct(ch))) {
         if (roomLeft && canShow(ch)) text.push_back(static_cast<char>(ch));
         return true;
     }
-    if (sym == SDLK_SPACE) {
+    if (sym == Key::Space) {
         if (!text.empty() && roomLeft) text.push_back(' ');
         return true;
     }
-    if ((sym == SDLK_DELETE || sym == SDLK_BACKSPACE) && !text.empty()) {
+    if ((sym == Key::Delete || sym == Key::Backspace) && !text.empty()) {
         text.pop_back();
         return true;
     }
     // Return on a non-empty text is left to the owner (it confirms the entry).
-    if ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && !text.empty()) return false;
+    if ((sym == Key::Return || sym == Key::KeypadEnter) && !text.empty()) return false;
     return true;
 }
 
 bool TextSprite::canShow(int ch) const { return font && glyphFor(*font, ch) != nullptr; }
 
-int typedChar(const SDL_keysym& key) {
-    // Control characters (Backspace, Return, Escape) go by their symbols.
-    if (key.unicode >= 32) return key.unicode < 127 ? key.unicode : 0;
-    return keyToChar(key.sym);
+int typedChar(const InputEvent& key) {
+    // Control characters (Backspace, Return, Escape) go by their key codes.
+    if (key.typed >= 32) return key.typed < 127 ? static_cast<int>(key.typed) : 0;
+    return keyToChar(key.key);
 }
 
 int keyToChar(int sym) {
     if (sym >= 0 && sym < 128) return sym;
-    if (sym >= SDLK_KP0 && sym <= SDLK_KP9) return '0' + (sym - SDLK_KP0);
-    if (sym == SDLK_KP_MINUS) return '-';
+    if (sym >= Key::Keypad0 && sym <= Key::Keypad9) return '0' + (sym - Key::Keypad0);
+    if (sym == Key::KeypadMinus) return '-';
     return 0;
 }

@@ -23,11 +23,11 @@ public:
     // The sprite's, and while editable the caret's next blink.
     std::uint32_t restTime() const override;
     // Lays the text out and places (and, when editable, draws) the caret.
-    void draw(SDL_Surface* screen) override;
+    void draw() override;
     // Text entry while editable; true when the key was used. The character
-    // typed is the key's unicode translation (the key symbol where there is
-    // none), kept only when the font has a glyph for it.
-    bool handleEvent(const SDL_Event* event) override;
+    // is the one the key press typed (the key code's where it typed none),
+    // kept only when the font has a glyph for it.
+    bool handleEvent(const InputEvent& event) override;
 
     virtual bool isEditable() const;
     virtual void setEditable(bool value);
@@ -49,13 +49,13 @@ private:
     void drawLeft();
     void drawRight();
     void drawCentred();
-    bool typeKey(const SDL_keysym& key);
+    bool typeKey(const InputEvent& key);
     bool canShow(int ch) const;
 };
 
-// The character a key symbol types: ASCII below 128, keypad digits and minus;
+// The character a key code types: ASCII below 128, keypad digits and minus;
 // 0 for anything else.
 int keyToChar(int sym);
-// The character a key press types: its unicode translation when it has one
-// (0 for one beyond ASCII), else keyToChar of its symbol.
-int typedChar(const SDL_keysym& key);
+// The character a key press types: the one it carries when it has one
+// (0 for one beyond ASCII), else keyToChar of its key code.
+int typedChar(const InputEvent& key);

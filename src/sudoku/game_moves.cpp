@@ -3,6 +3,7 @@
 // redone.
 #include "sudoku/game_moves.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "sudoku/grid.h"
@@ -128,6 +129,45 @@ Move eliminate(const SavedGame& game, const std::vector<sudoku::Elimination>& el
             if ((e.digits & (1u << (d - 1))) && b.now()[e.cell].hasMark(d)) b.touch(e.cell).removeMark(d);
     }
     return b.take();
+}
+
+namespace {
+
+void removeMarks(Cell& c, std::uint16_t digits) {
+    for (int d = 1; d <= 9; ++d)
+        if (digits & (1u << (d - 1))) c.removeMark(d);
+}
+
+// The move without what it would do to the ruled-out marks of its cells.
+void ruleOutOf(Move& move, const std::array<std::uint16_t, SavedGame::kCells>& gone) {
+    for (CellChange& c : move.changes) {
+        if (c.cell >= SavedGame::kCells) continue;
+        removeMarks(c.before, gone[c.cell]);
+        removeMarks(c.after, gone[c.cell]);
+    }
+    move.changes.erase(std::remove_if(move.changes.begin(), move.changes.end(),
+                                      [](const CellChange& c) { return c.before == c.after; }),
+                       move.changes.end());
+}
+
+}  // namespace
+
+void ruleOut(SavedGame& game, const std::vector<sudoku::Elimination>& eliminations) {
+    std::array<std::uint16_t, SavedGame::kCells> gone{};
+    for (const sudoku::Elimination& e : eliminations)
+        if (e.cell >= 0 && e.cell < SavedGame::kCells) gone[e.cell] |= e.digits;
+    for (int cell = 0; cell < SavedGame::kCells; ++cell) removeMarks(game.cells[cell], gone[cell]);
+    History& h = game.history;
+    std::vector<Move> kept;
+    std::size_t done = 0;
+    for (std::size_t i = 0; i < h.moves.size(); ++i) {
+        ruleOutOf(h.moves[i], gone);
+        if (h.moves[i].empty()) continue;
+        kept.push_back(std::move(h.moves[i]));
+        if (i < h.done) ++done;
+    }
+    h.moves = std::move(kept);
+    h.done = done;
 }
 
 void apply(SavedGame& game, const Move& move) { setCells(game, move, true); }

@@ -30,6 +30,12 @@ Move clear(const SavedGame& game);
 // The marks a hint's eliminations take out of the cells that have them.
 Move eliminate(const SavedGame& game, const std::vector<sudoku::Elimination>& eliminations);
 
+// Takes a hint's eliminations out of the board for good: out of the cells
+// that have those marks, and out of every cell the history would put back,
+// so that neither undo nor redo brings one of them back. Moves left with
+// nothing to change go from the history.
+void ruleOut(SavedGame& game, const std::vector<sudoku::Elimination>& eliminations);
+
 // Puts the move's cells as they are after it.
 void apply(SavedGame& game, const Move& move);
 // Puts the move's cells back as they were before it.

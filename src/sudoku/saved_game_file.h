@@ -22,7 +22,7 @@
 //                 then c times: the cell 0..80, the cell before and the cell
 //                 after it, each as a digit, a mark count n and n marks, as
 //                 above (never a given cell, never one cell twice)
-// and nothing after. An empty game is 16 + 81 + 81 + 4 + 162 + 8 = 352 bytes.
+// and nothing after. An empty game is 16 + 81 + 2 * 81 + 4 + 162 + 8 = 433 bytes.
 //
 // Versions 1 and 2 hold, after the cells, the undo entries (a count, then
 // per entry kind 1 digit set, 2 mark added, 3 digit erased, 4 mark erased,

@@ -103,7 +103,10 @@ void SudokuRules::moveCursor(int dx, int dy) {
 
 void SudokuRules::playMove(Move move, int placedAt) {
     ++revision_;
-    if (!moves::play(*game_, std::move(move))) return;
+    // A digit typed again over itself changes nothing, yet flashes as it did
+    // the first time.
+    const bool changed = moves::play(*game_, std::move(move));
+    if (!changed && (placedAt < 0 || game_->cells[placedAt].digit == 0)) return;
     if (placedAt >= 0 && !conflicts(game_->cells)[placedAt]) {
         ++placements_;
         placedCell_ = placedAt;
@@ -190,8 +193,8 @@ void SudokuRules::makeStep(const sudoku::Step& step) {
     }
     for (const sudoku::Elimination& e : step.eliminations)
         game_->ruledOut[e.cell] = static_cast<std::uint16_t>(game_->ruledOut[e.cell] | e.digits);
-    // Taken out for good: undo does not bring these marks back.
-    moves::apply(*game_, moves::eliminate(*game_, step.eliminations));
+    // Taken out for good: neither undo nor redo brings these marks back.
+    moves::ruleOut(*game_, step.eliminations);
     ++revision_;
 }
 

@@ -69,43 +69,43 @@ TEST_F(MainLoopEvents, AQueuedQuitStopsEverythingBeforeTheEarlierEventsAreDispat
     push(SDL_QUIT);
     handleEvents(state);
     EXPECT_TRUE(screensEmpty());
-    EXPECT_EQ(count("A:event2"), 0);
+    EXPECT_EQ(count("A:event:keyDown"), 0);
 }
 
 TEST_F(MainLoopEvents, AScreenSwitchDiscardsQueuedInputButKeepsOtherEvents) {
-    a.onEvent = [&](const SDL_Event& e) {
-        if (e.type == SDL_MOUSEBUTTONDOWN) pushScreen(&b);
+    a.onEvent = [&](const InputEvent& e) {
+        if (e.kind == EventKind::ButtonDown) pushScreen(&b);
     };
     pushClick(SDL_MOUSEBUTTONDOWN, 10, 10);
     pushClick(SDL_MOUSEBUTTONDOWN, 20, 20);
     pushKey(SDLK_x);
     push(SDL_USEREVENT);
     handleEvents(state);
-    EXPECT_EQ(count("A:event5"), 1);
-    EXPECT_EQ(count("B:event5"), 0);
-    EXPECT_EQ(count("B:event2"), 0);
-    EXPECT_EQ(count("B:event24"), 1);
+    EXPECT_EQ(count("A:event:buttonDown"), 1);
+    EXPECT_EQ(count("B:event:buttonDown"), 0);
+    EXPECT_EQ(count("B:event:keyDown"), 0);
+    EXPECT_EQ(count("B:event:none"), 1);
     EXPECT_EQ(queued(), 0);
 }
 
 TEST_F(MainLoopEvents, AChangedLookIsDrawnBeforeTheNextEvent) {
-    a.onEvent = [&](const SDL_Event&) { visualChanged = true; };
+    a.onEvent = [&](const InputEvent&) { visualChanged = true; };
     for (int i = 0; i < 3; ++i) pushClick(SDL_MOUSEBUTTONUP, i, i);
     handleEvents(state);
-    EXPECT_EQ(count("A:event6"), 1);
+    EXPECT_EQ(count("A:event:buttonUp"), 1);
     EXPECT_FALSE(visualChanged);
     EXPECT_EQ(queued(), 2);
     a.onEvent = nullptr;
     handleEvents(state);
-    EXPECT_EQ(count("A:event6"), 3);
+    EXPECT_EQ(count("A:event:buttonUp"), 3);
 }
 
 TEST_F(MainLoopEvents, MouseEventsReachScreensInLogicalCoordinates) {
     screenMap().setPhysicalSize(800, 600);
     pushClick(SDL_MOUSEBUTTONDOWN, 400, 300);
     handleEvents(state);
-    EXPECT_EQ(a.lastEvent.button.x, 512);
-    EXPECT_EQ(a.lastEvent.button.y, 384);
+    EXPECT_EQ(a.lastEvent.x, 512);
+    EXPECT_EQ(a.lastEvent.y, 384);
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = 799;
@@ -114,10 +114,10 @@ TEST_F(MainLoopEvents, MouseEventsReachScreensInLogicalCoordinates) {
     motion.motion.yrel = 5;
     SDL_PushEvent(&motion);
     handleEvents(state);
-    EXPECT_EQ(a.lastEvent.motion.x, 1023);
-    EXPECT_EQ(a.lastEvent.motion.y, 767);
-    EXPECT_EQ(a.lastEvent.motion.xrel, -13);
-    EXPECT_EQ(a.lastEvent.motion.yrel, 6);
+    EXPECT_EQ(a.lastEvent.x, 1023);
+    EXPECT_EQ(a.lastEvent.y, 767);
+    EXPECT_EQ(a.lastEvent.dx, -13);
+    EXPECT_EQ(a.lastEvent.dy, 6);
 }
 
 TEST_F(MainLoopEvents, ActiveEventsCallTheFocusOperationsAndAreNotDispatched) {
@@ -144,7 +144,7 @@ TEST_F(MainLoopEvents, WhileIconifiedTheLoopWaitsThenDrainsAsWoken) {
     const bool returned = handleEventsWithin(5000);  // only once the queue is empty again
     sender.join();
     EXPECT_TRUE(returned) << "the loop went on waiting after the keys until the watchdog's quit";
-    EXPECT_EQ(count("A:event2"), 2) << "the loop did not wait for the keys or did not drain them";
+    EXPECT_EQ(count("A:event:keyDown"), 2) << "the loop did not wait for the keys or did not drain them";
     EXPECT_FALSE(state.woken);
 }
 
@@ -189,8 +189,8 @@ struct ChangingScreen : RecordingScreen {
         FakeSystem::now += cost;
         if (!still) ++updates;
     }
-    void draw(SDL_Surface* target) override {
-        RecordingScreen::draw(target);
+    void draw() override {
+        RecordingScreen::draw();
         const std::uint32_t colour = updates % 2 ? 0xFF0000FFu : 0x0000FFFFu;
         displayList().submit(makeCmd(Rect(100, 100, 50, 50), kRect, kMatte, nullptr, colour, 255));
     }

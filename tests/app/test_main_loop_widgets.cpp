@@ -21,8 +21,8 @@ struct ButtonScreen : TDE {
         button.setPosition(200, 200);
         button.setState(ButtonState::Up);
     }
-    void draw(SDL_Surface* surface) override { button.draw(surface); }
-    bool handleEvent(const SDL_Event* e) override {
+    void draw() override { button.draw(); }
+    bool handleEvent(const InputEvent& e) override {
         ++events;
         return button.handleEvent(e);
     }

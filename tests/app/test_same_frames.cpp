@@ -99,8 +99,8 @@ public:
         gClock += dt;
         updateAll(gClock, dt);
         SDL_Surface* screen = SDL_GetVideoSurface();
-        if (TDE* top = topScreen()) top->draw(screen);
-        if (pointerSprite().shown) pointerSprite().draw(screen);
+        if (TDE* top = topScreen()) top->draw();
+        if (pointerSprite().shown) pointerSprite().draw();
         DisplayList& list = displayList();
         list.recalc();
         list.exec(screen);
@@ -131,43 +131,21 @@ public:
         return runUntil([screen] { return topScreen() == screen; }, 40);
     }
 
-    void send(const SDL_Event& e) {
-        if (TDE* top = topScreen()) top->handleEvent(&e);
+    void send(const InputEvent& e) {
+        if (TDE* top = topScreen()) top->handleEvent(e);
     }
-    void moveTo(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<Uint16>(x);
-        e.motion.y = static_cast<Uint16>(y);
-        send(e);
-    }
-    void button(Uint8 type, int x, int y, Uint8 which) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.type = type;
-        e.button.button = which;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = static_cast<Uint16>(x);
-        e.button.y = static_cast<Uint16>(y);
-        send(e);
-    }
-    void click(int x, int y, Uint8 which = SDL_BUTTON_LEFT) {
+    void moveTo(int x, int y) { send(pointerMovedEvent(x, y)); }
+    void click(int x, int y, int which = Button::Left) {
         moveTo(x, y);
         frame();
-        button(SDL_MOUSEBUTTONDOWN, x, y, which);
+        send(buttonEvent(EventKind::ButtonDown, x, y, which));
         frame();
-        button(SDL_MOUSEBUTTONUP, x, y, which);
+        send(buttonEvent(EventKind::ButtonUp, x, y, which));
         frame();
     }
-    void press(int sym) {
-        for (Uint8 type : {Uint8(SDL_KEYDOWN), Uint8(SDL_KEYUP)}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.type = type;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.sym = static_cast<SDLKey>(sym);
-            send(e);
-        }
+    void press(int key) {
+        send(keyDownEvent(key));
+        send(keyUpEvent(key));
         frame();
     }
     // Hovers a button for a while (glows, sprays), then clicks its middle.
@@ -183,7 +161,7 @@ public:
         run(hoverFrames);
         click(b.x + w / 2, b.y + h / 2);
     }
-    void clickCell(int column, int row, Uint8 which = SDL_BUTTON_LEFT) {
+    void clickCell(int column, int row, int which = Button::Left) {
         click(29 + 72 * column + 35, 60 + 72 * row + 35, which);
     }
 
@@ -259,30 +237,30 @@ void playJourney(Journey& j) {
             if (board->cellAt(c, r).given > 0) continue;
             const int digit = solution[r * 9 + c];
             if (first) {
-                j.clickCell(c, r, SDL_BUTTON_RIGHT);  // pencil marks, one erased
-                j.press(SDLK_0 + digit % 9 + 1);
-                j.press(SDLK_0 + (digit + 3) % 9 + 1);
-                j.press(SDLK_BACKSPACE);
+                j.clickCell(c, r, Button::Right);  // pencil marks, one erased
+                j.press('0' + digit % 9 + 1);
+                j.press('0' + (digit + 3) % 9 + 1);
+                j.press(Key::Backspace);
                 j.clickCell(c, r);
-                j.press(SDLK_0 + digit % 9 + 1);  // wrong, taken back
+                j.press('0' + digit % 9 + 1);  // wrong, taken back
                 j.run(20);
                 j.clickButton(playScreen().undoButton, 5);
                 first = false;
             }
             j.clickCell(c, r);
-            j.press(SDLK_0 + digit);
+            j.press('0' + digit);
         }
     ASSERT_TRUE(j.runUntil([] {
         const WonDlg* d = playScreen().solvedDialog();
         return d && d->isOpen && d->stage == 4;
     }, 40));
     j.run(100, 20);  // butterflies over the dimmed board
-    j.press(SDLK_RETURN);
+    j.press(Key::Return);
     j.run(30);
-    j.press(SDLK_ESCAPE);
+    j.press(Key::Escape);
     ASSERT_TRUE(j.reach(&mainMenuScreen()));
     j.run(30);
-    j.press(SDLK_ESCAPE);  // the quit question
+    j.press(Key::Escape);  // the quit question
     j.run(60);
 }
 

@@ -45,7 +45,7 @@ protected:
     // Whether the board draws the picture, once (a stand-in with pixels).
     bool drawnOnce(const Image* image) {
         sdltest::startFrame();
-        view.draw(nullptr);
+        view.draw();
         int count = 0;
         for (const DisplayCmd& c : sdltest::frameCommands()) count += c.image == image;
         sdltest::startFrame();
@@ -178,7 +178,9 @@ TEST_F(BoardHighlightTest, MadeEliminationsLeaveTheMarksAndStayRuledOutThroughAS
     board.makeStep(step);
     EXPECT_TRUE(marks(2, 6).empty());
     EXPECT_EQ(marks(7, 1), std::vector<int>{3});
-    EXPECT_EQ(board.undoCount(), before);
+    // For good: the two moves that only added those marks to (2, 6) go, and
+    // undoing the rest brings none of them back.
+    EXPECT_EQ(board.undoCount(), before - 2);
     EXPECT_EQ(board.ruledOut()[6 * 9 + 2], 0x14);
     EXPECT_EQ(board.ruledOut()[1 * 9 + 7], 0x01);
     board.countHint();
@@ -190,6 +192,11 @@ TEST_F(BoardHighlightTest, MadeEliminationsLeaveTheMarksAndStayRuledOutThroughAS
     other.play(std::make_shared<SavedGame>(game));
     EXPECT_EQ(other.hintsUsed(), 2u);
     EXPECT_EQ(other.ruledOut(), board.ruledOut());
+    while (board.hasUndo()) {
+        undo();
+        EXPECT_TRUE(marks(2, 6).empty());
+        EXPECT_FALSE(at(7, 1).hasMark(1));
+    }
 }
 
 TEST_F(BoardHighlightTest, OnlyChangesToDigitsAndMarksMakeANewRevision) {

@@ -208,7 +208,7 @@ protected:
 
     static std::vector<DisplayCmd> frame(BoardView& v) {
         sdltest::startFrame();
-        v.draw(nullptr);
+        v.draw();
         return sdltest::frameCommands();
     }
     // The cursor's command in the frame: its opacity, or -1 when none is drawn.

@@ -67,7 +67,7 @@ TEST_F(ParticleTest, DrawsCentredWithInterpolatedColourOpacityAndScale) {
     p->scaleStart = E2::Vec2<int>(2048, 2048);
     p->scaleEnd = E2::Vec2<int>(0, 4096);
     p->blendMode = kAdditive;
-    p->draw(nullptr);
+    p->draw();
     auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(kSurf | kAdditive, cmds[0].kind);
@@ -96,7 +96,7 @@ TEST_F(ParticleTest, HalfScaleDrawsSixteenPixelsCentred) {
     std::unique_ptr<Particle> p(make(100, 0));
     p->origin = E2::Vec2<int>(50, 50);
     p->scaleStart = p->scaleEnd = E2::Vec2<int>(1024, 1024);
-    p->draw(nullptr);
+    p->draw();
     auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(kSurf | kAlpha, cmds[0].kind);
@@ -109,7 +109,7 @@ TEST_F(ParticleTest, UnloadedImageHidesButDoesNotKill) {
     std::unique_ptr<Particle> p(make(100, 0));
     fakeimages::cache().unload(E2::particleImage(0));
     p->update(0, 50);
-    p->draw(nullptr);
+    p->draw();
     EXPECT_TRUE(sdltest::frameCommands().empty());
     EXPECT_TRUE(p->isAlive());
     EXPECT_EQ(50u, p->age);
@@ -120,7 +120,7 @@ TEST_F(ParticleTest, LastsThroughItsLifetimeAndGoesInTheTickItExceedsIt) {
     engine.add(make(500, 490));
     engine.tick(0, 10);  // age 500: still alive, drawn at t = 1
     ASSERT_FALSE(engine.isEmpty());
-    engine.draw(nullptr);
+    engine.draw();
     auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(0, cmds[0].opacity);
@@ -139,7 +139,7 @@ public:
         log->push_back(id);
         if (dies) flags = 0;
     }
-    void draw(SDL_Surface*) override { log->push_back(-id); }
+    void draw() override { log->push_back(-id); }
     int* deleted;
     bool dies;
     int id;
@@ -158,7 +158,7 @@ TEST(ParticleEngine, NewestFirstAndRemovalAfterAllUpdates) {
         engine.add(new ProbeParticle(&deleted, true, 2, &log));
         engine.add(new ProbeParticle(&deleted, true, 3, &log));
         engine.add(new ProbeParticle(&deleted, false, 4, &log));
-        engine.draw(nullptr);
+        engine.draw();
         EXPECT_EQ((std::vector<int>{-4, -3, -2, -1}), log);
         log.clear();
         engine.tick(0, 10);
@@ -166,7 +166,7 @@ TEST(ParticleEngine, NewestFirstAndRemovalAfterAllUpdates) {
         EXPECT_EQ(2, deleted);
         EXPECT_EQ(2, engine.count());
         log.clear();
-        engine.draw(nullptr);
+        engine.draw();
         EXPECT_EQ((std::vector<int>{-4, -1}), log);
     }
     EXPECT_EQ(4, deleted);  // the destructor deletes the rest

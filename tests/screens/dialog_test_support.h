@@ -10,6 +10,7 @@
 
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
+#include "input_test_support.h"
 #include "sdl_test_support.h"
 
 namespace dialogtest {
@@ -63,17 +64,17 @@ private:
 // The shared helpers under the names these tests (and the play screen's,
 // through `using namespace dialogtest`) call them by.
 using sdltest::frameCommands;
-using sdltest::mouseButton;
+using inputtest::mouseButton;
 using sdltest::startFrame;
-inline SDL_Event key(int sym) { return sdltest::keyDown(sym); }
+inline InputEvent key(int sym) { return inputtest::keyDown(sym); }
 
 // Press and release at (x, y), each handed to `target`; true when both were used.
 template <typename T>
 bool click(T& target, int x, int y) {
-    SDL_Event down = mouseButton(SDL_MOUSEBUTTONDOWN, x, y);
-    SDL_Event up = mouseButton(SDL_MOUSEBUTTONUP, x, y);
-    const bool a = target.handleEvent(&down);
-    const bool b = target.handleEvent(&up);
+    InputEvent down = mouseButton(EventKind::ButtonDown, x, y);
+    InputEvent up = mouseButton(EventKind::ButtonUp, x, y);
+    const bool a = target.handleEvent(down);
+    const bool b = target.handleEvent(up);
     return a && b;
 }
 

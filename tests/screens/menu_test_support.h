@@ -61,18 +61,18 @@ inline const std::vector<PictureSize>& pictures() {
 // (Re)creates the stand-in of every picture whose surface a screen freed.
 inline void installPictures() { dialogtest::installPictures(pictures()); }
 
-using sdltest::keyUp;
-using sdltest::motion;
+using inputtest::keyUp;
+using inputtest::motion;
 
 // The event handed to whatever screen is on top, as the main loop does it.
-inline void deliver(const SDL_Event& event) {
+inline void deliver(const InputEvent& event) {
     ASSERT_NE(topScreen(), nullptr);
-    topScreen()->handleEvent(&event);
+    topScreen()->handleEvent(event);
 }
 
 inline void clickTop(int x, int y) {
-    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONDOWN, x, y));
-    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONUP, x, y));
+    deliver(inputtest::mouseButton(EventKind::ButtonDown, x, y));
+    deliver(inputtest::mouseButton(EventKind::ButtonUp, x, y));
 }
 
 // Ticks the top screen for `ms` in 10 ms steps.

@@ -22,6 +22,7 @@
 #include "screens/options_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/pointer_sprite.h"
+#include "input_test_support.h"
 #include "sdl_test_support.h"
 
 namespace playermenutest {
@@ -99,13 +100,13 @@ inline void setPlayers(std::initializer_list<std::pair<int, const char*>> player
 using dialogtest::key;
 
 // Hands every event to the top of the stack, as the main loop does.
-inline void send(const SDL_Event& e) {
-    if (TDE* top = topScreen()) top->handleEvent(&e);
+inline void send(const InputEvent& e) {
+    if (TDE* top = topScreen()) top->handleEvent(e);
 }
 inline void sendKey(int sym) { send(key(sym)); }
 inline void sendClick(int x, int y) {
-    send(sdltest::press(x, y));
-    send(sdltest::release(x, y));
+    send(inputtest::press(x, y));
+    send(inputtest::release(x, y));
 }
 inline void sendText(const std::string& s) {
     for (char c : s) sendKey(c);

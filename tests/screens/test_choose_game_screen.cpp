@@ -100,10 +100,10 @@ TEST_F(ChooseGameScreenTest, AClickMovesTheMarkAtOnce) {
 TEST_F(ChooseGameScreenTest, TheHotSpotShowsOnlyUnderThePointer) {
     show(screen);
     EXPECT_EQ(screen.difficultyButton[1].image, nullptr);
-    send(sdltest::motion(400, 200, false));
+    send(inputtest::motion(400, 200, false));
     EXPECT_EQ(pictureOf(screen.difficultyButton[1]), ".i/game/choosegame_glow.png");
     EXPECT_EQ(screen.difficultyButton[1].getPosition(), Point(350, 161));
-    send(sdltest::motion(400, 600, false));
+    send(inputtest::motion(400, 600, false));
     EXPECT_EQ(screen.difficultyButton[1].image, nullptr);
 }
 
@@ -120,7 +120,7 @@ TEST_F(ChooseGameScreenTest, ContinueGoesThroughTheInstructionsWhileWanted) {
 
 TEST_F(ChooseGameScreenTest, LeavingFreesTheBackgroundAndTheHotSpotPicture) {
     show(screen);
-    sendKey(SDLK_ESCAPE);
+    sendKey(Key::Escape);
     EXPECT_NE(topScreen(), &screen);
     EXPECT_FALSE(imageCache().getLazy(".i/game/choosedifficulty_bg.jpg")->isLoaded());
     EXPECT_FALSE(imageCache().getLazy(".i/game/choosegame_glow.png")->isLoaded());

@@ -33,7 +33,7 @@ protected:
     // The picture drawn at the end of row i in one frame.
     std::string endPicture(int i) {
         sdltest::startFrame();
-        screen.draw(nullptr);
+        screen.draw();
         for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.image && c.x == 826 && c.y == ChoosePlayerScreen::rowY(i)) return c.image->path;
         return "";
@@ -100,36 +100,36 @@ TEST_F(ChoosePlayerScreenTest, TheKeyboardPicksACreatesAndDeletesPlayers) {
         int sym;
         ButtonSprite* focused;
     } steps[] = {
-        {SDLK_DOWN, &screen.rowButton[0]},     // ann, current: no delete button
-        {SDLK_DOWN, &screen.createButton[1]},  // a free row: its create button only
-        {SDLK_DOWN, &screen.rowButton[2]},
-        {SDLK_DOWN, &screen.deleteButton[2]},
-        {SDLK_UP, &screen.rowButton[2]},
+        {Key::Down, &screen.rowButton[0]},     // ann, current: no delete button
+        {Key::Down, &screen.createButton[1]},  // a free row: its create button only
+        {Key::Down, &screen.rowButton[2]},
+        {Key::Down, &screen.deleteButton[2]},
+        {Key::Up, &screen.rowButton[2]},
     };
     for (const auto& s : steps) {
         sendKey(s.sym);
         EXPECT_EQ(s.focused->state, ButtonState::Over) << s.focused - &screen.rowButton[0];
     }
-    sendKey(SDLK_RETURN);
+    sendKey(Key::Return);
     EXPECT_EQ(roster.currentIndex(), 2);
     EXPECT_EQ(screen.rowButton[2].state, ButtonState::Over);  // still focused
     EXPECT_EQ(screen.currentMark.getPosition(), Point(64, 388));
     // Up to the free row's create button: Return asks for a name.
-    sendKey(SDLK_UP);
-    sendKey(SDLK_SPACE);
+    sendKey(Key::Up);
+    sendKey(Key::Space);
     ASSERT_TRUE(enterNameDialog().isOpen);
     sendText("cy");
-    sendKey(SDLK_RETURN);
+    sendKey(Key::Return);
     EXPECT_FALSE(enterNameDialog().isOpen);
     EXPECT_EQ(roster.currentIndex(), 1);
     EXPECT_EQ(roster.profile(1).name, "cy");
     // Shift+Tab from nothing comes to back, at the end.
-    send(sdltest::motion(5, 5));
-    SDL_Event backTab = key(SDLK_TAB);
-    backTab.key.keysym.mod = KMOD_LSHIFT;
+    send(inputtest::motion(5, 5));
+    InputEvent backTab = key(Key::Tab);
+    backTab.mods = Mod::Shift;
     send(backTab);
     EXPECT_EQ(screen.back.state, ButtonState::Over);
-    sendKey(SDLK_RETURN);
+    sendKey(Key::Return);
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }
 
@@ -192,7 +192,7 @@ TEST_F(ChoosePlayerScreenTest, CreatingAPlayerAsksForTheNameAndTheNameMakesThePl
     clickRow(2);  // the dialog is modal
     EXPECT_EQ(roster.currentIndex(), 0);
     sendText("cid  ");
-    sendKey(SDLK_RETURN);
+    sendKey(Key::Return);
     EXPECT_FALSE(enterNameDialog().isOpen);
     EXPECT_EQ(roster.currentIndex(), 3);
     EXPECT_FALSE(roster.profile(3).isEmpty);
@@ -208,7 +208,7 @@ TEST_F(ChoosePlayerScreenTest, EscapeInTheNameDialogCancelsTheCreation) {
         SCOPED_TRACE(typed);
         clickEndButton(4);
         sendText(typed);
-        sendKey(SDLK_ESCAPE);
+        sendKey(Key::Escape);
         EXPECT_FALSE(enterNameDialog().isOpen);
         EXPECT_EQ(topScreen(), &screen);  // the Escape went to the dialog only
         EXPECT_EQ(roster.currentIndex(), 0);
@@ -223,7 +223,7 @@ TEST_F(ChoosePlayerScreenTest, EscapeInTheNameDialogCancelsTheCreation) {
 TEST_F(ChoosePlayerScreenTest, TheNameDialogIsDrawnOverTheRows) {
     clickEndButton(1);
     sdltest::startFrame();
-    screen.draw(nullptr);
+    screen.draw();
     const auto cmds = sdltest::frameCommands();
     ASSERT_FALSE(cmds.empty());
     ASSERT_NE(cmds.back().image, nullptr);
@@ -231,7 +231,7 @@ TEST_F(ChoosePlayerScreenTest, TheNameDialogIsDrawnOverTheRows) {
 }
 
 TEST_F(ChoosePlayerScreenTest, LeavingFreesTheRowPicturesButNotBack) {
-    sendKey(SDLK_ESCAPE);
+    sendKey(Key::Escape);
     EXPECT_EQ(topScreen(), &mainMenuScreen());
     EXPECT_FALSE(imageCache().getLazy(".i/menu/player_up.png")->isLoaded());
     EXPECT_FALSE(imageCache().getLazy(".i/menu/chooseplayer_bg.jpg")->isLoaded());

@@ -47,15 +47,15 @@ TEST_F(QuitDialogTest, KeysAnswerOnlyAfterTheFirstHalfSecond) {
         bool answer;
     };
     const Case cases[] = {
-        {SDLK_RETURN, 400, false, false},  {SDLK_RETURN, 500, false, false}, {SDLK_RETURN, 501, true, true},
-        {SDLK_RETURN, 600, true, true},    {SDLK_SPACE, 600, true, true},    {SDLK_KP_ENTER, 600, true, true},
-        {SDLK_ESCAPE, 600, true, false},   {SDLK_ESCAPE, 0, false, false},   {SDLK_a, 600, false, false},
+        {Key::Return, 400, false, false},  {Key::Return, 500, false, false}, {Key::Return, 501, true, true},
+        {Key::Return, 600, true, true},    {Key::Space, 600, true, true},    {Key::KeypadEnter, 600, true, true},
+        {Key::Escape, 600, true, false},   {Key::Escape, 0, false, false},   {'a', 600, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("key " + std::to_string(c.sym) + " after " + std::to_string(c.after) + " ms");
         openFor(c.after);
-        SDL_Event e = key(c.sym);
-        EXPECT_EQ(dialog.handleEvent(&e), c.used);
+        InputEvent e = key(c.sym);
+        EXPECT_EQ(dialog.handleEvent(e), c.used);
         EXPECT_EQ(dialog.isOpen, !c.used);
         EXPECT_EQ(dialog.result, c.answer);
         dialog.close(false);
@@ -88,8 +88,8 @@ TEST_F(QuitDialogTest, ReopeningRestartsTheDeafTime) {
     openFor(800);
     dialog.close(true);
     openFor(200);
-    SDL_Event e = key(SDLK_RETURN);
-    EXPECT_FALSE(dialog.handleEvent(&e));
+    InputEvent e = key(Key::Return);
+    EXPECT_FALSE(dialog.handleEvent(e));
     EXPECT_TRUE(dialog.isOpen);
     EXPECT_FALSE(dialog.result);
 }
@@ -97,16 +97,16 @@ TEST_F(QuitDialogTest, ReopeningRestartsTheDeafTime) {
 TEST_F(QuitDialogTest, ClosedDialogNeitherCountsNorDrawsNorListens) {
     dialog.tick(10, 1000);
     EXPECT_EQ(dialog.elapsed, 0u);
-    dialog.draw(nullptr);
+    dialog.draw();
     EXPECT_TRUE(frameCommands().empty());
-    SDL_Event e = key(SDLK_RETURN);
-    EXPECT_FALSE(dialog.handleEvent(&e));
+    InputEvent e = key(Key::Return);
+    EXPECT_FALSE(dialog.handleEvent(e));
     EXPECT_FALSE(dialog.buttonClicked(dialog.yesButton));
 }
 
 TEST_F(QuitDialogTest, DrawsTheDimmerFirstThenPanelAndButtons) {
     dialog.open();
-    dialog.draw(nullptr);
+    dialog.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     ASSERT_EQ(cmds.size(), 4u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);
@@ -152,12 +152,12 @@ TEST(DeleteDialog, WithoutPicturesStillDarkensAndAnswersKeys) {
     dialog.open();
     dialog.tick(10, 501);
     startFrame();
-    dialog.draw(nullptr);
+    dialog.draw();
     ASSERT_EQ(frameCommands().size(), 1u);
     EXPECT_EQ(frameCommands()[0].kind, kRect | kAlpha);
     startFrame();
-    SDL_Event e = key(SDLK_SPACE);
-    EXPECT_TRUE(dialog.handleEvent(&e));
+    InputEvent e = key(Key::Space);
+    EXPECT_TRUE(dialog.handleEvent(e));
     EXPECT_TRUE(dialog.result);
 }
 
@@ -167,18 +167,18 @@ TEST(DeleteDialog, WithoutPicturesStillDarkensAndAnswersKeys) {
 // with no focus Return still confirms, and a reopened dialog has no focus.
 TEST_F(QuitDialogTest, TabAndReturnPressTheFocusedButton) {
     openFor(600);
-    SDL_Event tab = key(SDLK_TAB), ret = key(SDLK_RETURN);
-    EXPECT_TRUE(dialog.handleEvent(&tab));
-    EXPECT_TRUE(dialog.handleEvent(&tab));
+    InputEvent tab = key(Key::Tab), ret = key(Key::Return);
+    EXPECT_TRUE(dialog.handleEvent(tab));
+    EXPECT_TRUE(dialog.handleEvent(tab));
     EXPECT_EQ(dialog.noButton.state, ButtonState::Over);
     EXPECT_EQ(dialog.yesButton.state, ButtonState::Up);
-    EXPECT_TRUE(dialog.handleEvent(&ret));
+    EXPECT_TRUE(dialog.handleEvent(ret));
     EXPECT_FALSE(dialog.isOpen);
     EXPECT_FALSE(dialog.result);
 
     openFor(600);
     EXPECT_EQ(dialog.noButton.state, ButtonState::Up);
-    EXPECT_TRUE(dialog.handleEvent(&ret));
+    EXPECT_TRUE(dialog.handleEvent(ret));
     EXPECT_FALSE(dialog.isOpen);
     EXPECT_TRUE(dialog.result);
 }

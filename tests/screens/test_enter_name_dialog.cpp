@@ -26,8 +26,8 @@ protected:
     }
 
     bool type(int sym) {
-        SDL_Event e = key(sym);
-        return dialog.handleEvent(&e);
+        InputEvent e = key(sym);
+        return dialog.handleEvent(e);
     }
     void typeWord(const std::string& word) {
         for (char c : word) type(c);
@@ -52,13 +52,13 @@ TEST_F(EnterNameDialogTest, EnterButtonFollowsWhetherThereIsText) {
     EXPECT_TRUE(dialog.enterButton.isEnabled());
     EXPECT_EQ(dialog.enterButton.state, ButtonState::Up);
 
-    EXPECT_TRUE(type(SDLK_BACKSPACE));
+    EXPECT_TRUE(type(Key::Backspace));
     EXPECT_EQ(dialog.text.text, "");
     EXPECT_FALSE(dialog.enterButton.isEnabled());
 }
 
 TEST_F(EnterNameDialogTest, ReturnClosesOnlyWithAName) {
-    for (int enterKey : {SDLK_RETURN, SDLK_KP_ENTER}) {
+    for (int enterKey : {Key::Return, Key::KeypadEnter}) {
         SCOPED_TRACE(enterKey);
         dialog.open("");
         EXPECT_TRUE(type(enterKey));
@@ -73,33 +73,33 @@ TEST_F(EnterNameDialogTest, ReturnClosesOnlyWithAName) {
 // Tab moves between the field and Enter; only the focused field takes typing.
 TEST_F(EnterNameDialogTest, TabMovesBetweenTheFieldAndEnter) {
     dialog.show();
-    EXPECT_TRUE(type(SDLK_TAB));  // Enter is off: the field keeps the focus
+    EXPECT_TRUE(type(Key::Tab));  // Enter is off: the field keeps the focus
     EXPECT_TRUE(dialog.text.editable);
     typeWord("bo");
-    EXPECT_TRUE(type(SDLK_TAB));
+    EXPECT_TRUE(type(Key::Tab));
     EXPECT_EQ(dialog.enterButton.state, ButtonState::Over);
     EXPECT_FALSE(dialog.text.editable);
     typeWord("x");
-    type(SDLK_BACKSPACE);
+    type(Key::Backspace);
     EXPECT_EQ(dialog.text.text, "bo");
-    type(SDLK_TAB);
+    type(Key::Tab);
     typeWord("b");
     EXPECT_EQ(dialog.text.text, "bob");
-    type(SDLK_TAB);
-    EXPECT_TRUE(type(SDLK_RETURN));  // presses the focused Enter
+    type(Key::Tab);
+    EXPECT_TRUE(type(Key::Return));  // presses the focused Enter
     EXPECT_FALSE(dialog.isOpen);
     EXPECT_TRUE(dialog.accepted);
     // Opened again, the field has the focus; Escape cancels from Enter too.
     dialog.open("al");
     EXPECT_TRUE(dialog.text.editable);
-    type(SDLK_TAB);
-    EXPECT_TRUE(type(SDLK_ESCAPE));
+    type(Key::Tab);
+    EXPECT_TRUE(type(Key::Escape));
     EXPECT_FALSE(dialog.isOpen);
     EXPECT_FALSE(dialog.accepted);
     dialog.open("al");
-    type(SDLK_TAB);
-    SDL_Event move = sdltest::motion(5, 5);
-    EXPECT_TRUE(dialog.handleEvent(&move));
+    type(Key::Tab);
+    InputEvent move = inputtest::motion(5, 5);
+    EXPECT_TRUE(dialog.handleEvent(move));
     EXPECT_TRUE(dialog.text.editable);
     EXPECT_EQ(dialog.enterButton.state, ButtonState::Up);
 }
@@ -115,7 +115,7 @@ TEST_F(EnterNameDialogTest, EscapeCancelsAtOnce) {
     for (const std::string& typed : {std::string(), std::string("ann")}) {
         dialog.open("");
         typeWord(typed);
-        EXPECT_TRUE(type(SDLK_ESCAPE));
+        EXPECT_TRUE(type(Key::Escape));
         EXPECT_FALSE(dialog.isOpen);
         EXPECT_FALSE(dialog.accepted);
         EXPECT_EQ(dialog.text.text, typed);
@@ -126,14 +126,14 @@ TEST_F(EnterNameDialogTest, OnlyANameOfMoreThanSpacesIsAccepted) {
     // The field takes no leading space, but a text given to open may be all spaces.
     dialog.open("   ");
     EXPECT_FALSE(dialog.enterButton.isEnabled());
-    EXPECT_TRUE(type(SDLK_RETURN));
+    EXPECT_TRUE(type(Key::Return));
     EXPECT_TRUE(dialog.isOpen);
     EXPECT_TRUE(dialog.buttonClicked(dialog.enterButton));
     EXPECT_TRUE(dialog.isOpen);
     dialog.open("");
     typeWord("al ");
     EXPECT_TRUE(dialog.enterButton.isEnabled());
-    EXPECT_TRUE(type(SDLK_RETURN));
+    EXPECT_TRUE(type(Key::Return));
     EXPECT_FALSE(dialog.isOpen);
     EXPECT_TRUE(dialog.accepted);
     EXPECT_EQ(playerNameFrom(dialog.text.text), "al");
@@ -148,8 +148,8 @@ TEST_F(EnterNameDialogTest, EnterButtonClosesAndEveryEventIsSwallowed) {
     EXPECT_FALSE(dialog.isOpen);
     EXPECT_EQ(dialog.text.text, "kim");
 
-    SDL_Event e = key('x');
-    EXPECT_FALSE(dialog.handleEvent(&e));  // closed: nothing is taken
+    InputEvent e = key('x');
+    EXPECT_FALSE(dialog.handleEvent(e));  // closed: nothing is taken
     EXPECT_EQ(dialog.text.text, "kim");
 }
 
@@ -174,10 +174,10 @@ TEST_F(EnterNameDialogTest, LoadPlacesTextCaretAndButton) {
 
 TEST_F(EnterNameDialogTest, DrawsDimmerPanelTextButtonOnlyWhileOpen) {
     startFrame();
-    dialog.draw(nullptr);
+    dialog.draw();
     EXPECT_TRUE(frameCommands().empty());
     dialog.show();
-    dialog.draw(nullptr);
+    dialog.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     ASSERT_GE(cmds.size(), 3u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);

@@ -85,7 +85,7 @@ TEST_F(HighScoresTest, EscapeOrBackReturnsToTheMainMenuFreeingTheBackground) {
         pushScreen(&screen());
         screen().onPushed();
         if (byKey)
-            deliver(sdltest::keyDown(SDLK_ESCAPE));
+            deliver(inputtest::keyDown(Key::Escape));
         else
             clickTop(400, 700);
         EXPECT_EQ(topScreen(), &mainMenuScreen());
@@ -96,7 +96,7 @@ TEST_F(HighScoresTest, EscapeOrBackReturnsToTheMainMenuFreeingTheBackground) {
 TEST_F(HighScoresTest, DrawsBackgroundBackThenEachRowInOrder) {
     preloadEverything();
     screen().onPushed();
-    screen().draw(nullptr);
+    screen().draw();
     const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_GE(cmds.size(), 2u);
     EXPECT_EQ(cmds[0].image, screen().background.image);

@@ -64,7 +64,7 @@ TEST_F(HowToPlayTest, TheLeaveButtonNamesWhereItLeadsAndEscapeGoesTheSameWay) {
         EXPECT_EQ(screen().leaveButton.state, ButtonState::Up);
         EXPECT_TRUE(screen().leaveButton.images[0]->isLoaded());
         if (c.byKey)
-            deliver(sdltest::keyDown(SDLK_ESCAPE));
+            deliver(inputtest::keyDown(Key::Escape));
         else
             clickTop(512, 700);
         EXPECT_EQ(topScreen(), c.next);
@@ -86,7 +86,7 @@ TEST_F(HowToPlayTest, TheBoxShowsThePlayersChoiceAndLeavingStoresAndSavesIt) {
     EXPECT_TRUE(playerRoster().current().showHowToPlay);  // only leaving counts
     EXPECT_EQ(savedShowHowToPlay(), -1);
 
-    deliver(sdltest::keyDown(SDLK_ESCAPE));
+    deliver(inputtest::keyDown(Key::Escape));
     EXPECT_FALSE(playerRoster().current().showHowToPlay);
     EXPECT_EQ(savedShowHowToPlay(), 0);
     EXPECT_FALSE(screen().page()->image->isLoaded());
@@ -109,18 +109,18 @@ TEST_F(HowToPlayTest, OnlyTheBoxAndItsCaptionToggle) {
 TEST_F(HowToPlayTest, TheKeyboardReachesTheBoxAfterTheLeaveButton) {
     playerRoster().current().showHowToPlay = true;
     enter(&mainMenuScreen());
-    deliver(sdltest::keyDown(SDLK_TAB));
+    deliver(inputtest::keyDown(Key::Tab));
     EXPECT_EQ(screen().leaveButton.state, ButtonState::Over);
-    deliver(sdltest::keyDown(SDLK_TAB));
+    deliver(inputtest::keyDown(Key::Tab));
     EXPECT_TRUE(screen().showCheckbox.focused);
     EXPECT_EQ(screen().leaveButton.state, ButtonState::Up);
-    deliver(sdltest::keyDown(SDLK_SPACE));
+    deliver(inputtest::keyDown(Key::Space));
     EXPECT_FALSE(screen().showCheckbox.checked);
-    deliver(sdltest::keyDown(SDLK_RETURN));
+    deliver(inputtest::keyDown(Key::Return));
     EXPECT_TRUE(screen().showCheckbox.checked);
     EXPECT_EQ(topScreen(), &screen());  // Return on the box stays here
-    deliver(sdltest::keyDown(SDLK_SPACE));
-    deliver(sdltest::keyDown(SDLK_ESCAPE));
+    deliver(inputtest::keyDown(Key::Space));
+    deliver(inputtest::keyDown(Key::Escape));
     EXPECT_FALSE(playerRoster().current().showHowToPlay);
 }
 
@@ -129,7 +129,7 @@ TEST_F(HowToPlayTest, HasOnePageWhosePictureComesAndGoesWithTheScreen) {
     ASSERT_EQ(screen().pageCount(), 1u);
     EXPECT_EQ(screen().page()->image->path, HowToPlayScreen::kPagePath);
     EXPECT_TRUE(screen().page()->image->isLoaded());
-    screen().draw(nullptr);
+    screen().draw();
     const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(cmds.size(), 3u);  // page, leave button, box: no page buttons
     EXPECT_EQ(cmds[0].image, screen().page()->image);

@@ -31,13 +31,13 @@ protected:
     }
     // Opens the quit question by Escape and lets `ms` pass on the menu.
     void askToQuit(std::uint32_t ms) {
-        deliver(sdltest::keyDown(SDLK_ESCAPE));
+        deliver(inputtest::keyDown(Key::Escape));
         ASSERT_TRUE(mainMenuScreen().quitDialog.isOpen);
         runTop(ms, now);
     }
     std::vector<const Image*> drawnImages() {
         sdltest::startFrame();
-        mainMenuScreen().draw(nullptr);
+        mainMenuScreen().draw();
         std::vector<const Image*> images;
         for (const DisplayCmd& c : sdltest::frameCommands()) images.push_back(c.image);
         return images;
@@ -95,7 +95,7 @@ TEST_F(MainMenuTest, ButtonsComeBackAsThePointerFindsThem) {
     ASSERT_EQ(topScreen(), &optionsScreen());
     EXPECT_EQ(options.state, ButtonState::Over);
     pointerSprite().setPosition(512, 211);  // the pointer is on Play when the menu returns
-    deliver(sdltest::keyDown(SDLK_ESCAPE));
+    deliver(inputtest::keyDown(Key::Escape));
     ASSERT_EQ(topScreen(), &mainMenuScreen());
     EXPECT_EQ(options.state, ButtonState::Up);
     EXPECT_EQ(options.glowOpacity(), 0);
@@ -133,7 +133,7 @@ TEST_F(MainMenuTest, TheChangePlayerHotSpotShowsOnlyUnderThePointer) {
 
 TEST_F(MainMenuTest, EscapeAsksAndEscapeAgainReturnsToAUsableMenu) {
     askToQuit(600);
-    deliver(sdltest::keyDown(SDLK_ESCAPE));
+    deliver(inputtest::keyDown(Key::Escape));
     EXPECT_FALSE(mainMenuScreen().quitDialog.isOpen);
     EXPECT_EQ(topScreen(), &mainMenuScreen());
     EXPECT_EQ(savedName(0), "");  // nothing saved
@@ -144,8 +144,8 @@ TEST_F(MainMenuTest, EscapeAsksAndEscapeAgainReturnsToAUsableMenu) {
 TEST_F(MainMenuTest, AYesSavesEveryPlayerAndEmptiesTheStack) {
     const struct {
         const char* what;
-        SDL_Event answer;
-    } answers[] = {{"Return", sdltest::keyDown(SDLK_RETURN)}, {"Space", sdltest::keyDown(SDLK_SPACE)}};
+        InputEvent answer;
+    } answers[] = {{"Return", inputtest::keyDown(Key::Return)}, {"Space", inputtest::keyDown(Key::Space)}};
     for (const auto& a : answers) {
         SCOPED_TRACE(a.what);
         testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
@@ -160,7 +160,7 @@ TEST_F(MainMenuTest, AYesSavesEveryPlayerAndEmptiesTheStack) {
 
 TEST_F(MainMenuTest, TheQuestionIgnoresItsFirstHalfSecond) {
     askToQuit(400);
-    deliver(sdltest::keyDown(SDLK_RETURN));
+    deliver(inputtest::keyDown(Key::Return));
     EXPECT_TRUE(mainMenuScreen().quitDialog.isOpen);
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }

@@ -18,25 +18,25 @@ TEST_F(EscapeTest, EveryScreenGoesWhereEscapeShouldTake) {
         const char* what;
         TDE* screen;
         std::function<void()> prepare;
-        SDL_Event input;
+        InputEvent input;
         TDE* next;
         bool asking = false;  // the quit question is open afterwards
     };
     auto none = [] {};
     auto loaded = [] { preloadEverything(); };
     const Case cases[] = {
-        {"splash, key pressed", &splashScreen(), [] { splashScreen().total = 0; }, sdltest::keyDown(SDLK_ESCAPE),
+        {"splash, key pressed", &splashScreen(), [] { splashScreen().total = 0; }, inputtest::keyDown(Key::Escape),
          &splashScreen()},
-        {"splash, key released", &splashScreen(), [] { splashScreen().total = 0; }, keyUp(SDLK_ESCAPE),
+        {"splash, key released", &splashScreen(), [] { splashScreen().total = 0; }, keyUp(Key::Escape),
          &splashScreen()},
-        {"title, key pressed", &titleScreen(), loaded, sdltest::keyDown(SDLK_ESCAPE), &titleScreen()},
-        {"title, key released", &titleScreen(), loaded, keyUp(SDLK_ESCAPE), &mainMenuScreen()},
-        {"main menu: asks, stays", &mainMenuScreen(), none, sdltest::keyDown(SDLK_ESCAPE), &mainMenuScreen(), true},
-        {"high scores", &highScoresScreen(), none, sdltest::keyDown(SDLK_ESCAPE), &mainMenuScreen()},
+        {"title, key pressed", &titleScreen(), loaded, inputtest::keyDown(Key::Escape), &titleScreen()},
+        {"title, key released", &titleScreen(), loaded, keyUp(Key::Escape), &mainMenuScreen()},
+        {"main menu: asks, stays", &mainMenuScreen(), none, inputtest::keyDown(Key::Escape), &mainMenuScreen(), true},
+        {"high scores", &highScoresScreen(), none, inputtest::keyDown(Key::Escape), &mainMenuScreen()},
         {"rules from the menu", &howToPlayScreen(), [] { howToPlayScreen().setNextScreen(&mainMenuScreen()); },
-         sdltest::keyDown(SDLK_ESCAPE), &mainMenuScreen()},
+         inputtest::keyDown(Key::Escape), &mainMenuScreen()},
         {"rules before a game", &howToPlayScreen(), [] { howToPlayScreen().setNextScreen(&playScreen()); },
-         sdltest::keyDown(SDLK_ESCAPE), &playScreen()},
+         inputtest::keyDown(Key::Escape), &playScreen()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

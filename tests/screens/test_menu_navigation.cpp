@@ -60,22 +60,22 @@ TEST_P(MenuNavigationTest, LeadsTo) {
 }
 
 const Step kSteps[] = {
-    {"player: Escape", choosePlayer, true, [] { sendKey(SDLK_ESCAPE); }, mainMenu},
+    {"player: Escape", choosePlayer, true, [] { sendKey(Key::Escape); }, mainMenu},
     {"player: back", choosePlayer, true, [] { sendClick(500, 700); }, mainMenu},
     {"player: another row", choosePlayer, true, [] { sendClick(300, 400); }, choosePlayer},
     {"player: create", choosePlayer, true, [] { sendClick(900, 300); }, choosePlayer},
-    {"new player: Escape", newPlayer, true, [] { sendKey(SDLK_ESCAPE); }, newPlayer},
-    {"new player: Return without a name", newPlayer, true, [] { sendKey(SDLK_RETURN); }, newPlayer},
+    {"new player: Escape", newPlayer, true, [] { sendKey(Key::Escape); }, newPlayer},
+    {"new player: Return without a name", newPlayer, true, [] { sendKey(Key::Return); }, newPlayer},
     {"new player: name and Return", newPlayer, true,
      [] {
          sendText("dee");
-         sendKey(SDLK_RETURN);
+         sendKey(Key::Return);
      },
      mainMenu},
     {"new player: name and keypad Enter", newPlayer, true,
      [] {
          sendText("dee");
-         sendKey(SDLK_KP_ENTER);
+         sendKey(Key::KeypadEnter);
      },
      mainMenu},
     {"new player: name and Continue", newPlayer, true,
@@ -84,8 +84,8 @@ const Step kSteps[] = {
          sendClick(500, 700);
      },
      mainMenu},
-    {"difficulty: Escape, instructions wanted", chooseGame, true, [] { sendKey(SDLK_ESCAPE); }, howToPlay},
-    {"difficulty: Escape, no instructions", chooseGame, false, [] { sendKey(SDLK_ESCAPE); }, play},
+    {"difficulty: Escape, instructions wanted", chooseGame, true, [] { sendKey(Key::Escape); }, howToPlay},
+    {"difficulty: Escape, no instructions", chooseGame, false, [] { sendKey(Key::Escape); }, play},
     {"difficulty: Continue", chooseGame, false, [] { sendClick(500, 700); }, play},
     {"difficulty: one click", chooseGame, false, [] { clickDifficulty(1, 1000); }, chooseGame},
     {"difficulty: double click", chooseGame, true,
@@ -106,7 +106,7 @@ const Step kSteps[] = {
          clickDifficulty(1, 1200);
      },
      chooseGame},
-    {"options: Escape", options, true, [] { sendKey(SDLK_ESCAPE); }, mainMenu},
+    {"options: Escape", options, true, [] { sendKey(Key::Escape); }, mainMenu},
     {"options: back", options, true, [] { sendClick(500, 700); }, mainMenu},
 };
 

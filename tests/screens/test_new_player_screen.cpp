@@ -30,16 +30,16 @@ TEST_F(NewPlayerScreenTest, ContinueIsAvailableExactlyWhileThereIsAName) {
     EXPECT_EQ(topScreen(), &screen);
     sendText("a");
     EXPECT_TRUE(screen.continueButton.isEnabled());
-    sendKey(SDLK_BACKSPACE);
+    sendKey(Key::Backspace);
     EXPECT_FALSE(screen.continueButton.isEnabled());
-    sendKey(SDLK_RETURN);
+    sendKey(Key::Return);
     EXPECT_EQ(topScreen(), &screen);
     EXPECT_TRUE(player().isEmpty);
 }
 
 TEST_F(NewPlayerScreenTest, TypingKeepsALitContinueButtonLit) {
     sendText("a");
-    send(sdltest::motion(500, 700, false));
+    send(inputtest::motion(500, 700, false));
     ASSERT_EQ(screen.continueButton.state, ButtonState::Over);
     sendText("b");
     EXPECT_EQ(screen.continueButton.state, ButtonState::Over);
@@ -48,7 +48,7 @@ TEST_F(NewPlayerScreenTest, TypingKeepsALitContinueButtonLit) {
 TEST_F(NewPlayerScreenTest, AFourteenCharacterNameIsTakenAndTheFifteenthKeyIgnored) {
     sendText("abcdefghijklmno");
     EXPECT_EQ(screen.nameEntry.text, "abcdefghijklmn");
-    sendKey(SDLK_RETURN);
+    sendKey(Key::Return);
     EXPECT_EQ(player().name, "abcdefghijklmn");
     EXPECT_FALSE(player().isEmpty);
     EXPECT_EQ(topScreen(), &mainMenuScreen());
@@ -57,33 +57,33 @@ TEST_F(NewPlayerScreenTest, AFourteenCharacterNameIsTakenAndTheFifteenthKeyIgnor
 // Tab moves between the field and Continue; only the focused field takes typing.
 TEST_F(NewPlayerScreenTest, TabMovesBetweenTheFieldAndContinue) {
     EXPECT_TRUE(screen.nameEntry.editable);
-    sendKey(SDLK_TAB);  // Continue is off: the field keeps the focus
+    sendKey(Key::Tab);  // Continue is off: the field keeps the focus
     EXPECT_TRUE(screen.nameEntry.editable);
     sendText("ann");
-    sendKey(SDLK_TAB);
+    sendKey(Key::Tab);
     EXPECT_EQ(screen.continueButton.state, ButtonState::Over);
     EXPECT_FALSE(screen.nameEntry.editable);  // no caret: typing goes nowhere
     sendText("x");
-    sendKey(SDLK_BACKSPACE);
+    sendKey(Key::Backspace);
     EXPECT_EQ(screen.nameEntry.text, "ann");
-    sendKey(SDLK_TAB);
+    sendKey(Key::Tab);
     EXPECT_EQ(screen.continueButton.state, ButtonState::Up);
     sendText("e");
     EXPECT_EQ(screen.nameEntry.text, "anne");
-    sendKey(SDLK_TAB);
-    send(sdltest::motion(10, 10, false));  // the pointer hands the focus back to the field
+    sendKey(Key::Tab);
+    send(inputtest::motion(10, 10, false));  // the pointer hands the focus back to the field
     EXPECT_TRUE(screen.nameEntry.editable);
     EXPECT_EQ(screen.continueButton.state, ButtonState::Up);
-    sendKey(SDLK_TAB);
-    sendKey(SDLK_SPACE);  // presses the focused Continue
+    sendKey(Key::Tab);
+    sendKey(Key::Space);  // presses the focused Continue
     EXPECT_EQ(player().name, "anne");
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }
 
 TEST_F(NewPlayerScreenTest, EscapeIsSwallowed) {
     sendText("ann");
-    const SDL_Event escape = key(SDLK_ESCAPE);
-    EXPECT_TRUE(screen.handleEvent(&escape));
+    const InputEvent escape = key(Key::Escape);
+    EXPECT_TRUE(screen.handleEvent(escape));
     EXPECT_EQ(screen.nameEntry.text, "ann");
     EXPECT_EQ(topScreen(), &screen);
 }

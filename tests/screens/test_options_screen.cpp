@@ -13,9 +13,9 @@
 #include "test_support.h"
 
 using namespace playermenutest;
-using sdltest::motion;
-using sdltest::press;
-using sdltest::release;
+using inputtest::motion;
+using inputtest::press;
+using inputtest::release;
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST_F(OptionsScreenTest, EffectsDraggedToZeroMakeTheNextSwitchImmediate) {
     send(press(screen.effectsSlider.x + 5, kEffectsRow));
     send(motion(361, kEffectsRow, true));
     send(release(361, kEffectsRow));
-    sendKey(SDLK_ESCAPE);
+    sendKey(Key::Escape);
     EXPECT_EQ(topScreen(), &mainMenuScreen());  // no fade overlay in between
 }
 
@@ -133,7 +133,7 @@ TEST_F(OptionsScreenTest, LeavingWritesTheFile) {
     screen.fullScreen = false;
     sendClick(640, kSoundRow);
     sendClick(361, kMusicRow);
-    sendKey(SDLK_ESCAPE);
+    sendKey(Key::Escape);
     EXPECT_EQ(topScreen(), &mainMenuScreen());
     // Windowed, sound 100, music 0, and the effects slider's level (100).
     EXPECT_EQ(testsupport::readFile(optionsFilePath()),
@@ -146,33 +146,33 @@ TEST_F(OptionsScreenTest, LeavingWritesTheFile) {
 // back; Left and Right move a focused slider in twentieths, applied at once.
 TEST_F(OptionsScreenTest, FocusedSlidersMoveWithLeftAndRightAndApplyAtOnce) {
     gNow = 5000;
-    sendKey(SDLK_TAB);
+    sendKey(Key::Tab);
     EXPECT_EQ(screen.musicSlider.image->path, ".i/menu/slider_over.png");
     EXPECT_EQ(screen.soundSlider.image->path, ".i/menu/slider.png");
-    sendKey(SDLK_RIGHT);  // 0.6 -> 0.65
+    sendKey(Key::Right);  // 0.6 -> 0.65
     const int first = musicCtl().volume;
     EXPECT_GT(first, 0);
-    sendKey(SDLK_RIGHT);  // at the same moment: a key is never throttled away
+    sendKey(Key::Right);  // at the same moment: a key is never throttled away
     EXPECT_NEAR(screen.musicSlider.value(), 0.7f, 0.002f);
     EXPECT_GT(musicCtl().volume, first);
-    sendKey(SDLK_DOWN);  // the sound slider
+    sendKey(Key::Down);  // the sound slider
     EXPECT_EQ(screen.musicSlider.image->path, ".i/menu/slider.png");
     const int sound = effectsVolume();
-    sendKey(SDLK_LEFT);
+    sendKey(Key::Left);
     EXPECT_NEAR(screen.soundSlider.value(), 0.75f, 0.002f);
     EXPECT_LT(effectsVolume(), sound);
-    sendKey(SDLK_DOWN);  // the effects level
-    sendKey(SDLK_LEFT);
+    sendKey(Key::Down);  // the effects level
+    sendKey(Key::Left);
     EXPECT_NEAR(settings().effectsLevel, 0.95f, 0.002f);
-    for (int k = 0; k < 25; ++k) sendKey(SDLK_LEFT);
+    for (int k = 0; k < 25; ++k) sendKey(Key::Left);
     EXPECT_FLOAT_EQ(settings().effectsLevel, 0.0f);
     EXPECT_EQ(screen.musicSlider.x, OptionsScreen::kSliderMinX + 195);  // 0.7 of 279, rounded
     // A mouse move hands the focus back: the knob is plain, the arrows do nothing.
     send(motion(10, 10));
     EXPECT_EQ(screen.effectsSlider.image->path, ".i/menu/slider.png");
-    sendKey(SDLK_RIGHT);
+    sendKey(Key::Right);
     EXPECT_FLOAT_EQ(settings().effectsLevel, 0.0f);
-    sendKey(SDLK_ESCAPE);
+    sendKey(Key::Escape);
     OptionsRecord saved;
     ASSERT_TRUE(loadOptionsFile(saved));
     EXPECT_EQ(saved.music, 70u);
@@ -191,13 +191,13 @@ TEST_F(OptionsScreenTest, TheFocusGoesTopToBottomAndStartsAfreshOnEachVisit) {
         return screen.back.state == ButtonState::Over ? &screen.back : nullptr;
     };
     for (const Sprite* expected : order) {
-        sendKey(SDLK_TAB);
+        sendKey(Key::Tab);
         EXPECT_EQ(focusedWidget(), expected);
     }
-    sendKey(SDLK_ESCAPE);
+    sendKey(Key::Escape);
     show(screen);
     EXPECT_EQ(focusedWidget(), nullptr);
-    sendKey(SDLK_UP);
+    sendKey(Key::Up);
     EXPECT_EQ(focusedWidget(), &screen.back);
 }
 
@@ -258,20 +258,20 @@ TEST_F(OptionsDisplayModeTest, EveryClickOnEitherBoxTogglesTheMode) {
 
 TEST_F(OptionsDisplayModeTest, AFocusedBoxTogglesTheModeWithReturnOrSpace) {
     expectMode(false);
-    for (int k = 0; k < 4; ++k) sendKey(SDLK_TAB);  // past the three sliders
+    for (int k = 0; k < 4; ++k) sendKey(Key::Tab);  // past the three sliders
     ASSERT_TRUE(screen.fullScreenBox.focused);
-    sendKey(SDLK_SPACE);
+    sendKey(Key::Space);
     expectMode(true);
-    sendKey(SDLK_DOWN);  // the windowed box
+    sendKey(Key::Down);  // the windowed box
     ASSERT_TRUE(screen.windowedBox.focused);
-    sendKey(SDLK_RETURN);
+    sendKey(Key::Return);
     expectMode(false);
     EXPECT_TRUE(imageCache().getLazy(".i/menu/checkbox_focus.png")->isLoaded());
 }
 
 TEST_F(OptionsDisplayModeTest, TheSavedByteFollowsTheLastClick) {
     send(press(370, 530));
-    sendKey(SDLK_ESCAPE);
+    sendKey(Key::Escape);
     EXPECT_EQ(testsupport::readFile(optionsFilePath())[4], '\x01');
 }
 

@@ -121,7 +121,7 @@ protected:
     void run(std::uint32_t ms) {
         for (std::uint32_t t = 0; t < ms; t += kDt) screen.tick(now += kDt, kDt);
     }
-    bool send(const SDL_Event& e) { return screen.handleEvent(&e); }
+    bool send(const InputEvent& e) { return screen.handleEvent(e); }
     void typeAt(int column, int row, int digit) {
         const Point p = cellCentre(column, row);
         click(screen, p.x, p.y);
@@ -138,7 +138,7 @@ protected:
     }
     void closeDialog() {
         run(600);  // past the dialog's deaf time
-        send(key(SDLK_SPACE));
+        send(key(Key::Space));
     }
     std::vector<ButtonSprite*> buttons() {
         return {&screen.newPuzzleButton, &screen.clearButton, &screen.undoButton, &screen.changeDifficultyButton,
@@ -242,17 +242,17 @@ TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
     typeAt(0, 1, 4);
     typeAt(1, 1, 7);
     auto ctrl = [&](int sym, int mod) {
-        SDL_Event e = key(sym);
-        e.key.keysym.mod = static_cast<SDLMod>(mod);
+        InputEvent e = key(sym);
+        e.mods = static_cast<unsigned>(mod);
         send(e);
     };
-    ctrl(SDLK_z, KMOD_LCTRL);
-    ctrl(SDLK_z, KMOD_RCTRL);
+    ctrl('z', Mod::Ctrl);
+    ctrl('z', Mod::Ctrl);
     EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
     EXPECT_EQ(board().cellAt(1, 1).shown(), 0);
-    ctrl(SDLK_y, KMOD_LCTRL);
+    ctrl('y', Mod::Ctrl);
     EXPECT_EQ(board().cellAt(0, 1).shown(), 4);
-    ctrl(SDLK_z, KMOD_LCTRL | KMOD_LSHIFT);
+    ctrl('z', Mod::Ctrl | Mod::Shift);
     EXPECT_EQ(board().cellAt(1, 1).shown(), 7);
     EXPECT_FALSE(board().hasRedo());
     // The redone board is the one kept for the player.
@@ -260,12 +260,12 @@ TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->cells[9 + 1].digit, 7);
     // Without Ctrl, Z and Y are no keys of the board.
-    send(key(SDLK_z));
+    send(key('z'));
     EXPECT_EQ(board().cellAt(1, 1).shown(), 7);
     // M fills in the marks, and Ctrl+Z takes them all back at once.
-    send(key(SDLK_m));
+    send(key('m'));
     EXPECT_FALSE(board().cellAt(8, 8).markValues().empty());
-    ctrl(SDLK_z, KMOD_LCTRL);
+    ctrl('z', Mod::Ctrl);
     EXPECT_TRUE(board().cellAt(8, 8).markValues().empty());
     EXPECT_EQ(board().cellAt(1, 1).shown(), 7);
 }
@@ -392,7 +392,7 @@ TEST_F(PlayScreenTest, ClosingTheDialogDealsTheNextPuzzleOnTheNextBackground) {
     solveWithClockAt(700000);
     EXPECT_EQ(player().backgroundIndex, 0);
     ASSERT_NE(screen.solvedDialog(), nullptr);
-    send(key(SDLK_SPACE));  // still deaf: nothing happens
+    send(key(Key::Space));  // still deaf: nothing happens
     EXPECT_NE(screen.solvedDialog(), nullptr);
     closeDialog();
     EXPECT_EQ(screen.solvedDialog(), nullptr);
@@ -459,7 +459,7 @@ TEST_F(PlayScreenTest, EscapeGoesToTheMainMenuKeepingTheGame) {
     run(2000);
     const SudokuRules* game = screen.currentBoard();
     const std::uint32_t played = player().playTime;
-    EXPECT_TRUE(send(key(SDLK_ESCAPE)));
+    EXPECT_TRUE(send(key(Key::Escape)));
     EXPECT_EQ(topScreen(), &mainMenuScreen());
     EXPECT_TRUE(player().inProgress);
     EXPECT_FALSE(testsupport::readFile(PlayerRoster::filePath(0)).empty());  // players saved
@@ -493,7 +493,7 @@ TEST_F(PlayScreenTest, ChangeDifficultyAbandonsTheGame) {
 TEST_F(PlayScreenTest, DrawsBarsBackgroundPanelButtonsBoardTextThenTheDialog) {
     solveWithClockAt(700000);
     startFrame();
-    screen.draw(nullptr);
+    screen.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     ASSERT_GT(cmds.size(), 8u);
     EXPECT_EQ(cmds[0].kind, kRect | kMatte);
@@ -563,7 +563,7 @@ TEST_F(PlayScreenTest, EachPlayerComesBackToTheirOwnBoardAndClock) {
     typeAt(0, 1, 4);
     run(3000);
     const std::uint32_t annTime = player().playTime;
-    send(key(SDLK_ESCAPE));
+    send(key(Key::Escape));
 
     becomePlayer(1, "bob");
     switchScreen(&screen);  // bob has no game: a new one
@@ -572,7 +572,7 @@ TEST_F(PlayScreenTest, EachPlayerComesBackToTheirOwnBoardAndClock) {
     typeAt(0, 2, 5);
     run(1000);
     const std::uint32_t bobTime = player().playTime;
-    send(key(SDLK_ESCAPE));
+    send(key(Key::Escape));
 
     becomePlayer(0, "ann");
     switchScreen(&screen);
@@ -581,7 +581,7 @@ TEST_F(PlayScreenTest, EachPlayerComesBackToTheirOwnBoardAndClock) {
     EXPECT_EQ(screen.clock.timeMs, annTime);
     EXPECT_TRUE(screen.undoButton.isEnabled());
     run(500);
-    send(key(SDLK_ESCAPE));
+    send(key(Key::Escape));
 
     becomePlayer(1, "bob");
     switchScreen(&screen);
@@ -629,7 +629,7 @@ TEST_F(PlayScreenTest, LeavingForTheMainMenuWritesTheGameFile) {
     newGameOn(topRowOnly());
     typeAt(0, 1, 4);
     run(2000);
-    send(key(SDLK_ESCAPE));
+    send(key(Key::Escape));
     std::FILE* in = std::fopen(PlayerGames::filePath(0).c_str(), "rb");
     ASSERT_NE(in, nullptr);
     SavedGame onDisk;
@@ -680,7 +680,7 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     newGameOn(topRowOnly());
     auto drawn = [this](const Image* image) {
         startFrame();
-        screen.draw(nullptr);
+        screen.draw();
         for (const DisplayCmd& c : frameCommands())
             if (c.image == image) return true;
         return false;
@@ -694,7 +694,7 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     EXPECT_TRUE(drawn(grid));
     EXPECT_FALSE(drawn(screen.pausedPicture.image));
 
-    send(key(SDLK_p));
+    send(key('p'));
     EXPECT_TRUE(screen.isPaused());
     const std::uint32_t clockAtPause = screen.clock.timeMs, timeAtPause = player().playTime;
     run(5000);
@@ -705,7 +705,7 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     send(key('5'));  // the hidden board takes no digits
     EXPECT_EQ(board().cellAt(4, 4).shown(), 0);
 
-    send(key(SDLK_p));
+    send(key('p'));
     EXPECT_FALSE(screen.isPaused());
     run(500);
     EXPECT_EQ(player().playTime, timeAtPause + 500);
@@ -727,14 +727,14 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     musicCtl().clearJobs();
 
     // A click on the picture ends a pause too, and enters nothing.
-    send(key(SDLK_p));
+    send(key('p'));
     click(screen, middle.x, middle.y);
     EXPECT_FALSE(screen.isPaused());
     send(key('5'));
     EXPECT_EQ(board().cellAt(4, 4).shown(), 5);
     EXPECT_EQ(board().undoCount(), 1u);
     // A new puzzle is never dealt paused.
-    send(key(SDLK_p));
+    send(key('p'));
     screen.startNewGame();
     EXPECT_FALSE(screen.isPaused());
 }
@@ -746,24 +746,24 @@ TEST_F(PlayScreenTest, TabAndReturnPressTheButtonsAndBoardKeysTakeTheFocusBack) 
     newGameOn(topRowOnly());
     typeAt(4, 4, 5);
     ASSERT_EQ(board().undoCount(), 1u);
-    send(key(SDLK_TAB));
+    send(key(Key::Tab));
     EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Over);
-    send(key(SDLK_TAB));
+    send(key(Key::Tab));
     EXPECT_EQ(screen.clearButton.state, ButtonState::Over);
     EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Up);
-    send(key(SDLK_RETURN));  // Clear
+    send(key(Key::Return));  // Clear
     EXPECT_EQ(board().cellAt(4, 4).shown(), 0);
     // The arrows stay with the board's cursor (Clear took it away).
-    send(key(SDLK_RIGHT));
+    send(key(Key::Right));
     ASSERT_NE(board().cursor(), SavedGame::kNoCursor);
     EXPECT_EQ(screen.clearButton.state, ButtonState::Up);
-    send(key(SDLK_SPACE));  // no focus: the pencil mode
+    send(key(Key::Space));  // no focus: the pencil mode
     EXPECT_TRUE(board().pencilCursor());
     board().undo();
     board().undo();
-    send(key(SDLK_TAB));
-    send(key(SDLK_TAB));
-    send(key(SDLK_TAB));
+    send(key(Key::Tab));
+    send(key(Key::Tab));
+    send(key(Key::Tab));
     EXPECT_EQ(screen.changeDifficultyButton.state, ButtonState::Over) << "Undo is off and skipped";
 }
 
@@ -780,10 +780,10 @@ const char* const kLockedRows =
 
 class PlayScreenHintTest : public PlayScreenTest {
 protected:
-    void hint() { send(key(SDLK_h)); }
+    void hint() { send(key('h')); }
     void undoKey() {
-        SDL_Event e = key(SDLK_z);
-        e.key.keysym.mod = KMOD_LCTRL;
+        InputEvent e = key('z');
+        e.mods = Mod::Ctrl;
         send(e);
     }
     CellView::Light light(int column, int row) { return screen.boardView()->cellView(column, row).light(); }
@@ -847,7 +847,7 @@ TEST_F(PlayScreenHintTest, AnyChangeToTheBoardDropsTheHintInProgress) {
     const Point p = cellCentre(8, 8);
     click(screen, p.x, p.y);
     EXPECT_FALSE(screen.hintText.text.empty());
-    send(key(SDLK_SPACE));
+    send(key(Key::Space));
     send(key('3'));
     EXPECT_TRUE(screen.hintText.text.empty());
     for (int cell : {0, 13, 80}) EXPECT_NE(light(cell % 9, cell / 9), CellView::Light::Proof);
@@ -909,7 +909,7 @@ TEST_F(PlayScreenHintTest, TheCelebrationSaysHowManyHintsWereUsed) {
 
 TEST_F(PlayScreenHintTest, NoHintWhilePaused) {
     newGameOn(kHiddenSingleRows);
-    send(key(SDLK_p));
+    send(key('p'));
     hint();
     EXPECT_EQ(board().hintsUsed(), 0u);
     EXPECT_TRUE(screen.hintText.text.empty());

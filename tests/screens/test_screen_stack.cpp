@@ -39,7 +39,7 @@ protected:
     int fillOpacity() {
         SDL_Surface* fake = SDL_CreateRGBSurface(SDL_SWSURFACE, 1024, 768, 32, 0, 0, 0, 0);
         displayList().invalidate();
-        topScreen()->draw(fake);
+        topScreen()->draw();
         SDL_FreeSurface(fake);
         int result = -1;
         for (const DisplayCmd* c : displayList().currentCommands())
@@ -110,13 +110,10 @@ TEST_F(ScreenStackTest, SwitchFadesOutThenInWithTheNotificationsInOrder) {
 TEST_F(ScreenStackTest, OverlaysSwallowEventsAndDrawTheFrozenScreen) {
     pushScreen(&a);
     switchScreen(&b);
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    key.key.keysym.sym = SDLK_ESCAPE;
-    EXPECT_TRUE(topScreen()->handleEvent(&key));
-    EXPECT_EQ(std::count(log.begin(), log.end(), "A:event2"), 0);
+    EXPECT_TRUE(topScreen()->handleEvent(keyDownEvent(Key::Escape)));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "A:event:keyDown"), 0);
     log.clear();
-    topScreen()->draw(nullptr);
+    topScreen()->draw();
     EXPECT_EQ(log, (std::vector<std::string>{"A:draw"}));
 }
 

@@ -44,7 +44,7 @@ TEST(SplashOpacity, FadesInHoldsAndFadesOutOverThreeSeconds) {
 
 TEST_F(SplashTest, DrawsBlackThenTheLogoAtItsOpacity) {
     runTop(500, now);
-    splashScreen().draw(nullptr);
+    splashScreen().draw();
     const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(cmds.size(), 2u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);
@@ -60,10 +60,10 @@ TEST_F(SplashTest, DrawsBlackThenTheLogoAtItsOpacity) {
 }
 
 TEST_F(SplashTest, IgnoresInputAndStaysUntilThreeSecondsHavePassed) {
-    SDL_Event release = keyUp(SDLK_SPACE);
-    SDL_Event click = sdltest::mouseButton(SDL_MOUSEBUTTONUP, 500, 400);
-    EXPECT_FALSE(splashScreen().handleEvent(&release));
-    EXPECT_FALSE(splashScreen().handleEvent(&click));
+    InputEvent release = keyUp(Key::Space);
+    InputEvent click = inputtest::mouseButton(EventKind::ButtonUp, 500, 400);
+    EXPECT_FALSE(splashScreen().handleEvent(release));
+    EXPECT_FALSE(splashScreen().handleEvent(click));
     runTop(2990, now);
     EXPECT_EQ(topScreen(), &splashScreen());
     EXPECT_EQ(musicCtl().jobCount(), 0u);
@@ -165,7 +165,7 @@ protected:
     }
     std::vector<std::string> drawnPaths() {
         sdltest::startFrame();
-        titleScreen().draw(nullptr);
+        titleScreen().draw();
         std::vector<std::string> paths;
         for (const DisplayCmd& c : sdltest::frameCommands()) paths.push_back(c.image ? c.image->path : "");
         return paths;
@@ -248,8 +248,8 @@ TEST(TitlePulse, RisesFrom64To255AndBackEveryFourSeconds) {
 
 TEST_F(TitleTest, InputCountsOnlyOnceThePicturesAreLoaded) {
     queueWork(2, 1);
-    SDL_Event release = keyUp(SDLK_SPACE);
-    EXPECT_TRUE(titleScreen().handleEvent(&release));
+    InputEvent release = keyUp(Key::Space);
+    EXPECT_TRUE(titleScreen().handleEvent(release));
     EXPECT_EQ(topScreen(), &titleScreen());
 
     drainImages();  // sounds still loading: the key now goes on
@@ -261,24 +261,24 @@ TEST_F(TitleTest, InputCountsOnlyOnceThePicturesAreLoaded) {
 
 TEST_F(TitleTest, APressDuringLoadingReleasedAfterwardsGoesOn) {
     queueWork(1, 0);
-    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONDOWN, 512, 384));
+    deliver(inputtest::mouseButton(EventKind::ButtonDown, 512, 384));
     finishLoading();
     EXPECT_EQ(topScreen(), &titleScreen());
-    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONUP, 512, 384));
+    deliver(inputtest::mouseButton(EventKind::ButtonUp, 512, 384));
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }
 
 TEST_F(TitleTest, AFirstRunLeadsToTheNewPlayerScreenOtherwiseToAGreetingMainMenu) {
     struct Case {
         bool firstRun;
-        SDL_Event input;
+        InputEvent input;
         TDE* next;
     };
     const Case cases[] = {
-        {true, keyUp(SDLK_RETURN), &newPlayerScreen()},
-        {true, sdltest::mouseButton(SDL_MOUSEBUTTONUP, 20, 20), &newPlayerScreen()},
-        {false, keyUp(SDLK_RETURN), &mainMenuScreen()},
-        {false, sdltest::mouseButton(SDL_MOUSEBUTTONUP, 20, 20), &mainMenuScreen()},
+        {true, keyUp(Key::Return), &newPlayerScreen()},
+        {true, inputtest::mouseButton(EventKind::ButtonUp, 20, 20), &newPlayerScreen()},
+        {false, keyUp(Key::Return), &mainMenuScreen()},
+        {false, inputtest::mouseButton(EventKind::ButtonUp, 20, 20), &mainMenuScreen()},
     };
     finishLoading();
     for (const Case& c : cases) {
@@ -299,15 +299,15 @@ TEST_F(TitleTest, AFirstRunLeadsToTheNewPlayerScreenOtherwiseToAGreetingMainMenu
 
 TEST_F(TitleTest, ClickingTheButtonItselfGoesOn) {
     finishLoading();
-    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONDOWN, 400, 700));
+    deliver(inputtest::mouseButton(EventKind::ButtonDown, 400, 700));
     EXPECT_EQ(topScreen(), &titleScreen());
-    deliver(sdltest::mouseButton(SDL_MOUSEBUTTONUP, 400, 700));
+    deliver(inputtest::mouseButton(EventKind::ButtonUp, 400, 700));
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }
 
 TEST_F(TitleTest, LeavingFreesTheTitlePictures) {
     finishLoading();
-    deliver(keyUp(SDLK_SPACE));
+    deliver(keyUp(Key::Space));
     EXPECT_FALSE(titleScreen().background.image->isLoaded());
     EXPECT_FALSE(titleScreen().beginButton.images[0]->isLoaded());
 }

@@ -57,8 +57,8 @@ protected:
         for (; ms > 0; ms -= 10) d.tick(now += 10, 10);
     }
     bool press(WonDlg& d, int sym) {
-        SDL_Event e = key(sym);
-        return d.handleEvent(&e);
+        InputEvent e = key(sym);
+        return d.handleEvent(e);
     }
 
     NoMissingPictures guard;
@@ -181,9 +181,9 @@ TEST_F(WonDlgTest, KeysCloseAfterHalfASecondInAnyStage) {
         bool answer;
     };
     const Case cases[] = {
-        {SDLK_RETURN, 400, false, false}, {SDLK_RETURN, 500, false, false}, {SDLK_RETURN, 600, true, true},
-        {SDLK_SPACE, 1000, true, true},   {SDLK_KP_ENTER, 9000, true, true}, {SDLK_ESCAPE, 600, true, false},
-        {SDLK_a, 600, false, false},
+        {Key::Return, 400, false, false}, {Key::Return, 500, false, false}, {Key::Return, 600, true, true},
+        {Key::Space, 1000, true, true},   {Key::KeypadEnter, 9000, true, true}, {Key::Escape, 600, true, false},
+        {'a', 600, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("key " + std::to_string(c.sym) + " after " + std::to_string(c.after));
@@ -204,8 +204,8 @@ TEST_F(WonDlgTest, AnyMouseReleaseClosesOnlyInTheFinalStage) {
     EXPECT_TRUE(d.isOpen);
     run(d, 1000);
     ASSERT_EQ(d.stage, 4);
-    SDL_Event up = mouseButton(SDL_MOUSEBUTTONUP, 3, 700);
-    EXPECT_TRUE(d.handleEvent(&up));
+    InputEvent up = mouseButton(EventKind::ButtonUp, 3, 700);
+    EXPECT_TRUE(d.handleEvent(up));
     EXPECT_FALSE(d.isOpen);
     EXPECT_TRUE(d.result);
 
@@ -270,7 +270,7 @@ TEST_F(WonDlgTest, DrawOrderOfTheFinalStage) {
     ASSERT_EQ(d.stage, 4);
     d.sparkles.clear();
     startFrame();
-    d.draw(nullptr);
+    d.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     // dimmer, three pictures, butterflies of layers 1 and 2, hall of fame,
     // layer 3, OK button (the second button has no picture).
@@ -289,7 +289,7 @@ TEST_F(WonDlgTest, EarlyStagesDrawOnlyTheirPictures) {
     WonDlg d;
     show(d, true, true);
     d.sparkles.clear();
-    d.draw(nullptr);
+    d.draw();
     ASSERT_EQ(frameCommands().size(), 2u);  // dimmer and congrats
     EXPECT_EQ(frameCommands()[1].image, d.congrats->image);
 }

@@ -89,26 +89,6 @@ long residentKiB() {
     return 0;
 }
 
-SDL_Event keyEvent(Uint8 type, int sym) {
-    SDL_Event e{};
-    e.type = type;
-    e.key.type = type;
-    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.key.keysym.sym = static_cast<SDLKey>(sym);
-    return e;
-}
-
-SDL_Event buttonEvent(Uint8 type, int x, int y, Uint8 button) {
-    SDL_Event e{};
-    e.type = type;
-    e.button.type = type;
-    e.button.button = button;
-    e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    e.button.x = static_cast<Uint16>(x);
-    e.button.y = static_cast<Uint16>(y);
-    return e;
-}
-
 std::uint32_t gNow = 1000;  // the simulated clock, also the difficulty screen's
 
 // Plays the game as a person would, one hand-made event at a time, with
@@ -135,28 +115,25 @@ public:
         return runUntil([screen] { return topScreen() == screen; });
     }
 
-    void send(const SDL_Event& e) {
-        if (TDE* top = topScreen()) top->handleEvent(&e);
+    void send(const InputEvent& e) {
+        if (TDE* top = topScreen()) top->handleEvent(e);
     }
     void moveTo(int x, int y) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = static_cast<Uint16>(x);
-        e.motion.y = static_cast<Uint16>(y);
-        e.motion.xrel = static_cast<Sint16>(x - mouseX);
-        e.motion.yrel = static_cast<Sint16>(y - mouseY);
+        InputEvent e = pointerMovedEvent(x, y);
+        e.dx = x - mouseX;
+        e.dy = y - mouseY;
         mouseX = x;
         mouseY = y;
         send(e);
     }
-    void click(int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    void click(int x, int y, int button = Button::Left) {
         moveTo(x, y);
-        send(buttonEvent(SDL_MOUSEBUTTONDOWN, x, y, button));
-        send(buttonEvent(SDL_MOUSEBUTTONUP, x, y, button));
+        send(buttonEvent(EventKind::ButtonDown, x, y, button));
+        send(buttonEvent(EventKind::ButtonUp, x, y, button));
     }
-    void press(int sym) {
-        send(keyEvent(SDL_KEYDOWN, sym));
-        send(keyEvent(SDL_KEYUP, sym));
+    void press(int key) {
+        send(keyDownEvent(key));
+        send(keyUpEvent(key));
     }
     // A click in the middle of a button's picture, then a frame.
     void clickButton(const ButtonSprite& b) {
@@ -170,7 +147,7 @@ public:
         click(b.x + w / 2, b.y + h / 2);
         frame();
     }
-    void clickCell(int column, int row, Uint8 button = SDL_BUTTON_LEFT) {
+    void clickCell(int column, int row, int button = Button::Left) {
         click(29 + 72 * column + 35, 60 + 72 * row + 35, button);
     }
 
@@ -273,7 +250,7 @@ protected:
     void roundTripThroughMainMenu(bool escape) {
         const SavedGame before = board()->capture();
         if (escape)
-            p.press(SDLK_ESCAPE);
+            p.press(Key::Escape);
         else
             p.clickButton(playScreen().mainMenuButton);
         ASSERT_TRUE(p.runUntilTop(&mainMenuScreen()));
@@ -295,7 +272,7 @@ protected:
 
     void typeCell(int c, int r, int digit) {
         p.clickCell(c, r);
-        p.press(SDLK_0 + digit);
+        p.press('0' + digit);
         if (!hurry || ++typed % 2 == 0) p.frame(kTypingStep);
     }
 
@@ -304,11 +281,11 @@ protected:
     void scribbleEverywhere(const int (*open)[2], int openCount, const sudoku::Grid& solution) {
         for (int i = 0; i < openCount; ++i) {
             const int c = open[i][0], r = open[i][1];
-            p.clickCell(c, r, SDL_BUTTON_RIGHT);
-            for (int d = 1; d <= 9; ++d) p.press(SDLK_0 + d);
+            p.clickCell(c, r, Button::Right);
+            for (int d = 1; d <= 9; ++d) p.press('0' + d);
             p.frame(kTypingStep);
             p.clickCell(c, r);
-            for (int k = 0; k < 3; ++k) p.press(SDLK_0 + (solution[r * 9 + c] + k) % 9 + 1);
+            for (int k = 0; k < 3; ++k) p.press('0' + (solution[r * 9 + c] + k) % 9 + 1);
             p.frame(kTypingStep);
         }
     }
@@ -316,16 +293,16 @@ protected:
     // Some pencil work on an open cell: marks in pencil mode (Space and the
     // right button), one erased, then the digit over them.
     void pencilCell(int c, int r, int digit) {
-        p.clickCell(c, r, SDL_BUTTON_RIGHT);
-        p.press(SDLK_0 + (digit % 9) + 1);
-        p.press(SDLK_0 + ((digit + 3) % 9) + 1);
-        p.press(SDLK_BACKSPACE);
+        p.clickCell(c, r, Button::Right);
+        p.press('0' + (digit % 9) + 1);
+        p.press('0' + ((digit + 3) % 9) + 1);
+        p.press(Key::Backspace);
         p.frame(kTypingStep);
         p.clickCell(c, r);
-        p.press(SDLK_SPACE);
-        p.press(SDLK_0 + ((digit + 5) % 9) + 1);
-        p.press(SDLK_SPACE);
-        p.press(SDLK_0 + digit);
+        p.press(Key::Space);
+        p.press('0' + ((digit + 5) % 9) + 1);
+        p.press(Key::Space);
+        p.press('0' + digit);
         p.frame(kTypingStep);
     }
 
@@ -370,7 +347,7 @@ protected:
                     wrongThenUndo(c, r, digit);
                 else
                     typeCell(c, r, digit);
-                if (i % 10 == 7 && g % 5 == 0) p.press(SDLK_RIGHT);
+                if (i % 10 == 7 && g % 5 == 0) p.press(Key::Right);
             }
         }
         ASSERT_TRUE(p.runUntil(
@@ -381,7 +358,7 @@ protected:
             kDialogStep))
             << "game " << g << " never showed the last stage of the solved dialog";
         p.frame(kDialogStep);
-        p.press(SDLK_RETURN);
+        p.press(Key::Return);
         p.frame();
         ASSERT_EQ(playScreen().solvedDialog(), nullptr) << "game " << g;
         ASSERT_TRUE(onPlayScreen());

@@ -10,14 +10,15 @@
 #include "audio/audio_test_support.h"
 #include "audio/sound.h"
 #include "audio/sound_table.h"
+#include "input_test_support.h"
 #include "sdl_test_support.h"
 #include "sprites/fake_images.h"
 
 namespace {
 
-using sdltest::motion;
-using sdltest::press;
-using sdltest::release;
+using inputtest::motion;
+using inputtest::press;
+using inputtest::release;
 
 // Counts the sounds instead of playing them.
 class CountingButton : public ButtonSprite {
@@ -63,7 +64,7 @@ protected:
     // The glow commands (additive) submitted by one draw.
     std::vector<DisplayCmd> glowCommands() {
         sdltest::startFrame();
-        button.draw(nullptr);
+        button.draw();
         std::vector<DisplayCmd> out;
         for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.kind & kAdditive) out.push_back(c);
@@ -110,7 +111,7 @@ struct Step {
     enum Kind { Move, Press, Release } kind;
     int x, y;
     bool held = false;       // for motion
-    Uint8 which = SDL_BUTTON_LEFT;  // for press and release
+    int which = Button::Left;  // for press and release
 };
 
 struct Scenario {
@@ -160,10 +161,10 @@ TEST_F(ButtonTest, StateTableFollowsThePointerAndClicksOnlyOnACompletedPress) {
         button.clickSounds = button.hoverSounds = 0;
         listener.clicked.clear();
         for (const Step& s : sc.steps) {
-            SDL_Event e = s.kind == Step::Move    ? motion(s.x, s.y, s.held)
+            InputEvent e = s.kind == Step::Move    ? motion(s.x, s.y, s.held)
                           : s.kind == Step::Press ? press(s.x, s.y, s.which)
                                                   : release(s.x, s.y, s.which);
-            button.handleEvent(&e);
+            button.handleEvent(e);
         }
         EXPECT_EQ(sc.finalState, button.state);
         EXPECT_EQ(sc.clicks, static_cast<int>(listener.clicked.size()));
@@ -174,15 +175,15 @@ TEST_F(ButtonTest, StateTableFollowsThePointerAndClicksOnlyOnACompletedPress) {
 }
 
 TEST_F(ButtonTest, MotionReportsHandledAndFlagsTheLoopOnlyWhenTheLookChanges) {
-    SDL_Event in = motion(kInX, kInY, false);
-    EXPECT_TRUE(button.handleEvent(&in));
+    InputEvent in = motion(kInX, kInY, false);
+    EXPECT_TRUE(button.handleEvent(in));
     EXPECT_TRUE(visualChanged);
     visualChanged = false;
-    SDL_Event again = motion(kInX + 5, kInY, false);
-    EXPECT_FALSE(button.handleEvent(&again));
+    InputEvent again = motion(kInX + 5, kInY, false);
+    EXPECT_FALSE(button.handleEvent(again));
     EXPECT_FALSE(visualChanged);
-    SDL_Event out = motion(kOutX, kOutY, false);
-    EXPECT_TRUE(button.handleEvent(&out));
+    InputEvent out = motion(kOutX, kOutY, false);
+    EXPECT_TRUE(button.handleEvent(out));
     EXPECT_TRUE(visualChanged);
     // setState itself is not an event: the loop is not told.
     visualChanged = false;
@@ -194,9 +195,9 @@ TEST_F(ButtonTest, EveryListenerHearsTheClickInOrderWhateverTheyAnswer) {
     CountingListener second(true);
     button.addListener(&second);
     listener.answer = true;
-    SDL_Event down = press(kInX, kInY), up = release(kInX, kInY);
-    button.handleEvent(&down);
-    button.handleEvent(&up);
+    InputEvent down = press(kInX, kInY), up = release(kInX, kInY);
+    button.handleEvent(down);
+    button.handleEvent(up);
     ASSERT_EQ(1u, listener.clicked.size());
     ASSERT_EQ(1u, second.clicked.size());
     EXPECT_EQ(&button, second.clicked.front());
@@ -206,9 +207,9 @@ TEST_F(ButtonTest, DisabledButtonShowsItsOffPictureAndIgnoresInput) {
     button.disable();
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(button.images[3], button.image);
-    const std::vector<SDL_Event> events = {motion(kInX, kInY, false), press(kInX, kInY), release(kInX, kInY),
+    const std::vector<InputEvent> events = {motion(kInX, kInY, false), press(kInX, kInY), release(kInX, kInY),
                                            motion(kInX, kInY, true)};
-    for (const SDL_Event& e : events) EXPECT_FALSE(button.handleEvent(&e));
+    for (const InputEvent& e : events) EXPECT_FALSE(button.handleEvent(e));
     // Even when called straight, the hooks refuse.
     EXPECT_FALSE(button.onMouseDown(kInX, kInY));
     EXPECT_FALSE(button.onMouseUp(kInX, kInY));
@@ -220,13 +221,13 @@ TEST_F(ButtonTest, DisabledButtonShowsItsOffPictureAndIgnoresInput) {
     button.images[3] = nullptr;
     button.disable();
     sdltest::startFrame();
-    button.draw(nullptr);
+    button.draw();
     EXPECT_TRUE(sdltest::frameCommands().empty());
 
     button.setEnabled(true);
     EXPECT_EQ(ButtonState::Up, button.state);
-    SDL_Event in = motion(kInX, kInY, false);
-    EXPECT_TRUE(button.handleEvent(&in));
+    InputEvent in = motion(kInX, kInY, false);
+    EXPECT_TRUE(button.handleEvent(in));
     EXPECT_EQ(ButtonState::Over, button.state);
 }
 
@@ -280,12 +281,12 @@ TEST_F(ButtonTest, GlowFadesInOver150AndOutOver400Milliseconds) {
 
 TEST_F(ButtonTest, LowEffectsLevelDrawsNoGlowButKeepsTheSounds) {
     settings().effectsLevel = 0.14f;
-    SDL_Event in = motion(kInX, kInY, false), down = press(kInX, kInY), up = release(kInX, kInY);
-    button.handleEvent(&in);
+    InputEvent in = motion(kInX, kInY, false), down = press(kInX, kInY), up = release(kInX, kInY);
+    button.handleEvent(in);
     button.tick(0, 500);
     EXPECT_TRUE(glowCommands().empty());
-    button.handleEvent(&down);
-    button.handleEvent(&up);
+    button.handleEvent(down);
+    button.handleEvent(up);
     EXPECT_EQ(1, button.hoverSounds);
     EXPECT_EQ(1, button.clickSounds);
     settings().effectsLevel = 0.15f;
@@ -296,13 +297,13 @@ TEST_F(ButtonTest, ButtonWithoutALoadedGlowIsSilentOnHoverAndKeepsItsTimer) {
     button.glow = fakeimages::unloaded("btn_no_glow");
     button.tick(0, 30);
     const std::uint32_t timer = button.glowTimer;
-    SDL_Event in = motion(kInX, kInY, false), down = press(kInX, kInY), up = release(kInX, kInY);
-    button.handleEvent(&in);
+    InputEvent in = motion(kInX, kInY, false), down = press(kInX, kInY), up = release(kInX, kInY);
+    button.handleEvent(in);
     EXPECT_EQ(ButtonState::Over, button.state);
     EXPECT_EQ(0, button.hoverSounds);
     EXPECT_EQ(timer, button.glowTimer);
-    button.handleEvent(&down);
-    button.handleEvent(&up);
+    button.handleEvent(down);
+    button.handleEvent(up);
     EXPECT_EQ(1, button.clickSounds);
     EXPECT_TRUE(glowCommands().empty());
 }
@@ -350,13 +351,13 @@ TEST_F(ButtonTest, HoverPlaysButtonOverWavAndAClickButtonDownWav) {
     real.setPosition(100, 100);
     real.setState(ButtonState::Up);
 
-    const SDL_Event arrive = motion(110, 110), pressed = press(110, 110), released = release(110, 110);
+    const InputEvent arrive = motion(110, 110), pressed = press(110, 110), released = release(110, 110);
     SDL_LockAudio();
-    real.handleEvent(&arrive);
+    real.handleEvent(arrive);
     EXPECT_EQ(playingChunks(), std::vector<Mix_Chunk*>{over}) << "the pointer arriving";
     Mix_HaltChannel(-1);
-    real.handleEvent(&pressed);
-    real.handleEvent(&released);
+    real.handleEvent(pressed);
+    real.handleEvent(released);
     EXPECT_EQ(playingChunks(), std::vector<Mix_Chunk*>{down}) << "the click";
     Mix_HaltChannel(-1);
     SDL_UnlockAudio();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "render/display_list.h"
+#include "input_test_support.h"
 #include "sdl_test_support.h"
 #include "sprites/fake_images.h"
 
@@ -38,16 +39,16 @@ protected:
 };
 
 TEST_F(CheckboxTest, ClicksToggleAndNotifyButSetCheckedIsSilent) {
-    SDL_Event click = sdltest::press(370, 530);
+    InputEvent click = inputtest::press(370, 530);
     // Unchecked and without an unchecked picture: nothing to click yet.
-    EXPECT_FALSE(box.handleEvent(&click));
+    EXPECT_FALSE(box.handleEvent(click));
     box.hitRect = Rect(0, 0, 238, 40);
-    EXPECT_TRUE(box.handleEvent(&click));
+    EXPECT_TRUE(box.handleEvent(click));
     EXPECT_TRUE(box.checked);
     EXPECT_EQ(box.checkedImage, box.image);
     EXPECT_EQ(1, listener.calls);
     EXPECT_TRUE(listener.lastValue);
-    EXPECT_TRUE(box.handleEvent(&click));
+    EXPECT_TRUE(box.handleEvent(click));
     EXPECT_FALSE(box.checked);
     EXPECT_EQ(nullptr, box.image);
     EXPECT_EQ(2, listener.calls);
@@ -58,9 +59,9 @@ TEST_F(CheckboxTest, ClicksToggleAndNotifyButSetCheckedIsSilent) {
     box.changeChecked(false);
     EXPECT_EQ(2, listener.calls) << "no change, no notification";
 
-    SDL_Event release = sdltest::release(370, 530), move = sdltest::motion(370, 530, false);
-    EXPECT_FALSE(box.handleEvent(&release));
-    EXPECT_FALSE(box.handleEvent(&move));
+    InputEvent release = inputtest::release(370, 530), move = inputtest::motion(370, 530, false);
+    EXPECT_FALSE(box.handleEvent(release));
+    EXPECT_FALSE(box.handleEvent(move));
     EXPECT_FALSE(box.checked);
 }
 
@@ -100,7 +101,7 @@ TEST_F(CheckboxTest, FocusedReturnOrSpaceTogglesAndALightLiesOverBoxAndLabel) {
 
     auto lights = [this] {
         sdltest::startFrame();
-        box.draw(nullptr);
+        box.draw();
         std::vector<DisplayCmd> out;
         for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.image == box.focusImage) out.push_back(c);

@@ -19,7 +19,7 @@ protected:
     static int opacityAt(FadeSprite& s, std::uint32_t ms) {
         while (s.elapsed < ms) s.tick(0, 10);
         sdltest::startFrame();
-        s.draw(nullptr);
+        s.draw();
         auto cmds = sdltest::frameCommands();
         return cmds.size() == 1 ? cmds[0].opacity : -1;
     }
@@ -75,9 +75,9 @@ TEST_F(FadeSpriteTest, CommandCarriesValueZeroAndTheImageSize) {
     FadeInSprite copy(s);
     EXPECT_EQ(s.image, copy.image);
     EXPECT_EQ(Point(30, 40), copy.getPosition());
-    copy.draw(nullptr);
-    FadeSprite(nullptr, 0, 0).draw(nullptr);  // no image: nothing
-    FadeSprite(fakeimages::unloaded("fade-unloaded"), 1, 2).draw(nullptr);
+    copy.draw();
+    FadeSprite(nullptr, 0, 0).draw();  // no image: nothing
+    FadeSprite(fakeimages::unloaded("fade-unloaded"), 1, 2).draw();
     auto cmds = sdltest::frameCommands();
     ASSERT_EQ(2u, cmds.size());
     EXPECT_EQ(kSurf | kAlpha, cmds[0].kind);
@@ -97,7 +97,7 @@ TEST_F(FadeSpriteTest, BlinkShowsForOnTimeThenHidesForOffTime) {
         s.tick(0, 0);
         EXPECT_EQ(c.visible, s.visible) << c.ms << " ms";
         sdltest::startFrame();
-        s.draw(nullptr);
+        s.draw();
         EXPECT_EQ(c.visible ? 1u : 0u, sdltest::frameCommands().size()) << c.ms << " ms";
     }
 }

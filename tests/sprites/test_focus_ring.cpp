@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "input_test_support.h"
 #include "sdl_test_support.h"
 #include "core/settings.h"
 #include "render/display_list.h"
@@ -30,8 +31,8 @@ public:
     std::vector<ButtonSprite*> clicked;
 };
 
-SDL_Event withShift(SDL_Event e) {
-    e.key.keysym.mod = KMOD_LSHIFT;
+InputEvent withShift(InputEvent e) {
+    e.mods = Mod::Shift;
     return e;
 }
 
@@ -52,7 +53,7 @@ protected:
         sdltest::startFrame();
         fakeimages::freeAll();
     }
-    bool send(const SDL_Event& e) { return ring.handleEvent(&e); }
+    bool send(const InputEvent& e) { return ring.handleEvent(e); }
     int focusedIndex() {
         for (int k = 0; k < 4; ++k)
             if (ring.focused() == &b[k]) return k;
@@ -68,16 +69,16 @@ TEST_F(FocusRingTest, KeysMoveTheFocusPastDisabledButtonsAndShowItAsHover) {
     EXPECT_EQ(focusedIndex(), -1);
     b[1].setEnabled(false);
     struct Step {
-        SDL_Event event;
+        InputEvent event;
         int focused;
     } const steps[] = {
-        {sdltest::keyDown(SDLK_TAB), 0},
-        {sdltest::keyDown(SDLK_TAB), 2},  // 1 is off
-        {sdltest::keyDown(SDLK_DOWN), 3},
-        {sdltest::keyDown(SDLK_RIGHT), 0},  // round again
-        {sdltest::keyDown(SDLK_UP), 3},
-        {withShift(sdltest::keyDown(SDLK_TAB)), 2},
-        {sdltest::keyDown(SDLK_LEFT), 0},
+        {inputtest::keyDown(Key::Tab), 0},
+        {inputtest::keyDown(Key::Tab), 2},  // 1 is off
+        {inputtest::keyDown(Key::Down), 3},
+        {inputtest::keyDown(Key::Right), 0},  // round again
+        {inputtest::keyDown(Key::Up), 3},
+        {withShift(inputtest::keyDown(Key::Tab)), 2},
+        {inputtest::keyDown(Key::Left), 0},
     };
     for (const Step& s : steps) {
         EXPECT_TRUE(send(s.event));
@@ -92,40 +93,40 @@ TEST_F(FocusRingTest, KeysMoveTheFocusPastDisabledButtonsAndShowItAsHover) {
 }
 
 TEST_F(FocusRingTest, ReturnAndSpaceClickTheFocusedButtonOnly) {
-    EXPECT_FALSE(send(sdltest::keyDown(SDLK_RETURN)));  // nothing focused: left to the screen
-    EXPECT_FALSE(send(sdltest::keyDown(SDLK_SPACE)));
+    EXPECT_FALSE(send(inputtest::keyDown(Key::Return)));  // nothing focused: left to the screen
+    EXPECT_FALSE(send(inputtest::keyDown(Key::Space)));
     EXPECT_TRUE(clicks.clicked.empty());
-    send(sdltest::keyDown(SDLK_TAB));
-    send(sdltest::keyDown(SDLK_TAB));
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_RETURN)));
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_SPACE)));
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_KP_ENTER)));
+    send(inputtest::keyDown(Key::Tab));
+    send(inputtest::keyDown(Key::Tab));
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Return)));
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Space)));
+    EXPECT_TRUE(send(inputtest::keyDown(Key::KeypadEnter)));
     ASSERT_EQ(clicks.clicked.size(), 3u);
     for (ButtonSprite* c : clicks.clicked) EXPECT_EQ(c, &b[1]);
     EXPECT_EQ(b[1].state, ButtonState::Over);  // still focused after the click
-    EXPECT_FALSE(send(sdltest::keyDown('x')));
+    EXPECT_FALSE(send(inputtest::keyDown('x')));
 }
 
 TEST_F(FocusRingTest, AMouseMoveHandsTheFocusBack) {
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
     ASSERT_EQ(b[0].state, ButtonState::Over);
-    EXPECT_FALSE(send(sdltest::motion(5, 5)));
+    EXPECT_FALSE(send(inputtest::motion(5, 5)));
     EXPECT_EQ(focusedIndex(), -1);
     EXPECT_EQ(b[0].state, ButtonState::Up);
-    EXPECT_FALSE(send(sdltest::keyDown(SDLK_RETURN)));
+    EXPECT_FALSE(send(inputtest::keyDown(Key::Return)));
     EXPECT_TRUE(clicks.clicked.empty());
     // Tab starts again from the first button.
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
     EXPECT_EQ(focusedIndex(), 0);
 }
 
 TEST_F(FocusRingTest, AFocusedButtonThatLostItsHoverLookIsNoLongerFocused) {
-    send(sdltest::keyDown(SDLK_TAB));
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
+    send(inputtest::keyDown(Key::Tab));
     b[1].settleAt(Point(0, 0));  // its screen shown again, the pointer elsewhere
-    EXPECT_FALSE(send(sdltest::keyDown(SDLK_RETURN)));
+    EXPECT_FALSE(send(inputtest::keyDown(Key::Return)));
     EXPECT_TRUE(clicks.clicked.empty());
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
     EXPECT_EQ(focusedIndex(), 0);
 }
 
@@ -138,14 +139,14 @@ TEST_F(FocusRingTest, TheFocusedButtonsGlowShowsAtEffectsLevelZero) {
     const auto glowDrawn = [this] {
         sdltest::startFrame();
         b[0].tick(0, 500);
-        b[0].draw(nullptr);
+        b[0].draw();
         for (const DisplayCmd& c : sdltest::frameCommands())
             if (c.kind & kAdditive) return true;
         return false;
     };
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
     EXPECT_TRUE(glowDrawn());
-    send(sdltest::motion(5, 5));  // the pointer takes over, away from the button
+    send(inputtest::motion(5, 5));  // the pointer takes over, away from the button
     EXPECT_FALSE(glowDrawn());
     b[0].onMouseMove(110, 105, true);  // the pointer's hover: no glow at this level
     EXPECT_EQ(b[0].state, ButtonState::Over);
@@ -155,14 +156,14 @@ TEST_F(FocusRingTest, TheFocusedButtonsGlowShowsAtEffectsLevelZero) {
 
 TEST_F(FocusRingTest, ArrowsCanBeLeftToTheScreenAndAllOffMeansNoFocus) {
     ring.setArrowsMove(false);
-    EXPECT_FALSE(send(sdltest::keyDown(SDLK_DOWN)));
+    EXPECT_FALSE(send(inputtest::keyDown(Key::Down)));
     EXPECT_EQ(focusedIndex(), -1);
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_TAB)));
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Tab)));
     EXPECT_EQ(focusedIndex(), 0);
     for (QuietButton& x : b) x.setEnabled(false);
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
     EXPECT_EQ(focusedIndex(), -1);
-    EXPECT_FALSE(send(sdltest::keyDown(SDLK_RETURN)));
+    EXPECT_FALSE(send(inputtest::keyDown(Key::Return)));
 }
 
 // A widget of its own: it uses Left, and counts presses and its look.
@@ -170,8 +171,8 @@ class Knob : public Focusable {
 public:
     bool canFocus() const override { return enabled; }
     void showFocus(bool on) override { lit = on; }
-    bool focusKey(const SDL_Event& key) override {
-        if (key.key.keysym.sym != SDLK_LEFT) return false;
+    bool focusKey(const InputEvent& key) override {
+        if (key.key != Key::Left) return false;
         ++lefts;
         return true;
     }
@@ -187,30 +188,30 @@ public:
 TEST_F(FocusRingTest, AWidgetBesidesButtonsTakesItsOwnKeysWhileFocused) {
     Knob knob;
     ring.setItems({&b[0], &knob, &b[1]});
-    send(sdltest::keyDown(SDLK_TAB));
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
+    send(inputtest::keyDown(Key::Tab));
     EXPECT_EQ(ring.focusedOther(), &knob);
     EXPECT_TRUE(knob.lit);
     EXPECT_EQ(b[0].state, ButtonState::Up);
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_LEFT)));  // its own key: the focus stays
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Left)));  // its own key: the focus stays
     EXPECT_EQ(knob.lefts, 1);
     EXPECT_EQ(ring.focusedOther(), &knob);
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_SPACE)));
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_RETURN)));
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Space)));
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Return)));
     EXPECT_EQ(knob.presses, 2);
     EXPECT_TRUE(clicks.clicked.empty());
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_DOWN)));  // not its key: the focus moves on
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Down)));  // not its key: the focus moves on
     EXPECT_FALSE(knob.lit);
     EXPECT_EQ(focusedIndex(), 1);
-    send(withShift(sdltest::keyDown(SDLK_TAB)));
+    send(withShift(inputtest::keyDown(Key::Tab)));
     EXPECT_TRUE(knob.lit);
-    send(sdltest::motion(5, 5));
+    send(inputtest::motion(5, 5));
     EXPECT_FALSE(knob.lit);
     EXPECT_EQ(ring.focusedOther(), nullptr);
     // A disabled widget is passed by.
     knob.enabled = false;
-    send(sdltest::keyDown(SDLK_TAB));
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
+    send(inputtest::keyDown(Key::Tab));
     EXPECT_EQ(focusedIndex(), 1);
     EXPECT_FALSE(knob.lit);
 }
@@ -222,25 +223,25 @@ TEST_F(FocusRingTest, AHomeWidgetHasTheFocusWheneverNoOtherHas) {
     ring.setHome(0);
     EXPECT_TRUE(field.lit);
     EXPECT_EQ(ring.focusedOther(), &field);
-    EXPECT_FALSE(send(sdltest::keyDown(SDLK_DOWN)));  // left to the field's owner
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_TAB)));
+    EXPECT_FALSE(send(inputtest::keyDown(Key::Down)));  // left to the field's owner
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Tab)));
     EXPECT_FALSE(field.lit);
     EXPECT_EQ(focusedIndex(), 0);
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_RETURN)));
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Return)));
     EXPECT_EQ(clicks.clicked.size(), 1u);
-    send(sdltest::keyDown(SDLK_TAB));  // round to the field
+    send(inputtest::keyDown(Key::Tab));  // round to the field
     EXPECT_TRUE(field.lit);
-    send(sdltest::keyDown(SDLK_TAB));
-    send(sdltest::motion(5, 5));  // the pointer takes over: home again
+    send(inputtest::keyDown(Key::Tab));
+    send(inputtest::motion(5, 5));  // the pointer takes over: home again
     EXPECT_TRUE(field.lit);
     EXPECT_EQ(b[0].state, ButtonState::Up);
-    send(sdltest::keyDown(SDLK_TAB));
+    send(inputtest::keyDown(Key::Tab));
     b[0].settleAt(Point(0, 0));  // a stale button focus goes home too
     EXPECT_EQ(ring.focused(), nullptr);
     EXPECT_TRUE(field.lit);
     // With the button off, Tab stays on the field.
     b[0].setEnabled(false);
-    EXPECT_TRUE(send(sdltest::keyDown(SDLK_TAB)));
+    EXPECT_TRUE(send(inputtest::keyDown(Key::Tab)));
     EXPECT_TRUE(field.lit);
     EXPECT_EQ(ring.focusedOther(), &field);
 }

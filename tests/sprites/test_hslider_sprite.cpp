@@ -5,14 +5,15 @@
 #include <cmath>
 #include <vector>
 
+#include "input_test_support.h"
 #include "sdl_test_support.h"
 #include "sprites/fake_images.h"
 
 namespace {
 
-using sdltest::motion;
-using sdltest::press;
-using sdltest::release;
+using inputtest::motion;
+using inputtest::press;
+using inputtest::release;
 
 class CountingListener : public HSliderSprite::Listener {
 public:
@@ -40,7 +41,7 @@ protected:
         sdltest::startFrame();
         fakeimages::freeAll();
     }
-    bool send(const SDL_Event& e) { return slider.handleEvent(&e); }
+    bool send(const InputEvent& e) { return slider.handleEvent(e); }
 
     HSliderSprite slider;
     CountingListener listener;
@@ -125,20 +126,20 @@ TEST_F(SliderTest, FocusedLeftAndRightStepByTwentiethsAndNotify) {
     const struct {
         int sym;
         float value;
-    } steps[] = {{SDLK_RIGHT, 0.65f}, {SDLK_RIGHT, 0.7f}, {SDLK_LEFT, 0.65f}};
+    } steps[] = {{Key::Right, 0.65f}, {Key::Right, 0.7f}, {Key::Left, 0.65f}};
     for (const auto& s : steps) {
-        const SDL_Event e = sdltest::keyDown(s.sym);
+        const InputEvent e = inputtest::keyDown(s.sym);
         EXPECT_TRUE(slider.focusKey(e));
         EXPECT_NEAR(slider.value(), s.value, 0.002f);
     }
     EXPECT_EQ(listener.calls, 3);
     EXPECT_FALSE(slider.byKey);
-    for (int k = 0; k < 30; ++k) slider.focusKey(sdltest::keyDown(SDLK_RIGHT));
+    for (int k = 0; k < 30; ++k) slider.focusKey(inputtest::keyDown(Key::Right));
     EXPECT_EQ(slider.x, slider.maxX);
     EXPECT_EQ(listener.calls, 10);  // seven more to the end, then nothing moved
-    for (int k = 0; k < 30; ++k) slider.focusKey(sdltest::keyDown(SDLK_LEFT));
+    for (int k = 0; k < 30; ++k) slider.focusKey(inputtest::keyDown(Key::Left));
     EXPECT_EQ(slider.x, slider.minX);
-    EXPECT_FALSE(slider.focusKey(sdltest::keyDown(SDLK_UP)));  // the focus's key
+    EXPECT_FALSE(slider.focusKey(inputtest::keyDown(Key::Up)));  // the focus's key
     slider.showFocus(false);
     EXPECT_EQ(slider.image, knob);
     EXPECT_EQ(slider.litImage, lit);
@@ -152,7 +153,7 @@ TEST_F(SliderTest, ListenersKnowAKeyFromThePointer) {
     } byKey;
     slider.addListener(&byKey);
     send(press(600, 380));  // the track
-    slider.focusKey(sdltest::keyDown(SDLK_LEFT));
+    slider.focusKey(inputtest::keyDown(Key::Left));
     EXPECT_EQ(byKey.seen, (std::vector<bool>{false, true}));
 }
 

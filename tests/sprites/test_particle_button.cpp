@@ -132,7 +132,7 @@ TEST_F(ParticleButtonTest, ParticlesAreDrawnUnderTheButton) {
     Image* sparkle = E2::particleImage(2);
     button.tick(0, 10);
     sdltest::startFrame();
-    button.draw(nullptr);
+    button.draw();
     std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(3u, cmds.size());
     EXPECT_EQ(sparkle, cmds[0].image);

@@ -34,15 +34,15 @@ TEST_F(PointerTest, HotSpotFollowsTheMouseInLogicalPixels) {
 
 TEST_F(PointerTest, PressedPictureOnlyWhileTheLeftButtonIsHeld) {
     struct Case {
-        Uint8 buttons;
+        unsigned buttons;
         int picture;
     };
     const Case cases[] = {
         {0, 0},
-        {SDL_BUTTON_LMASK, 1},
-        {SDL_BUTTON_RMASK, 0},
-        {SDL_BUTTON_MMASK, 0},
-        {SDL_BUTTON_LMASK | SDL_BUTTON_RMASK, 1},
+        {Button::mask(Button::Left), 1},
+        {Button::mask(Button::Right), 0},
+        {Button::mask(Button::Middle), 0},
+        {Button::mask(Button::Left) | Button::mask(Button::Right), 1},
     };
     for (const Case& c : cases) {
         pointer.follow(100, 100, c.buttons);
@@ -51,11 +51,11 @@ TEST_F(PointerTest, PressedPictureOnlyWhileTheLeftButtonIsHeld) {
 }
 
 TEST_F(PointerTest, DrawsOnlyWhileShown) {
-    pointer.follow(40, 50, SDL_BUTTON_LMASK);
-    pointer.draw(nullptr);
+    pointer.follow(40, 50, Button::mask(Button::Left));
+    pointer.draw();
     EXPECT_TRUE(sdltest::frameCommands().empty());
     pointer.shown = true;
-    pointer.draw(nullptr);
+    pointer.draw();
     std::vector<DisplayCmd> cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(pointer.images[1], cmds[0].image);

@@ -36,7 +36,7 @@ bool same(const std::vector<DisplayCmd>& a, const std::vector<DisplayCmd>& b) {
 
 std::vector<DisplayCmd> drawn(TDE& e) {
     sdltest::startFrame();
-    e.draw(nullptr);
+    e.draw();
     std::vector<DisplayCmd> out = sdltest::frameCommands();
     displayList().invalidate();
     return out;

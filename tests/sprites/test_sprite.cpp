@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "input_test_support.h"
 #include "sprites/fake_images.h"
 #include "sprites/sprite_effector.h"
 
@@ -38,8 +39,8 @@ public:
     std::vector<std::string> calls;
 };
 
-using sdltest::motion;
-SDL_Event button(Uint8 type, int x, int y) { return sdltest::mouseButton(type, x, y); }
+using inputtest::motion;
+InputEvent button(EventKind kind, int x, int y) { return inputtest::mouseButton(kind, x, y); }
 
 TEST_F(SpriteTest, HitTestCoversTheImageAndExcludesTheFarEdges) {
     Sprite s(fakeimages::make("hit", 10, 20), 100, 50);
@@ -76,9 +77,9 @@ TEST_F(SpriteTest, CentreOnTruncatesHalvesAndFallsBackToThePoint) {
 
 TEST_F(SpriteTest, DrawSubmitsOneAlphaCommandOnlyWhenLoaded) {
     Sprite s(fakeimages::make("draw", 12, 8), 40, 30);
-    s.draw(nullptr);
-    Sprite(fakeimages::unloaded("draw-unloaded"), 0, 0).draw(nullptr);
-    Sprite().draw(nullptr);
+    s.draw();
+    Sprite(fakeimages::unloaded("draw-unloaded"), 0, 0).draw();
+    Sprite().draw();
     auto cmds = sdltest::frameCommands();
     ASSERT_EQ(1u, cmds.size());
     EXPECT_EQ(kSurf | kAlpha, cmds[0].kind);
@@ -101,35 +102,35 @@ TEST_F(SpriteTest, UnloadImageFreesTheSurfaceButKeepsTheRecord) {
 
 TEST_F(SpriteTest, MouseEventsReachTheHooksOnlyWhenWanted) {
     HookSprite s(fakeimages::make("mouse", 10, 10), 20, 20);
-    SDL_Event move = motion(1, 2, false);
-    SDL_Event down = button(SDL_MOUSEBUTTONDOWN, 25, 25);
-    EXPECT_FALSE(s.handleEvent(&move));
-    EXPECT_FALSE(s.handleEvent(&down));
+    InputEvent move = motion(1, 2, false);
+    InputEvent down = button(EventKind::ButtonDown, 25, 25);
+    EXPECT_FALSE(s.handleEvent(move));
+    EXPECT_FALSE(s.handleEvent(down));
     EXPECT_TRUE(s.calls.empty());
 
     s.inputFlags = Sprite::wantsMotion | Sprite::wantsButtons;
-    SDL_Event held = motion(3, 4, true);
-    SDL_Event up = button(SDL_MOUSEBUTTONUP, 29, 29);
-    SDL_Event outside = button(SDL_MOUSEBUTTONDOWN, 30, 25);
-    SDL_Event key{};
-    key.type = SDL_KEYDOWN;
-    EXPECT_TRUE(s.handleEvent(&move));  // motion needs no hit
-    EXPECT_TRUE(s.handleEvent(&held));
-    EXPECT_TRUE(s.handleEvent(&down));
-    EXPECT_TRUE(s.handleEvent(&up));
-    EXPECT_FALSE(s.handleEvent(&outside));
-    EXPECT_FALSE(s.handleEvent(&key));
-    EXPECT_FALSE(s.handleEvent(nullptr));
+    InputEvent held = motion(3, 4, true);
+    InputEvent up = button(EventKind::ButtonUp, 29, 29);
+    InputEvent outside = button(EventKind::ButtonDown, 30, 25);
+    InputEvent key{};
+    key.kind = EventKind::KeyDown;
+    EXPECT_TRUE(s.handleEvent(move));  // motion needs no hit
+    EXPECT_TRUE(s.handleEvent(held));
+    EXPECT_TRUE(s.handleEvent(down));
+    EXPECT_TRUE(s.handleEvent(up));
+    EXPECT_FALSE(s.handleEvent(outside));
+    EXPECT_FALSE(s.handleEvent(key));
+    EXPECT_FALSE(s.handleEvent(InputEvent()));
     EXPECT_EQ((std::vector<std::string>{"move 1,2 free", "move 3,4 held", "down 25,25", "up 29,29"}), s.calls);
 }
 
 TEST_F(SpriteTest, BaseHooksConsumeNothing) {
     Sprite s(fakeimages::make("base-hooks", 10, 10), 0, 0);
     s.inputFlags = Sprite::wantsMotion | Sprite::wantsButtons;
-    SDL_Event move = motion(1, 1, false);
-    SDL_Event down = button(SDL_MOUSEBUTTONDOWN, 1, 1);
-    EXPECT_FALSE(s.handleEvent(&move));
-    EXPECT_FALSE(s.handleEvent(&down));
+    InputEvent move = motion(1, 1, false);
+    InputEvent down = button(EventKind::ButtonDown, 1, 1);
+    EXPECT_FALSE(s.handleEvent(move));
+    EXPECT_FALSE(s.handleEvent(down));
 }
 
 }  // namespace

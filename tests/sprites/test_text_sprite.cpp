@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "input_test_support.h"
 #include "render/image_cache.h"
 #include "sprites/fake_images.h"
 
@@ -28,7 +29,7 @@ protected:
     // (x, y, w, h) of every command of the frame.
     static std::vector<Rect> drawn(TextSprite& t) {
         sdltest::startFrame();
-        t.draw(nullptr);
+        t.draw();
         std::vector<Rect> out;
         for (const DisplayCmd& c : sdltest::frameCommands()) out.push_back(Rect(c.x, c.y, c.w, c.h));
         return out;
@@ -48,7 +49,7 @@ TEST_F(TextSpriteTest, LeftAlignedUsesLowerCaseGlyphsAndSkipsUnknownCharacters) 
     EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {118, 50, 15, 30}}), drawn(t));
 
     sdltest::startFrame();
-    t.draw(nullptr);
+    t.draw();
     for (const DisplayCmd& c : sdltest::frameCommands()) {
         EXPECT_EQ(kSurf | kAlpha, c.kind);
         EXPECT_EQ(255u, c.value);
@@ -142,14 +143,15 @@ TEST_F(TextSpriteTest, EditableFieldShowsTheBlinkingCaret) {
     EXPECT_EQ(1u, drawn(t).size());
 }
 
-using sdltest::keyDown;
+using inputtest::keyDown;
 
-// A key press as SDL delivers it with unicode translation on.
-SDL_Event typed(int sym, Uint16 unicode) {
-    SDL_Event e = keyDown(sym);
-    e.key.keysym.unicode = unicode;
-    return e;
-}
+// Key codes with no name of their own in Key: a modifier key pressed alone,
+// and the first of the codes of a keyboard's national characters.
+constexpr int kLeftShift = 304;
+constexpr int kFirstNationalKey = 160;
+
+// A key press that types `character` (what the keyboard's layout makes of it).
+InputEvent typed(int key, std::uint32_t character) { return keyDown(key, 0, character); }
 
 // The entry field's font: the fixture's glyphs and a few more, a capital
 // among them; no glyph for '&', '/' or anything beyond ASCII.
@@ -160,12 +162,12 @@ protected:
         for (char c : std::string("7.-!?A")) font.glyphs[static_cast<int>(c)] = fakeimages::make(std::string("text-") + c, 12, 30);
     }
     // The field after one key press; `used` gets whether it took the key.
-    std::string after(const std::string& before, const SDL_Event& e, bool* used = nullptr) {
+    std::string after(const std::string& before, const InputEvent& e, bool* used = nullptr) {
         TextSprite t(&font, 0, 0);
         t.setEditable(true);
         t.maxLength = 5;
         t.text = before;
-        const bool took = t.handleEvent(&e);
+        const bool took = t.handleEvent(e);
         if (used) *used = took;
         return t.text;
     }
@@ -178,25 +180,25 @@ TEST_F(TextEntryTest, KeysWithoutATranslation) {
         bool used;
         const char* after;
     } cases[] = {
-        {"", SDLK_a, true, "a"},
-        {"ab", SDLK_7, true, "ab7"},
-        {"ab", SDLK_KP7, true, "ab7"},
-        {"ab", SDLK_KP_MINUS, true, "ab-"},
-        {"ab", SDLK_KP_PLUS, true, "ab"},
-        {"ab", SDLK_PERIOD, true, "ab."},
-        {"ab", SDLK_z, true, "ab"},        // no glyph for 'z' (nor 'Z')
-        {"abcde", SDLK_a, true, "abcde"},  // at the maximum length of 5
-        {"", SDLK_SPACE, true, ""},        // never a leading space
-        {"ab", SDLK_SPACE, true, "ab "},
-        {"abcde", SDLK_SPACE, true, "abcde"},
-        {"ab", SDLK_BACKSPACE, true, "a"},
-        {"ab", SDLK_DELETE, true, "a"},
-        {"", SDLK_BACKSPACE, true, ""},
-        {"", SDLK_RETURN, true, ""},
-        {"ab", SDLK_RETURN, false, "ab"},
-        {"ab", SDLK_KP_ENTER, false, "ab"},
-        {"ab", SDLK_LSHIFT, true, "ab"},
-        {"ab", SDLK_TAB, true, "ab"},
+        {"", 'a', true, "a"},
+        {"ab", '7', true, "ab7"},
+        {"ab", Key::Keypad0 + 7, true, "ab7"},
+        {"ab", Key::KeypadMinus, true, "ab-"},
+        {"ab", Key::KeypadPlus, true, "ab"},
+        {"ab", '.', true, "ab."},
+        {"ab", 'z', true, "ab"},        // no glyph for 'z' (nor 'Z')
+        {"abcde", 'a', true, "abcde"},  // at the maximum length of 5
+        {"", Key::Space, true, ""},        // never a leading space
+        {"ab", Key::Space, true, "ab "},
+        {"abcde", Key::Space, true, "abcde"},
+        {"ab", Key::Backspace, true, "a"},
+        {"ab", Key::Delete, true, "a"},
+        {"", Key::Backspace, true, ""},
+        {"", Key::Return, true, ""},
+        {"ab", Key::Return, false, "ab"},
+        {"ab", Key::KeypadEnter, false, "ab"},
+        {"ab", kLeftShift, true, "ab"},
+        {"ab", Key::Tab, true, "ab"},
     };
     for (const auto& c : cases) {
         bool used = false;
@@ -212,50 +214,58 @@ TEST_F(TextEntryTest, TheTypedCharacterIsTakenWhenTheFontShowsIt) {
     const struct {
         const char* what;
         int sym;
-        Uint16 unicode;
+        std::uint32_t unicode;
         const char* after;
     } cases[] = {
-        {"shift+a", SDLK_a, 'A', "abA"},
-        {"shift+1 is !", SDLK_1, '!', "ab!"},
-        {"shift+7 is & (no glyph)", SDLK_7, '&', "ab"},
-        {"? on a layout where the key is /", SDLK_SLASH, '?', "ab?"},
-        {"/ (no glyph)", SDLK_SLASH, '/', "ab"},
-        {"e acute", SDLK_WORLD_73, 0xE9, "ab"},
-        {"a letter beyond Latin", SDLK_UNKNOWN, 0x3A9, "ab"},
-        {"space", SDLK_SPACE, ' ', "ab "},
-        {"backspace", SDLK_BACKSPACE, 8, "a"},
-        {"return", SDLK_RETURN, 13, "ab"},
-        {"keypad 7 with num lock", SDLK_KP7, '7', "ab7"},
+        {"shift+a", 'a', 'A', "abA"},
+        {"shift+1 is !", '1', '!', "ab!"},
+        {"shift+7 is & (no glyph)", '7', '&', "ab"},
+        {"? on a layout where the key is /", '/', '?', "ab?"},
+        {"/ (no glyph)", '/', '/', "ab"},
+        {"e acute", 0xE9, 0xE9, "ab"},
+        {"a letter beyond Latin", Key::None, 0x3A9, "ab"},
+        {"space", Key::Space, ' ', "ab "},
+        {"backspace", Key::Backspace, 8, "a"},
+        {"return", Key::Return, 13, "ab"},
+        {"keypad 7 with num lock", Key::Keypad0 + 7, '7', "ab7"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.after, after("ab", typed(c.sym, c.unicode))) << c.what;
 }
 
 TEST_F(TextSpriteTest, EntryNeedsAnEditableFieldAKeyPressAndAFont) {
     TextSprite t;
-    SDL_Event a = keyDown(SDLK_a);
-    EXPECT_FALSE(t.handleEvent(&a));
+    InputEvent a = keyDown('a');
+    EXPECT_FALSE(t.handleEvent(a));
     EXPECT_EQ("", t.text);
     t.setEditable(true);
-    SDL_Event up = a;
-    up.type = SDL_KEYUP;
-    EXPECT_FALSE(t.handleEvent(&up));
-    EXPECT_FALSE(t.handleEvent(nullptr));
+    EXPECT_FALSE(t.handleEvent(inputtest::keyUp('a')));
+    EXPECT_FALSE(t.handleEvent(InputEvent()));
     // No font shows nothing, so nothing is typed; the key still counts as used.
-    EXPECT_TRUE(t.handleEvent(&a));
+    EXPECT_TRUE(t.handleEvent(a));
     EXPECT_EQ("", t.text);
     // No limit by default.
     t.font = &font;
-    for (int i = 0; i < 40; ++i) EXPECT_TRUE(t.handleEvent(&a));
+    for (int i = 0; i < 40; ++i) EXPECT_TRUE(t.handleEvent(a));
     EXPECT_EQ(std::string(40, 'a'), t.text);
 }
 
 TEST(KeyToChar, MapsAsciiAndTheKeypad) {
     const struct {
         int sym, ch;
-    } cases[] = {{SDLK_a, 'a'},       {SDLK_z, 'z'},         {SDLK_0, '0'},        {SDLK_MINUS, '-'},
-                 {SDLK_SPACE, ' '},   {127, 127},            {SDLK_KP0, '0'},      {SDLK_KP9, '9'},
-                 {SDLK_KP_MINUS, '-'}, {SDLK_KP_PLUS, 0},    {SDLK_KP_PERIOD, 0},  {SDLK_KP_ENTER, 0},
-                 {SDLK_UP, 0},        {SDLK_WORLD_0, 0}};
+    } cases[] = {{'a', 'a'},
+                 {'z', 'z'},
+                 {'0', '0'},
+                 {'-', '-'},
+                 {Key::Space, ' '},
+                 {127, 127},
+                 {Key::Keypad0, '0'},
+                 {Key::Keypad9, '9'},
+                 {Key::KeypadMinus, '-'},
+                 {Key::KeypadPlus, 0},
+                 {Key::KeypadPeriod, 0},
+                 {Key::KeypadEnter, 0},
+                 {Key::Up, 0},
+                 {kFirstNationalKey, 0}};
     for (const auto& c : cases) EXPECT_EQ(c.ch, keyToChar(c.sym)) << c.sym;
 }
 

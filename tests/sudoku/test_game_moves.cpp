@@ -158,6 +158,24 @@ TEST(GameMoves, UndoingADigitBringsBackThePeersMarksInTheirPlacesAndRedoClearsTh
     EXPECT_EQ(g.cells[1], markCell({3, 7, 8}));
 }
 
+// A hint's eliminations are for good: no undo or redo of a move from before
+// brings the marks back, and a move that did nothing else goes.
+TEST(GameMoves, RuledOutMarksStayOutThroughUndoAndRedo) {
+    SavedGame g = baseGame();
+    for (int d : {3, 5, 7}) moves::play(g, moves::addMark(g, 10, d));
+    moves::play(g, moves::fillMarks(g));
+    moves::play(g, digit(g, 80, 9));
+    moves::undo(g);  // the 9 waits to be redone
+    const sudoku::Elimination fives{10, 0x10};
+    moves::ruleOut(g, {fives});
+    EXPECT_EQ(g.cells[10].markValues(), (std::vector<int>{3, 7, 1, 2, 4, 6, 8, 9}));
+    EXPECT_EQ(g.history.moves.size(), 4u) << "the move that added the 5 did nothing else";
+    EXPECT_EQ(g.history.done, 3u);
+    while (moves::undo(g)) EXPECT_FALSE(g.cells[10].hasMark(5));
+    while (moves::redo(g)) EXPECT_FALSE(g.cells[10].hasMark(5));
+    EXPECT_EQ(g.cells[80].digit, 9);
+}
+
 TEST(GameMoves, ANewMoveForgetsWhatCouldBeRedoneAndANoOpDoesNot) {
     SavedGame g = baseGame();
     EXPECT_FALSE(moves::undo(g));
