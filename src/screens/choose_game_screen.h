@@ -2,7 +2,10 @@
 // captions are part of the background; invisible hot spots over them select
 // a difficulty, a row of stars shows the player's best rank for each, and
 // Continue (or a double click on a difficulty) starts the game, through the
-// how-to-play screen while the player wants instructions first.
+// how-to-play screen while the player wants instructions first. With a game
+// in progress (Change difficulty on the play screen), Back to game and
+// Escape return to it untouched, and Continue gives it up only after the
+// new-puzzle question when the player has entered anything.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +16,7 @@
 #include "platform/clock.h"
 #include "playerdata/difficulty.h"
 #include "screens/menu_music.h"
+#include "screens/new_puzzle_dialog.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
@@ -37,15 +41,29 @@ public:
     void onPushed() override;
     // Frees the background and the hot spots' picture.
     void onPopped() override;
-    // Escape acts as Continue; then the hot spots, Continue.
+    // An open question takes every event; Escape goes back to the game in
+    // progress, or acts as Continue without one; then the hot spots, the buttons.
     bool handleEvent(const InputEvent& event) override;
+    void tick(std::uint32_t now, std::uint32_t dt) override;
+    std::uint32_t restTime() const override;
+    void draw() override;
+    void settleAt(const Point& pointer) override;
     // The mark and the stars from the current player.
     void refresh() override;
 
     bool buttonClicked(ButtonSprite& button) override;
 
+    // Entered from `screen`, which plays the current player's game in
+    // progress: Back to game returns there, and so does Continue once the
+    // game is given up. Forgotten when the screen is left.
+    void comeBackTo(TDE* screen) { wayBack = screen; }
+    // There is a game in progress to go back to.
+    bool gameWaits() const;
+
     Sprite background;
     ButtonSprite continueButton;
+    ButtonSprite backButton;  // "Back to game", shown only while a game waits
+    NewPuzzleDialog question;
     ButtonSprite difficultyButton[kDifficulties];
     Sprite stars[kDifficulties];
     Sprite selectedMark;
@@ -60,8 +78,17 @@ private:
     // Sets each star sprite's picture through `get` (lazy or loaded at once).
     template <typename Get>
     void setStars(Get get);
-    // Continue: the how-to-play screen first when the player wants it, else the game.
+    // Continue: a waiting game with entries asks first; then the game goes
+    // and the how-to-play screen comes first when the player wants it, else
+    // the play screen deals the new puzzle.
+    void continueToGame();
     void startGame();
+    void backToGame();
+    // The screen to go on to (the one that sent the player here, else the
+    // play screen), forgetting the way back.
+    TDE* leave();
+    // Continue in the middle alone, or beside Back to game while a game waits.
+    void placeButtons();
 
     // Events go to the hot spots from left to right, then to Continue: the
     // first widget that takes a motion event ends the walk, so when the
@@ -69,6 +96,7 @@ private:
     // this order changes its look on that event.
     ChildList eventOrder;
     FocusRing focus;  // Tab, arrows, Return and Space over the buttons
+    TDE* wayBack = nullptr;  // the play screen that sent the player here, or none
 };
 
 // The one screen, built on first use and kept until exit.

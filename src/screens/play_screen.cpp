@@ -13,6 +13,7 @@
 #include "screens/choose_game_screen.h"
 #include "screens/high_scores_screen.h"
 #include "screens/main_menu_screen.h"
+#include "screens/new_puzzle_dialog.h"
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
 #include "sprites/button_pictures.h"
@@ -127,11 +128,13 @@ void PlayScreen::load(ImageCache& cache) {
     WonDlg* preload = new WonDlg();
     preload->load(cache);
     delete preload;
+    question.load(cache);
 }
 
 void PlayScreen::onPushed() {
     // The player just came here, so the window is in front.
     unfocused = minimised = pausedByPlayer = false;
+    question.close(false);
     if (customOffer) {
         SavedGame game = *customOffer;
         game.difficulty = player().difficulty;  // for the background; no library is read
@@ -173,6 +176,7 @@ void PlayScreen::activated(AppState*) { minimised = false; }
 
 void PlayScreen::startNewGame() {
     pausedByPlayer = false;
+    finished = false;
     player().playTime = 0;
     newBoard(player().difficulty);
     // The next puzzle of the player's own deal, never one met before in it.
@@ -224,8 +228,13 @@ void PlayScreen::refreshView() {
 
 void PlayScreen::updateButtons() {
     const bool shown = wonDlg != nullptr;
-    for (ButtonSprite* b : buttons)
-        setEnabledKeepingLook(*b, !shown && (b != &undoButton || (board && board->hasUndo())));
+    // A solved board takes no more entries: only the ways on stay.
+    const bool changesBoard[5] = {false, true, true, false, false};
+    for (int k = 0; k < 5; ++k) {
+        ButtonSprite* b = buttons[k];
+        const bool on = !shown && !(finished && changesBoard[k]) && (b != &undoButton || (board && board->hasUndo()));
+        setEnabledKeepingLook(*b, on);
+    }
     const std::string custom = playerGames().customName(playerSlot());
     difficultyLabel.text = custom.empty() ? difficultyName(player().difficulty) : custom;
 }
@@ -275,21 +284,24 @@ std::uint32_t PlayScreen::restTime() const {
                                    difficultyLabel.restTime(), hintText.restTime(), gameParticles().restTime()});
     for (const ButtonSprite* b : buttons) rest = std::min(rest, b->restTime());
     if (view) rest = std::min(rest, view->restTime());
+    rest = std::min(rest, question.restTime());
     return rest;
 }
 
 void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
     background.tick(now, dt);
-    if (!wonDlg && !isPaused()) {
+    question.tick(now, dt);
+    if (clockRuns()) {
         // The clock writes its time into playTime; playTime then runs a frame ahead.
         clock.tick(now, dt);
         if (player().playTime < kMaxPlayTime) player().playTime += dt;
         if (board) board->setPlayTime(player().playTime);
     }
     if (view) view->update(now, dt);
-    if (!wonDlg && board && undoButton.isEnabled() != board->hasUndo()) undoButton.setEnabled(board->hasUndo());
+    if (!wonDlg && !finished && board && undoButton.isEnabled() != board->hasUndo())
+        undoButton.setEnabled(board->hasUndo());
     tickWidgets(now, dt);
-    if (!wonDlg && board && board->isSolved()) onPuzzleSolved();
+    if (!wonDlg && !finished && board && board->isSolved()) onPuzzleSolved();
 }
 
 void PlayScreen::draw() {
@@ -300,7 +312,7 @@ void PlayScreen::draw() {
     for (ButtonSprite* b : buttons) b->draw();
     // Paused, no digit of the board shows; the dialog of a solved game has
     // nothing left to hide.
-    if (isPaused() && !wonDlg) {
+    if (isPaused() && !wonDlg && !finished) {
         pausedPicture.draw();
     } else if (view) {
         view->draw();
@@ -310,6 +322,7 @@ void PlayScreen::draw() {
     difficultyLabel.draw();
     clock.draw();
     if (wonDlg) wonDlg->draw();
+    question.draw();
 }
 
 // ---------------------------------------------------------------- Input
@@ -317,12 +330,20 @@ void PlayScreen::draw() {
 bool PlayScreen::handleDialogEvent(const InputEvent& event) {
     const bool used = wonDlg->handleEvent(event);
     if (!wonDlg->isOpen) {
-        startNewGame();
+        // The solved grid stays to be looked at; New puzzle is the way on.
         delete wonDlg;
         wonDlg = nullptr;
+        finished = true;
     }
     updateButtons();
     return used;
+}
+
+bool PlayScreen::handleQuestionEvent(const InputEvent& event) {
+    question.handleEvent(event);
+    if (!question.isOpen && question.result) startNewGame();
+    updateButtons();
+    return true;
 }
 
 void PlayScreen::handleBoardEvent(const InputEvent& event) {
@@ -344,10 +365,12 @@ void PlayScreen::settleAt(const Point& pointer) {
     for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
         b->settleAt(pointer);
     if (wonDlg) wonDlg->settleAt(pointer);
+    question.settleAt(pointer);
 }
 
 bool PlayScreen::handleEvent(const InputEvent& event) {
     if (wonDlg && wonDlg->isOpen) return handleDialogEvent(event);
+    if (question.isOpen) return handleQuestionEvent(event);
     handleGameEvent(event);
     if (canChangeTheBoard(event)) syncHint();
     return true;
@@ -362,14 +385,15 @@ void PlayScreen::handleGameEvent(const InputEvent& event) {
     if (focus.handleEvent(event)) return;
     // Any other key is for the board, which takes the focus back from the buttons.
     if (event.kind == EventKind::KeyDown) focus.clear();
-    if (event.kind == EventKind::KeyDown && !isPaused() && handleCommandKey(event)) return;
+    if (event.kind == EventKind::KeyDown && !isPaused() && !finished && handleCommandKey(event)) return;
     if (background.handleEvent(event)) return;
     for (ButtonSprite* b : buttons)
         if (b->handleEvent(event)) return;
-    if (board && !isPaused()) handleBoardEvent(event);
+    if (board && !isPaused() && !finished) handleBoardEvent(event);
 }
 
 bool PlayScreen::handlePauseEvent(const InputEvent& event) {
+    if (finished) return false;
     if (event.isKeyDown('p') && !(event.mods & (Mod::Ctrl | Mod::Alt | Mod::Meta))) {
         setPaused(!pausedByPlayer);
         return true;
@@ -406,7 +430,7 @@ bool PlayScreen::handleCommandKey(const InputEvent& key) {
 // ---------------------------------------------------------------- Hints
 
 void PlayScreen::askHint() {
-    if (!board || wonDlg || isPaused()) return;
+    if (!board || wonDlg || finished || isPaused()) return;
     // The press that makes the hint ends it, so its step is taken first.
     const sudoku::Hint shown = hints.hint();
     switch (hints.press(board->digits(), board->solution(), board->ruledOut(), board->revision())) {
@@ -458,15 +482,16 @@ void PlayScreen::leaveForMainMenu() {
 void PlayScreen::leaveForDifficulty() {
     musicCtl().fadeOut();
     musicCtl().playMenuMusic();
-    // Given up before the save, so its file goes with it.
-    playerGames().drop(playerSlot());
+    // The game stays kept: the difficulty screen leads back to it, and only
+    // a new difficulty chosen there gives it up.
     playerRoster().saveAll();
+    chooseGameScreen().comeBackTo(this);
     switchScreen(&chooseGameScreen());
 }
 
 bool PlayScreen::buttonClicked(ButtonSprite& button) {
     if (&button == &newPuzzleButton) {
-        startNewGame();
+        askForNewPuzzle();
     } else if (&button == &clearButton) {
         if (board) board->clear();
     } else if (&button == &undoButton) {
@@ -480,6 +505,17 @@ bool PlayScreen::buttonClicked(ButtonSprite& button) {
     }
     return true;
 }
+
+void PlayScreen::askForNewPuzzle() {
+    // Only a game the player has put something into is worth a question.
+    if (finished || !board || !board->hasEntries()) {
+        startNewGame();
+    } else {
+        question.open();
+    }
+}
+
+bool PlayScreen::clockRuns() const { return !wonDlg && !finished && !question.isOpen && !isPaused(); }
 
 void PlayScreen::clockChanged(ClockSprite&) {}
 

@@ -13,6 +13,7 @@
 
 #include "core/tde.h"
 #include "particles/particle_engine.h"
+#include "screens/new_puzzle_dialog.h"
 #include "sprites/button_sprite.h"
 #include "sprites/clock_sprite.h"
 #include "sprites/focus_ring.h"
@@ -88,8 +89,16 @@ public:
     static constexpr std::uint32_t kHintCostMs = 60000;
     const sudoku::HintSession& hint() const { return hints; }
 
+    // New puzzle: at once on a board without the player's entries (or a
+    // solved one), else after the question.
+    void askForNewPuzzle();
+    // The solved board stays after the celebration: clock stopped, no entry
+    // changes it, New puzzle and Main menu lead on.
+    bool isFinished() const { return finished; }
+
     // ---- for inspection by the tests ----
     SudokuRules* currentBoard() const { return board; }
+    const NewPuzzleDialog& newPuzzleQuestion() const { return question; }
     BoardView* boardView() const { return view; }
     WonDlg* solvedDialog() const { return wonDlg; }
 
@@ -115,6 +124,10 @@ private:
     // M fills in the marks; H asks for a hint.
     bool handleCommandKey(const InputEvent& key);
     void handleGameEvent(const InputEvent& event);
+    // The new-puzzle question takes every event while it is open.
+    bool handleQuestionEvent(const InputEvent& event);
+    // Not while paused, celebrating, asking or looking at a solved board.
+    bool clockRuns() const;
     void handleBoardEvent(const InputEvent& event);
     // P, and the click that ends a pause; true when the event was one of them.
     bool handlePauseEvent(const InputEvent& event);
@@ -143,6 +156,8 @@ private:
     bool pausedByPlayer = false;   // P was pressed
     bool unfocused = false;        // the window has lost the input focus
     bool minimised = false;        // the window is iconified
+    bool finished = false;         // the solved board after its celebration
+    NewPuzzleDialog question;      // "Start a new puzzle?"
 };
 
 // The one screen, built on first use and kept until exit.

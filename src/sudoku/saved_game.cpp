@@ -105,6 +105,12 @@ bool isSolved(const Cells& cells) {
     return conflicts(cells).none();
 }
 
+bool hasEntries(const Cells& cells) {
+    for (const Cell& c : cells)
+        if (c.open() && (c.digit > 0 || c.markCount > 0)) return true;
+    return false;
+}
+
 GameProblem checkSavedGame(const SavedGame& game) {
     if (game.difficulty < 0 || game.difficulty >= kDifficultyCount || game.puzzleIndex < 0 ||
         game.playTime > SavedGame::kMaxPlayTime || game.history.done > game.history.moves.size() ||

@@ -55,6 +55,8 @@ enum class GameProblem {
 std::bitset<SavedGame::kCells> conflicts(const Cells& cells);
 // Every cell shows a digit and none repeats.
 bool isSolved(const Cells& cells);
+// The player entered a digit or a mark in some cell.
+bool hasEntries(const Cells& cells);
 
 // Checks everything a game can be checked for without its puzzle library.
 GameProblem checkSavedGame(const SavedGame& game);

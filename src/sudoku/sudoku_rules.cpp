@@ -159,12 +159,12 @@ void SudokuRules::redo() {
 void SudokuRules::fillMarks() { playMove(moves::fillMarks(*game_)); }
 
 void SudokuRules::clear() {
-    moves::apply(*game_, moves::clear(*game_));
-    game_->history.clear();
+    playMove(moves::clear(*game_));
     game_->cursor = SavedGame::kNoCursor;
     game_->pencilCursor = false;
-    ++revision_;
 }
+
+bool SudokuRules::hasEntries() const { return ::hasEntries(game_->cells); }
 
 // ---- hints ---------------------------------------------------------------------------
 

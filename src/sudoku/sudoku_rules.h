@@ -63,8 +63,11 @@ public:
     void redo();
     // Pencils into every empty cell each digit no peer holds, as one move.
     void fillMarks();
-    // Removes everything the player entered and the history with it.
+    // Removes everything the player entered, as one move that undo takes
+    // back whole; the cursor goes.
     void clear();
+    // The player entered a digit or a mark somewhere: there is a game to lose.
+    bool hasEntries() const;
 
     // ---- hints ----
     // The digits on the board, givens and the player's, in reading order.

@@ -233,8 +233,11 @@ TEST_F(PlayScreenTest, UndoIsEnabledExactlyWhileThereIsHistory) {
     EXPECT_TRUE(screen.undoButton.isEnabled());
     clickButton(screen.clearButton);
     run(kDt);
-    EXPECT_FALSE(screen.undoButton.isEnabled());
     EXPECT_EQ(board().cellAt(2, 1).shown(), 0);
+    // Clear is a step of its own: Undo takes it back.
+    EXPECT_TRUE(screen.undoButton.isEnabled());
+    clickButton(screen.undoButton);
+    EXPECT_EQ(board().cellAt(2, 1).shown(), 5);
 }
 
 TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
@@ -270,14 +273,44 @@ TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
     EXPECT_EQ(board().cellAt(1, 1).shown(), 7);
 }
 
-TEST_F(PlayScreenTest, NewPuzzleButtonAbandonsTheGameAndItsTime) {
-    newGameOn(topRowOnly());
-    typeAt(0, 1, 4);
-    run(5000);
+// New Puzzle on a board with the player's entries asks first, Cancel
+// focused: Escape, Return and Cancel keep the game as it was; only the
+// question's own New puzzle gives it up. An untouched board changes at once.
+TEST_F(PlayScreenTest, NewPuzzleAsksBeforeAGameWithEntriesIsLost) {
+    enum class Answer { Escape, Return, Cancel, NewPuzzle };
+    const struct {
+        Answer answer;
+        bool lost;
+    } cases[] = {{Answer::Escape, false}, {Answer::Return, false}, {Answer::Cancel, false}, {Answer::NewPuzzle, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.answer));
+        newGameOn(topRowOnly());
+        typeAt(0, 1, 4);
+        run(5000);
+        clickButton(screen.newPuzzleButton);
+        ASSERT_TRUE(screen.newPuzzleQuestion().isOpen);
+        const std::uint32_t asked = player().playTime;
+        run(600);  // past the question's deaf time; the clock stands meanwhile
+        EXPECT_EQ(player().playTime, asked);
+        typeAt(1, 1, 7);  // the board under the question takes nothing
+        EXPECT_EQ(board().cellAt(1, 1).shown(), 0);
+        const NewPuzzleDialog& q = screen.newPuzzleQuestion();
+        switch (c.answer) {
+            case Answer::Escape: send(key(Key::Escape)); break;
+            case Answer::Return: send(key(Key::Return)); break;
+            case Answer::Cancel: clickButton(q.noButton); break;
+            case Answer::NewPuzzle: clickButton(q.yesButton); break;
+        }
+        EXPECT_FALSE(q.isOpen);
+        EXPECT_EQ(board().cellAt(0, 1).shown(), c.lost ? 0 : 4);
+        EXPECT_EQ(board().hasUndo(), !c.lost);
+        EXPECT_EQ(player().playTime == 0u, c.lost);
+        EXPECT_TRUE(player().inProgress);
+    }
+    // Nothing entered: no question.
     clickButton(screen.newPuzzleButton);
+    EXPECT_FALSE(screen.newPuzzleQuestion().isOpen);
     EXPECT_EQ(player().playTime, 0u);
-    EXPECT_FALSE(board().hasUndo());
-    EXPECT_TRUE(player().inProgress);
 }
 
 // New Puzzle and the game dealt after a solve take the next puzzle of the
@@ -296,6 +329,7 @@ TEST_F(PlayScreenTest, NewGamesFollowThePlayersOwnDeal) {
     met.insert(board().game().puzzleIndex);
     screen.onPuzzleSolved();
     closeDialog();
+    clickButton(screen.newPuzzleButton);  // the solved board: no question
     met.insert(board().game().puzzleIndex);
     for (int i = 3; i < kPuzzles; ++i) {
         screen.startNewGame();
@@ -387,7 +421,10 @@ TEST_F(PlayScreenTest, WhileTheDialogIsShownTheClockStandsAndTheButtonsAreOff) {
     EXPECT_NE(screen.solvedDialog(), nullptr);
 }
 
-TEST_F(PlayScreenTest, ClosingTheDialogDealsTheNextPuzzleOnTheNextBackground) {
+// After the celebration the solved grid stays to be looked at: the clock
+// stands, no key or click changes a digit, and New puzzle deals the next
+// puzzle on the next background.
+TEST_F(PlayScreenTest, ClosingTheDialogLeavesTheSolvedBoardInView) {
     player().backgroundIndex = 21;
     solveWithClockAt(700000);
     EXPECT_EQ(player().backgroundIndex, 0);
@@ -396,14 +433,32 @@ TEST_F(PlayScreenTest, ClosingTheDialogDealsTheNextPuzzleOnTheNextBackground) {
     EXPECT_NE(screen.solvedDialog(), nullptr);
     closeDialog();
     EXPECT_EQ(screen.solvedDialog(), nullptr);
+    EXPECT_TRUE(screen.isFinished());
+    const SavedGame solved = board().game();
+    const std::uint32_t clockAtSolve = screen.clock.timeMs;
+    EXPECT_TRUE(board().isSolved());
+    run(3000);
+    EXPECT_EQ(screen.clock.timeMs, clockAtSolve);
+    const Point cell = cellCentre(3, 4);
+    click(screen, cell.x, cell.y);
+    for (int k : {int('5'), Key::Backspace, int('m'), int('h'), int('p')}) send(key(k));
+    send(inputtest::keyDown('z', Mod::Ctrl));
+    EXPECT_EQ(board().game().cells, solved.cells);
+    EXPECT_FALSE(screen.isPaused());
+    EXPECT_FALSE(screen.clearButton.isEnabled());
+    EXPECT_FALSE(screen.undoButton.isEnabled());
+    for (ButtonSprite* b : {&screen.newPuzzleButton, &screen.changeDifficultyButton, &screen.mainMenuButton})
+        EXPECT_TRUE(b->isEnabled());
+    EXPECT_FALSE(playerGames().has(0));  // a solved game is not kept
+
+    clickButton(screen.newPuzzleButton);
+    EXPECT_FALSE(screen.newPuzzleQuestion().isOpen);
+    EXPECT_FALSE(screen.isFinished());
     EXPECT_TRUE(player().inProgress);
     EXPECT_EQ(player().playTime, 0u);
     EXPECT_FALSE(board().isSolved());
     EXPECT_EQ(screen.background.image->path, backgroundPath(0));
-    for (ButtonSprite* b : {&screen.newPuzzleButton, &screen.clearButton, &screen.changeDifficultyButton,
-                            &screen.mainMenuButton})
-        EXPECT_TRUE(b->isEnabled());
-    EXPECT_FALSE(screen.undoButton.isEnabled());
+    EXPECT_TRUE(screen.clearButton.isEnabled());
     run(1000);
     EXPECT_EQ(screen.clock.timeMs, 1000u);
 }
@@ -418,6 +473,7 @@ TEST_F(PlayScreenTest, After22SolvedPuzzlesTheFirstBackgroundReturns) {
         seen.insert(screen.background.image->path);
         screen.onPuzzleSolved();
         closeDialog();
+        clickButton(screen.newPuzzleButton);
     }
     EXPECT_EQ(seen.size(), 22u);
     EXPECT_EQ(screen.background.image->path, first);
@@ -473,18 +529,48 @@ TEST_F(PlayScreenTest, EscapeGoesToTheMainMenuKeepingTheGame) {
     EXPECT_TRUE(screen.undoButton.isEnabled());
 }
 
-TEST_F(PlayScreenTest, ChangeDifficultyAbandonsTheGame) {
+// Change difficulty keeps the game: Escape and Back to game return to the
+// board as it was, with its clock; Continue gives the game up only after
+// the question.
+TEST_F(PlayScreenTest, ChangeDifficultyKeepsTheGameUntilANewOneIsChosen) {
+    player().showHowToPlay = false;
     pushScreen(&screen);
     newGameOn(topRowOnly());
     typeAt(0, 1, 4);
     run(2000);
+    const std::uint32_t time = player().playTime;
+    ChooseGameScreen& difficulty = chooseGameScreen();
+    for (bool escape : {true, false}) {
+        clickButton(screen.changeDifficultyButton);
+        ASSERT_EQ(topScreen(), &difficulty);
+        EXPECT_TRUE(playerGames().has(0));
+        EXPECT_TRUE(std::filesystem::exists(PlayerGames::filePath(0)));  // kept on disk too
+        if (escape) {
+            difficulty.handleEvent(key(Key::Escape));
+        } else {
+            difficulty.buttonClicked(difficulty.backButton);
+        }
+        ASSERT_EQ(topScreen(), &screen);
+        EXPECT_EQ(board().cellAt(0, 1).shown(), 4);
+        EXPECT_TRUE(board().hasUndo());
+        EXPECT_EQ(player().playTime, time);
+        EXPECT_EQ(screen.clock.timeMs, time);
+    }
+    // Continue asks; Escape there keeps the game and the difficulty screen.
     clickButton(screen.changeDifficultyButton);
-    EXPECT_EQ(topScreen(), &chooseGameScreen());
-    EXPECT_FALSE(player().inProgress);
-    EXPECT_FALSE(playerGames().has(0));
-    EXPECT_FALSE(std::filesystem::exists(PlayerGames::filePath(0)));  // saved as given up
-
-    switchScreen(&screen);
+    difficulty.buttonClicked(difficulty.continueButton);
+    ASSERT_TRUE(difficulty.question.isOpen);
+    for (int i = 0; i < 60; ++i) difficulty.tick(now += kDt, kDt);
+    difficulty.handleEvent(key(Key::Escape));
+    EXPECT_FALSE(difficulty.question.isOpen);
+    EXPECT_EQ(topScreen(), &difficulty);
+    EXPECT_TRUE(playerGames().has(0));
+    // Asked again and answered New puzzle: the game goes, a new one comes.
+    difficulty.buttonClicked(difficulty.continueButton);
+    for (int i = 0; i < 60; ++i) difficulty.tick(now += kDt, kDt);
+    const ButtonSprite& yes = difficulty.question.yesButton;
+    click(difficulty, yes.x + 10, yes.y + 10);
+    ASSERT_EQ(topScreen(), &screen);
     EXPECT_EQ(player().playTime, 0u);
     EXPECT_FALSE(board().hasUndo());
     EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
@@ -551,7 +637,7 @@ TEST_F(PlayScreenTest, EveryChangeToTheBoardIsKeptAtOnce) {
     clickButton(screen.undoButton);
     EXPECT_EQ(playerGames().game(0)->history.undoable(), 1u);
     clickButton(screen.clearButton);
-    EXPECT_FALSE(playerGames().game(0)->history.canUndo());
+    EXPECT_EQ(playerGames().game(0)->history.undoable(), 2u);
     EXPECT_EQ(playerGames().game(0)->cells[9].digit, 0);
 }
 
@@ -604,6 +690,8 @@ TEST_F(PlayScreenTest, ASolvedGameIsNotKeptAndTheNextPuzzleIs) {
     playerRoster().saveAll();
     EXPECT_FALSE(std::filesystem::exists(PlayerGames::filePath(0)));
     closeDialog();
+    EXPECT_FALSE(playerGames().has(0));
+    clickButton(screen.newPuzzleButton);
     ASSERT_TRUE(playerGames().has(0));
     EXPECT_EQ(*playerGames().game(0), board().capture());
 }

@@ -313,7 +313,8 @@ protected:
         typeCell(c, r, digit);
     }
 
-    // Plays game `g` to the end and closes the celebration with Return.
+    // Plays game `g` to the end, closes the celebration with Return and
+    // deals the next puzzle with New puzzle.
     void playGame(int g) {
         ASSERT_TRUE(onPlayScreen());
         sudoku::Grid solution;
@@ -362,6 +363,11 @@ protected:
         p.frame();
         ASSERT_EQ(playScreen().solvedDialog(), nullptr) << "game " << g;
         ASSERT_TRUE(onPlayScreen());
+        // The solved board stays until New puzzle deals the next one.
+        ASSERT_TRUE(playScreen().isFinished()) << "game " << g;
+        p.clickButton(playScreen().newPuzzleButton);
+        p.frame();
+        ASSERT_FALSE(playScreen().isFinished()) << "game " << g;
     }
 
     Player p;

@@ -268,15 +268,19 @@ TEST_F(SudokuRulesTest, FlashCountFollowsTheEffectsLevel) {
     }
 }
 
-TEST_F(SudokuRulesTest, ClearKeepsTheGivensAndEmptiesTheHistory) {
+// Clear is one move: undo gives the whole board back, marks in their
+// places, with the history before it; redo clears again.
+TEST_F(SudokuRulesTest, ClearIsOneStepThatUndoTakesBackWhole) {
     load("......7.." + std::string(72, '.'));
     type(0, 0, {7});
-    type(1, 1, {2, 3}, true);
+    type(1, 1, {3, 2, 9}, true);
     type(4, 4, {8});
-    undo();  // something to redo, too
+    type(4, 4, {6});
+    undo();  // the 6 waits to be redone; Clear forgets it as any move does
+    const SavedGame before = board.game();
     board.clear();
     view.follow(board);
-    EXPECT_FALSE(board.hasUndo());
+    EXPECT_EQ(board.undoCount(), before.history.undoable() + 1);
     EXPECT_FALSE(board.hasRedo());
     EXPECT_EQ(board.cursor(), SavedGame::kNoCursor);
     EXPECT_FALSE(key('5'));
@@ -289,7 +293,14 @@ TEST_F(SudokuRulesTest, ClearKeepsTheGivensAndEmptiesTheHistory) {
     EXPECT_TRUE(conflicts(board.game().cells).none());
     EXPECT_EQ(digitImage(6, 0), boardImages().blue[6]);
     undo();
-    EXPECT_EQ(at(6, 0).given, 7);
+    EXPECT_EQ(board.game().cells, before.cells);
+    EXPECT_EQ(pictures(1, 1).markValues(), (std::vector<int>{3, 2, 9}));
+    EXPECT_EQ(digitImage(4, 4), boardImages().white[7]);
+    redo();
+    EXPECT_FALSE(hasEntries(board.game().cells));
+    undo();
+    undo();  // the history before Clear is still there: the 8 goes
+    EXPECT_EQ(digit(4, 4), 0);
     // A click brings the cursor back.
     click(2, 2);
     EXPECT_TRUE(key('5'));

@@ -26,10 +26,11 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 # Labels of the pictures that carry their caption.
 MENU_BUTTONS = {"play": "Play", "options": "Options", "highscores": "High scores", "help": "Help",
-                "quit": "Quit", "mainmenu": "Main menu", "continue": "Continue"}
+                "quit": "Quit", "mainmenu": "Main menu", "continue": "Continue", "backtogame": "Back to game"}
 GAME_BUTTONS = {"newpuzzle": "New puzzle", "clear": "Clear", "undo": "Undo",
                 "changedifficulty": "Change difficulty", "mainmenu": "Main menu"}
-POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter": "Enter"}
+POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter": "Enter",
+                 "newpuzzle": "New puzzle"}
 SMALL_BUTTONS = {"create": "Create", "delete": "Delete"}
 
 
@@ -45,6 +46,7 @@ def popup_panel(kind, w, h):
         # The game writes the player's name between the heading and this line.
         "deleteplayer": ("Delete this player?", "The player's ranks and settings will be lost."),
         "typename": ("Please type your name", None),
+        "newpuzzle": ("Start a new puzzle?", "This game will be lost."),
     }[kind]
     C.draw_text(layer, texts[0], f, (cx, 78 * ss), C.GOLD + (255,), anchor="mm",
                 shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
@@ -57,7 +59,7 @@ def popup_panel(kind, w, h):
     d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
     d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
     if texts[1]:
-        line_y = 212 if kind == "deleteplayer" else 150
+        line_y = {"deleteplayer": 212, "newpuzzle": 190}.get(kind, 150)
         C.draw_text(layer, texts[1], g, (cx, line_y * ss), (240, 234, 250, 255), anchor="mm",
                     shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
     if kind == "typename":
