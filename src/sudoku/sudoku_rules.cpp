@@ -158,11 +158,7 @@ void SudokuRules::redo() {
 
 void SudokuRules::fillMarks() { playMove(moves::fillMarks(*game_)); }
 
-void SudokuRules::clear() {
-    playMove(moves::clear(*game_));
-    game_->cursor = SavedGame::kNoCursor;
-    game_->pencilCursor = false;
-}
+void SudokuRules::clear() { playMove(moves::clear(*game_)); }
 
 bool SudokuRules::hasEntries() const { return ::hasEntries(game_->cells); }
 

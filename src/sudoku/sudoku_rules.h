@@ -64,7 +64,7 @@ public:
     // Pencils into every empty cell each digit no peer holds, as one move.
     void fillMarks();
     // Removes everything the player entered, as one move that undo takes
-    // back whole; the cursor goes.
+    // back whole; the cursor stays where it is.
     void clear();
     // The player entered a digit or a mark somewhere: there is a game to lose.
     bool hasEntries() const;

@@ -33,7 +33,8 @@ wait_for_board d1-board "$RESOURCES/data/0.dat"
 solve_and_celebrate d1
 check_hall_of_fame_file cy 0
 echo "full screen: solved in $HOF_TIME ms"
-press Return
+press Return  # the solved board stays; New puzzle deals the next
+click_at $NEW_PUZZLE_BUTTON
 wait_for_board d1-next-board "$RESOURCES/data/0.dat"
 press Escape
 wait_for_screen d1-menu "$BG_MAIN_MENU"
@@ -81,18 +82,20 @@ read -r left2 width2 < <(text_extent "$SHOTS/d2-greeting.png" $WELCOME_LINE)
 echo "greeting: first run $left1+$width1, second start $left2+$width2 (logical)"
 [ $(( left1 - left2 )) -le 3 ] && [ $(( left2 - left1 )) -le 3 ] && [ $(( width1 - width2 )) -le 4 ] \
     && [ $(( width2 - width1 )) -le 4 ] || fail "the second start does not greet cy as the first run did"
-# cy's Easy game from the first run is still there; Change Difficulty gives
-# it up for the selection.
+# cy's Easy game from the first run is still there; Change Difficulty leads
+# to the selection beside a way back, and Continue gives the untouched game
+# up without a question.
 click_at $MENU_PLAY
 wait_for_picture d2-resumed .i/game/time_diff_bg.png 696 568 0.5  # the play screen's time panel
 click_at 848 412  # Change Difficulty
 wait_for_screen d2-difficulty "$BG_DIFFICULTY"
 click_at $(difficulty_spot 3)
 wait_for_change d2-difficulty-chosen "$SHOTS/d2-difficulty.png" $(difficulty_mark 3) 40 40 0.1
-click_at $LEAVE_BUTTON
+click_at $CONTINUE_BESIDE_BACK
 wait_for_board d2-board "$RESOURCES/data/3.dat"
 solve_and_celebrate d2
 press Return
+click_at $NEW_PUZZLE_BUTTON
 wait_for_board d2-next-board "$RESOURCES/data/3.dat"
 press Escape
 wait_for_screen d2-menu "$BG_MAIN_MENU"

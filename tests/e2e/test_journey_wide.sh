@@ -34,7 +34,8 @@ echo "solved in $HOF_TIME ms"
 # fame, so the 400x90 OK button comes last, at (312, 429), some 6 s after the
 # solve.
 wait_for_picture w1-celebration-ok .i/game/congrats2.png 312 429 0.3
-click_at 512 474  # OK closes the celebration; the next puzzle is dealt
+click_at 512 474  # OK closes the celebration over the solved board
+click_at $NEW_PUZZLE_BUTTON
 wait_for_board w1-next-board "$RESOURCES/data/1.dat"
 press Escape
 wait_for_screen w1-back-to-menu "$BG_MAIN_MENU"

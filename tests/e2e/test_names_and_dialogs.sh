@@ -124,6 +124,7 @@ below "$share" 0.15 || fail "the congratulations do not read as drawn over the b
 wait_for_picture n-ok .i/game/congrats2.png 312 429 0.3
 echo "the celebration reads over the board: ok"
 press Return
+click_at $NEW_PUZZLE_BUTTON
 wait_for_board n-next-board "$RESOURCES/data/0.dat"
 press Escape
 wait_for_screen n-menu-4 "$BG_MAIN_MENU"

@@ -3,8 +3,9 @@
 # to a nearly solved puzzle (from a one-puzzle test library), the missing
 # digits are typed into their cells, the celebration appears over the dimmed
 # board, the time enters the hall of fame in "highscores.dat", closing the
-# celebration deals the next puzzle, Escape and Play on the main menu come
-# back to it, and at exit the player's new best rank is saved.
+# celebration leaves the solved board in view with its clock stopped, New
+# puzzle deals the next puzzle, Escape and Play on the main menu come back
+# to it, and at exit the player's new best rank is saved.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/one_puzzle.sh"
 source "$(dirname "$0")/journey.sh"
@@ -77,9 +78,28 @@ elapsed=$(( 16#${hex:30:8} ))
 [ "$(grep -a -c Quorvane! "$SCORES")" -ge 1 ] || fail "default rows are gone"
 echo "hall of fame: row 0 Tester, $elapsed ms"
 
-# Return closes the celebration and deals the next puzzle (the same one again).
+# Return closes the celebration: the solved board stays, clock and all, and
+# a digit typed changes nothing.
 xdotool key Return
-wait_until "still dimmed after closing the celebration" not_dimmed next-puzzle
+wait_until "still dimmed after closing the celebration" not_dimmed solved
+move_to 512 755
+wait_for_still solved-still 0 0 1024 768
+closed=$(date +%s%N)
+cell_click 0 0
+xdotool key 5 BackSpace
+move_to 512 755
+# Three seconds later the whole window, the clock among it, is as it was.
+until [ $(( ($(date +%s%N) - closed) / 1000000 )) -ge 3000 ]; do sleep 0.2; done
+window_shot solved-later
+same_region "$SHOTS/solved-still.png" "$SHOTS/solved-later.png" 29 60 640 640 \
+    || fail "the solved board changed after the celebration"
+same_region "$SHOTS/solved-still.png" "$SHOTS/solved-later.png" 696 568 304 150 \
+    || fail "the clock ran on after the solve"
+echo "the solved board stays in view: ok"
+
+# New puzzle deals the next puzzle (the same one again).
+click_at $NEW_PUZZLE_BUTTON
+wait_for_change next-puzzle "$SHOTS/solved-later.png" 29 60 640 640
 wait_for_play_screen next-puzzle
 
 # Escape leads to the main menu and keeps the game: Play there comes back to

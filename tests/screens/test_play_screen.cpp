@@ -841,14 +841,14 @@ TEST_F(PlayScreenTest, TabAndReturnPressTheButtonsAndBoardKeysTakeTheFocusBack) 
     EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Up);
     send(key(Key::Return));  // Clear
     EXPECT_EQ(board().cellAt(4, 4).shown(), 0);
-    // The arrows stay with the board's cursor (Clear took it away).
+    // The arrows stay with the board's cursor.
     send(key(Key::Right));
-    ASSERT_NE(board().cursor(), SavedGame::kNoCursor);
+    ASSERT_EQ(board().cursor(), 4 * 9 + 5);
     EXPECT_EQ(screen.clearButton.state, ButtonState::Up);
     send(key(Key::Space));  // no focus: the pencil mode
     EXPECT_TRUE(board().pencilCursor());
-    board().undo();
-    board().undo();
+    board().undo();  // Clear
+    board().undo();  // the 5
     send(key(Key::Tab));
     send(key(Key::Tab));
     send(key(Key::Tab));

@@ -282,13 +282,12 @@ TEST_F(SudokuRulesTest, ClearIsOneStepThatUndoTakesBackWhole) {
     view.follow(board);
     EXPECT_EQ(board.undoCount(), before.history.undoable() + 1);
     EXPECT_FALSE(board.hasRedo());
-    EXPECT_EQ(board.cursor(), SavedGame::kNoCursor);
-    EXPECT_FALSE(key('5'));
+    EXPECT_EQ(board.cursor(), 4 * 9 + 4);  // the cursor stays, so undo shows the board as it was
     for (int k = 0; k < 81; ++k) {
         Cell expected;
         expected.given = k == 6 ? 7 : 0;
         EXPECT_EQ(board.cell(k), expected) << k;
-        EXPECT_FALSE(view.cell(k).hasCursor()) << k;
+        EXPECT_EQ(view.cell(k).hasCursor(), k == 4 * 9 + 4) << k;
     }
     EXPECT_TRUE(conflicts(board.game().cells).none());
     EXPECT_EQ(digitImage(6, 0), boardImages().blue[6]);
@@ -301,10 +300,6 @@ TEST_F(SudokuRulesTest, ClearIsOneStepThatUndoTakesBackWhole) {
     undo();
     undo();  // the history before Clear is still there: the 8 goes
     EXPECT_EQ(digit(4, 4), 0);
-    // A click brings the cursor back.
-    click(2, 2);
-    EXPECT_TRUE(key('5'));
-    EXPECT_EQ(digit(2, 2), 5);
 }
 
 TEST_F(SudokuRulesTest, AWholeGridEnteredFromTheSolutionIsSolved) {
