@@ -145,14 +145,14 @@ HOWTO = [
     ("Playing", [
         "Click a cell (or press an arrow key), then type a digit; 0 erases it.",
         "A digit that clashes with another in its row, column or box turns red.",
-        "Ctrl+Z undoes, Ctrl+Y redoes; Tab, the arrows and Return work menus."]),
+        "Ctrl+Z undoes, Clear too; Ctrl+Y redoes. Tab and Return work menus."]),
     ("Pencil marks", [
         "Click a cell with the right mouse button, or press Space, to switch",
         "to pencil mode: digits you type then become small notes.",
         "M fills every empty cell with all the digits its neighbours allow."]),
     ("Stars, and a game that waits", [
         "The faster you solve, the more stars: five for six minutes or less.",
-        "Each player's game is kept until solved, even when you quit.",
+        "Each game is kept until solved; New puzzle asks before it is lost.",
         "P pauses it: the clock stops and the board hides until you go on."]),
     ("Stuck? Ask for a hint", [
         "H says which way leads on and where to look; press it again to see",
