@@ -277,11 +277,15 @@ TEST_F(PlayScreenTest, CtrlZUndoesCtrlYOrCtrlShiftZRedoAndMFillsTheMarks) {
 // focused: Escape, Return and Cancel keep the game as it was; only the
 // question's own New puzzle gives it up. An untouched board changes at once.
 TEST_F(PlayScreenTest, NewPuzzleAsksBeforeAGameWithEntriesIsLost) {
-    enum class Answer { Escape, Return, Cancel, NewPuzzle };
+    enum class Answer { Escape, Return, Cancel, NewPuzzle, TabReturn };
     const struct {
         Answer answer;
         bool lost;
-    } cases[] = {{Answer::Escape, false}, {Answer::Return, false}, {Answer::Cancel, false}, {Answer::NewPuzzle, true}};
+    } cases[] = {{Answer::Escape, false},
+                 {Answer::Return, false},
+                 {Answer::Cancel, false},
+                 {Answer::NewPuzzle, true},
+                 {Answer::TabReturn, true}};  // Tab moves the focus to New puzzle
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         newGameOn(topRowOnly());
@@ -300,6 +304,10 @@ TEST_F(PlayScreenTest, NewPuzzleAsksBeforeAGameWithEntriesIsLost) {
             case Answer::Return: send(key(Key::Return)); break;
             case Answer::Cancel: clickButton(q.noButton); break;
             case Answer::NewPuzzle: clickButton(q.yesButton); break;
+            case Answer::TabReturn:
+                send(key(Key::Tab));
+                send(key(Key::Return));
+                break;
         }
         EXPECT_FALSE(q.isOpen);
         EXPECT_EQ(board().cellAt(0, 1).shown(), c.lost ? 0 : 4);
@@ -540,6 +548,7 @@ TEST_F(PlayScreenTest, ChangeDifficultyKeepsTheGameUntilANewOneIsChosen) {
     run(2000);
     const std::uint32_t time = player().playTime;
     ChooseGameScreen& difficulty = chooseGameScreen();
+    difficulty.load(imageCache());  // the question's buttons take clicks where their pictures are
     for (bool escape : {true, false}) {
         clickButton(screen.changeDifficultyButton);
         ASSERT_EQ(topScreen(), &difficulty);
@@ -566,6 +575,7 @@ TEST_F(PlayScreenTest, ChangeDifficultyKeepsTheGameUntilANewOneIsChosen) {
     EXPECT_EQ(topScreen(), &difficulty);
     EXPECT_TRUE(playerGames().has(0));
     // Asked again and answered New puzzle: the game goes, a new one comes.
+    // (Its deaf time over first, as for every question.)
     difficulty.buttonClicked(difficulty.continueButton);
     for (int i = 0; i < 60; ++i) difficulty.tick(now += kDt, kDt);
     const ButtonSprite& yes = difficulty.question.yesButton;
@@ -574,6 +584,22 @@ TEST_F(PlayScreenTest, ChangeDifficultyKeepsTheGameUntilANewOneIsChosen) {
     EXPECT_EQ(player().playTime, 0u);
     EXPECT_FALSE(board().hasUndo());
     EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
+}
+
+// A game without entries of the player's is given up without a question.
+TEST_F(PlayScreenTest, ChangeDifficultyLeavesAnUntouchedGameWithoutAQuestion) {
+    player().showHowToPlay = false;
+    pushScreen(&screen);
+    newGameOn(topRowOnly());
+    clickButton(screen.changeDifficultyButton);
+    ChooseGameScreen& difficulty = chooseGameScreen();
+    ASSERT_EQ(topScreen(), &difficulty);
+    difficulty.buttonClicked(difficulty.difficultyButton[2]);
+    difficulty.buttonClicked(difficulty.continueButton);
+    EXPECT_FALSE(difficulty.question.isOpen);
+    ASSERT_EQ(topScreen(), &screen);
+    EXPECT_EQ(player().difficulty, kDifficult);
+    EXPECT_EQ(screen.difficultyLabel.text, "Difficult");
 }
 
 TEST_F(PlayScreenTest, DrawsBarsBackgroundPanelButtonsBoardTextThenTheDialog) {
