@@ -90,7 +90,7 @@ VERSION=$(cd "$SOURCE_DIR" && dpkg-parsechangelog -S Version)
 ARCH=$(dpkg-architecture -qDEB_HOST_ARCH)
 DEB="$SOURCE_DIR/out/${PKG}_${VERSION}_$ARCH.deb"
 DATA_DEB="$SOURCE_DIR/out/${PKG}-data_${VERSION}_all.deb"
-DBGSYM="$SOURCE_DIR/out/${PKG}-dbgsym_${VERSION}_$ARCH.ddeb"
+DBGSYM="$SOURCE_DIR/out/${PKG}-dbgsym_${VERSION}_$ARCH.deb"
 DSC="$SOURCE_DIR/out/deb/${PKG}_${VERSION}.dsc"
 for f in "$DEB" "$DATA_DEB" "$DBGSYM" "$DSC"; do
     [ -f "$f" ] || fail "no $f after the build"
