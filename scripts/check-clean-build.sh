@@ -73,7 +73,7 @@ tests=$(grep -E '^(100% tests passed|[0-9]+% tests passed)' "$out/build.log" || 
 echo "check-clean-build: lintian"
 changes=$(cd "$root/build" && ls velmora-sudoku_*_"$(dpkg-architecture -qDEB_HOST_ARCH)".changes)
 status=0
-in_chroot su builder -s /bin/sh -c "cd /build && lintian --fail-on error,warning --display-info --pedantic $changes" \
+in_chroot su builder -s /bin/sh -c "cd /build && lintian --fail-on error,warning --display-info --display-experimental --pedantic --show-overrides $changes" \
   >"$out/lintian.log" 2>&1 || status=1
 cat "$out/lintian.log"
 
