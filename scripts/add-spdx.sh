@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Puts the licence's SPDX line at the top of every source file that lacks
 # one: "// SPDX-License-Identifier: GPL-3.0-or-later" as the first line of
-# the C++ files of src/, tests/, bench/, fuzz/ and tools/, and "# ..." as the
-# first line of every shell, Python and CMake file of the repository (after
-# the "#!" line where there is one). Re-runnable: a file that has the line
+# the C++ files of src/, tests/, bench/, fuzz/, tools/ and scripts/, and
+# "# ..." as the first line of every shell, Python and CMake file of the
+# repository, CI's script and the launcher template (after the "#!" line
+# where there is one). Re-runnable: a file that has the line
 # in its first three lines is left as it is. Lists the files it changed.
 #   bash scripts/add-spdx.sh
 set -euo pipefail
@@ -28,7 +29,7 @@ add_line() {
 }
 
 git ls-files -z -- 'src/*.h' 'src/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.h' 'bench/*.cpp' \
-    'fuzz/*.h' 'fuzz/*.cpp' 'tools/*.h' 'tools/*.cpp' |
+    'fuzz/*.h' 'fuzz/*.cpp' 'tools/*.h' 'tools/*.cpp' 'scripts/*.h' |
   while IFS= read -r -d '' f; do add_line "$f" //; done
-git ls-files -z -- '*.sh' '*.py' 'CMakeLists.txt' '*/CMakeLists.txt' 'packaging/velmora-sudoku.in' |
+git ls-files -z -- '*.sh' '*.py' 'CMakeLists.txt' '*/CMakeLists.txt' 'packaging/velmora-sudoku.in' '.ci/run' |
   while IFS= read -r -d '' f; do add_line "$f" "#"; done

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the source package the way a Debian builder does, in a clean
 # Debian 12 (bookworm) chroot made with mmdebstrap: the build dependencies
 # come from the .dsc alone, dpkg-source -x unpacks it and a normal user runs

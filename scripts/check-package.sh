@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the built Debian packages the way Debian's tools would: lintian on
 # them and, if given, on the source package (no error or warning allowed;
 # notes are printed), and on the files they install

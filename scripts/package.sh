@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian packages out/velmora-sudoku_VERSION_ARCH.deb (the
 # program), out/velmora-sudoku-data_VERSION_all.deb (its pictures, sounds and
 # puzzles) and out/velmora-sudoku-dbgsym_VERSION_ARCH.deb (its debug

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the game alone, not its tests, benchmarks or tools (installing
 # dependencies when needed), and starts it with the arguments given, as the
 # installed velmora-sudoku would be:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a fresh prefix gives the launcher, the game, its data,
 # a desktop entry, the icon at the hicolor sizes, the AppStream metadata and
 # the manual page; the installed launcher starts the game from anywhere.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian packages as a distribution and a player meet them:
 # scripts/package.sh builds them, scripts/check-package.sh checks them
 # (lintian on both binary packages and the source package, the menu entry,
