@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a hint takes: every position a player reaches by following the
 // hints from the givens to the end, over every puzzle of each library,
 // timed one hint at a time. Reports the slowest and the median hint (the

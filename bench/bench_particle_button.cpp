@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One frame of a hovered main-menu button at full effects: its particles
 // spawned from the pool, aged, culled and drawn with the button and its glow.
 #include <benchmark/benchmark.h>

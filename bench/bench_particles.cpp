@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A burst of particles as a digit entry makes, aged to its end: spawning
 // from the pool, ticking and drawing into the display list every frame.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's frame on the installed pictures, as the main loop runs it:
 // tick, draw and the compositor. BM_PlayScreenFrame is a game being played
 // (the clock counting, nothing else moving); BM_PlayScreenCelebration is the

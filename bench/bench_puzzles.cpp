@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the puzzle tool's solver and grader, in puzzles per second, over a
 // fixed sample of generated puzzles of each tier.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rendering benchmarks: our blend routines beside SDL's own blit, a full and
 // an unchanged frame of a play-screen-shaped scene, and memcpy as the floor.
 // Run: build/bench/velmora_bench --benchmark_filter='BM_(Sprite|FullFrame|IdleFrame|Memcpy)'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "deal0.dat": every difficulty still deals a puzzle of its
 // library, the file written back is well-formed, and a second reader goes
 // on with the same deal without drawing a fresh seed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "highscores.dat": the table loads, saving writes a well-formed
 // file that loads back as the same table, and a new score still goes in by
 // the table's rule and is saved well-formed too.

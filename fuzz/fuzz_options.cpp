@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as "options.dat": loading places the knobs within reach of a
 // screen coordinate and the effects level in 0..1, saving writes a
 // well-formed file, and loading that gives the same settings again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as player file 0: the roster loads with every value in range, and
 // saving writes five well-formed files that load back as the same roster.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a puzzle library: the header gives a count no larger than the
 // index range, and puzzles 0, the last one and a random one hold exactly the
 // file's cell bytes that are there and are 0..9, transposed, and 0 elsewhere.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a player's game file: the reader accepts only what the writer
 // makes (writing an accepted game of the newest version gives back the very
 // same bytes; one of an older version is the same game when read again), an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the fuzz targets: a throw-away user folder, file helpers and a
 // check that turns a broken promise into a crash libFuzzer reports.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the seed corpora of the fuzz targets with the game's own writers:
 //   make_seeds <folder> [kept corpus]   gives <folder>/<target>/<seed> files,
 // among them the newest version of every older game file of the kept corpus

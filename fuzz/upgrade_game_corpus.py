@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Adds to the kept corpus of fuzz_saved_game a version-2 twin of every
 version-1 game file in it: the version byte raised and the fields version 2
 adds after the undo entries appended empty (no step to redo, no hint, nothing

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds the sanitizer build in build-asan/: the game with
 # AddressSanitizer and UndefinedBehaviorSanitizer, built with clang; its unit
 # tests, the soak and the puzzle tool they run; and the fuzz targets of the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the folders of src/ stand in layers: every `#include "folder/..."`
 # names the file's own folder or a folder below it in LAYERS. Prints each
 # include that reaches up or sideways, and any folder missing from LAYERS.

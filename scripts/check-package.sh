@@ -1,33 +1,39 @@
 #!/usr/bin/env bash
-# Checks a built Debian package the way Debian's tools would: lintian on it
-# and, if given, on the source package (no error allowed; warnings and notes
-# are printed), and on the files it installs
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the built Debian packages the way Debian's tools would: lintian on
+# them and, if given, on the source package (no error or warning allowed;
+# notes are printed), and on the files they install
 # desktop-file-validate for the menu entry, appstreamcli for the AppStream
 # metadata and man --warnings for the manual page; and that the metadata's
 # latest release and the manual page carry the package's version.
-#   bash scripts/check-package.sh out/velmora-sudoku_VERSION_ARCH.deb [out/deb/velmora-sudoku_VERSION.dsc]
+#   bash scripts/check-package.sh out/velmora-sudoku_VERSION_ARCH.deb \
+#        out/velmora-sudoku-data_VERSION_all.deb [out/deb/velmora-sudoku_VERSION.dsc]
+# Both binary packages are unpacked into one tree, as installed together.
 set -euo pipefail
-deb=$(readlink -f "$1")
-dsc=${2:+$(readlink -f "$2")}
+files=()
+for f in "$@"; do files+=("$(readlink -f "$f")"); done
+deb=${files[0]}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-dpkg-deb -x "$deb" "$work/root"
 root=$work/root
+for f in "${files[@]}"; do
+  case "$f" in *.deb) dpkg-deb -x "$f" "$root" ;; esac
+done
 failed=()
 
 # lintian says that it should not run as root; the message alone is dropped.
 echo "check-package: lintian"
-if ! lintian --fail-on error --display-info --display-experimental --pedantic --show-overrides "$deb" ${dsc:+"$dsc"} \
+if ! lintian --fail-on error,warning --display-info --display-experimental --pedantic --show-overrides "${files[@]}" \
     2> >(grep -v '^running with root privileges is not recommended!$' >&2); then
   failed+=(lintian)
 fi
 
 echo "check-package: desktop-file-validate"
-desktop-file-validate "$root/usr/share/applications/velmora-sudoku.desktop" || failed+=(desktop-file-validate)
+desktop-file-validate "$root/usr/share/applications/com.quorvane.VelmoraSudoku.desktop" || failed+=(desktop-file-validate)
 
 echo "check-package: appstreamcli validate"
 metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
-appstreamcli validate --no-net --explain "${metainfo[@]}" || failed+=(appstreamcli)
+appstreamcli validate --no-net --pedantic --explain "${metainfo[@]}" || failed+=(appstreamcli)
 
 # man prints its warnings on stderr and still succeeds: any output fails.
 echo "check-package: man --warnings"
@@ -49,4 +55,4 @@ if [ ${#failed[@]} -gt 0 ]; then
   echo "check-package: FAILED: ${failed[*]}" >&2
   exit 1
 fi
-echo "check-package: $(basename "$deb") passes"
+echo "check-package: $(for f in "${files[@]}"; do basename "$f"; done | paste -sd' ') pass"

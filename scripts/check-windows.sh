@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiles the code written only for Windows, which the Linux build never
 # sees: every file of src/ with a `_WIN32` branch (os_winblows.cpp among
 # them), with Debian's MinGW-w64 cross compiler as Windows would build it.

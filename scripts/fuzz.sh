@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the fuzz targets of the game's file readers (libFuzzer with
 # AddressSanitizer and UndefinedBehaviorSanitizer, in the sanitizer build of
 # scripts/build-asan.sh) on the seeds the game's own writers make and on the

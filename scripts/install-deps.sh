@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages needed to build, run, test and package Velmora
 # Sudoku.
 # Idempotent: only missing packages are installed. As root it runs apt-get

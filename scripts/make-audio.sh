@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the game's sounds and music in resources/.a/ from tools/audio/:
 # four WAV effects and four Ogg Vorbis tracks. Deterministic (fixed seeds,
 # fixed encoder serial numbers). Needs Debian's python3-numpy and vorbis-tools

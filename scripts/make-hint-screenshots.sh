@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The screenshots of the hint and the board's highlights in docs/screenshots/,
 # taken from the real game under Xvfb by the end-to-end hint test.
 #   bash scripts/make-hint-screenshots.sh     # after a build into build/

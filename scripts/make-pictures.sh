@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates every picture under resources/.i/ from tools/pictures/, and the
 # desktop icon's sizes under packaging/icons/.
 #   bash scripts/make-pictures.sh            # all pictures

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Regenerates the four puzzle libraries resources/data/0.dat ... 3.dat from a
 # fixed seed, then checks them in full. Same seed, same files, on any machine
 # and with any number of threads.

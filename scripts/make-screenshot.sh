@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshot that the AppStream metadata shows in software centres,
 # packaging/screenshots/play-screen.png: the real game in a 1024x768 window
 # under Xvfb, a Medium puzzle (the first of the shipped library) a third

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the running game under Xvfb in one run and prints the figures as
 # a Markdown table (the README's performance table comes from it):
 #   - start (exec) until the title screen takes a click;

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the unit tests and the whole soak (not the end-to-end tests) in the
 # sanitizer build (scripts/build-asan.sh: AddressSanitizer, LeakSanitizer and
 # UndefinedBehaviorSanitizer, built with clang). Any memory error, leak or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything (installing dependencies when needed) and runs every test:
 # the layer and Windows checks; the headless unit tests, a short soak and the
 # end-to-end tests under Xvfb in the normal build; the unit tests and the

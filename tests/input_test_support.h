@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input events for the unit tests as the main loop hands them to screens and
 // widgets (pointer positions already logical), and the names of their kinds.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A screen that writes down every operation the stack and the loop call on it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL stand-ins shared by the unit tests: the library's events and its event
 // queue, blank pictures of a given size, and the draw commands submitted to
 // the display list during one frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry: every test runs headless and against a throw-away user folder,
 // never the real user's files, from the installation data folder whatever
 // folder it was started from (the game finds its pictures relative to it).

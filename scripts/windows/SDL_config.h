@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* SDL 1.2's configuration as a MinGW-w64 build of SDL has it, for the
    syntax-level Windows check (scripts/check-windows.sh): Debian's own
    SDL_config.h describes the Linux library (X11 video, ALSA audio), under

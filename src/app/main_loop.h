@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed, single-threaded main loop: at most one update per 10 ms, one
 // frame through the compositor, then the queued events for the top screen.
 // At rest (nothing drawn, no event, nothing due within a step) it sleeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, main loop and shutdown of the whole program.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's events made into the game's own InputEvent, once, where they
 // come in: key codes cast, modifiers of either side, pointer positions mapped
 // to the logical screen, window focus changes as Focus bits.

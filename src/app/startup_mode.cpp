@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/startup_mode.h"
 
 StartupModeChoice chooseStartupMode(int desktopWidth, int desktopHeight, bool fullScreenOption) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-up choice of video mode from the desktop size and the full-screen
 // option: wide desktops always get a window; a window that would not fit on
 // the desktop shrinks to 800x600.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether the game may talk to SDL_mixer at all.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "audio/music.h"
 
 #include <SDL_mixer.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Music tracks: Ogg streams registered by path with their playing time, opened
 // on their first play and kept open.
 #pragma once

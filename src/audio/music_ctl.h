@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music controller: one stream at a time, driven by a queue of jobs. The
 // front job is the running one; the next starts only when it has run out.
 #pragma once

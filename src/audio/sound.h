@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects: short WAV samples registered once by path, decoded one at a
 // time while the title screen is up, and played on any free mixer channel.
 #pragma once

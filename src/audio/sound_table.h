@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound effects and music tracks, registered once at start-up.
 #pragma once
 

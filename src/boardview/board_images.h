@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures of the board: the grid, the two cell cursors, the digits in
 // their four styles, the soft highlights and a hint's faint digits. Records come from the image cache once, when the play
 // screen sets itself up; the sprites of the board only point at them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mixin that puts the board's small, often recreated objects (digit, cursor
 // and pencil sprites, undo entries) into the small-block pool. The size
 // handed to operator delete is that of the dynamic type, which the classes

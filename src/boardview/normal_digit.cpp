@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardview/normal_digit.h"
 
 NormalDigit::NormalDigit(Image* image, int x, int y, int digit, std::uint32_t fadeMs)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sprite of a cell's normal digit. It fades in over `fadeMs` (the givens
 // of a new puzzle take a second; every other digit is shown at once).
 #pragma once

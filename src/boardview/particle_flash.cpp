@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardview/particle_flash.h"
 
 #include "particles/vec2_factory.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One spark of the flash that rewards a digit entered without conflict (and
 // of the puzzle-solved dialog's sparkles): an additive spark flying out of a
 // point, gone within 200..799 ms.

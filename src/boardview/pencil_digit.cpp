@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardview/pencil_digit.h"
 
 #include "render/display_list.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The widgets of a screen or dialog, in drawing order, and the TDE that
 // walks them by itself. Ticking and drawing
 // walk the list from the first child to the last; an event goes to the last

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings that every layer reads. They live here, below everything that
 // reads them; the options screen and start-up set them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of everything that is drawn, animated or receives input: screens,
 // dialogs, sprites. Containers call these operations on their children.
 #pragma once

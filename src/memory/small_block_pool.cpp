@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "memory/small_block_pool.h"
 
 #include <cstdlib>

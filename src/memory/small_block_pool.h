@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process-wide allocator for small objects (draw commands, particles, small
 // board objects). One free list per 8-byte size class; freed blocks are kept
 // for reuse and never handed back to the heap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawable particle: one of the twelve particle images, centred on its
 // position, with colour, opacity and scale interpolated over its life.
 #pragma once

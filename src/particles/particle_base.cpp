@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "particles/particle_base.h"
 
 #include "memory/small_block_pool.h"

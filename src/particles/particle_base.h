@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every particle: a point on a closed-form path (origin, constant
 // velocity, constant acceleration) with a life span. Particles live in the
 // small-block pool, each class in its own size class, and are owned by the

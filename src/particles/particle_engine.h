@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Owns a set of particles: updates them, draws them newest first and deletes
 // the dead ones after every update of a tick.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve shared particle pictures ".i/game/particles/p0.png" ...
 // "p11.png", indexed by a particle's imageIndex.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generators of random points, drawing from the C library's rand() so that
 // a seeded run repeats exactly.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File operations whose system calls differ between Linux and Windows.
 #pragma once
 

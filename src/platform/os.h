@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's interface to the operating system for what SDL does not cover:
 // environment, sleeping, waiting for input, the window icon, the desktop colour depth and the
 // per-user data folder. One instance per process, reached through E2::os().

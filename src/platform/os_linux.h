@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux platform services: XDG data folder, POSIX folders and environment,
 // the window icon from the installation data through SDL.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows platform services: shell folders, Win32 folders and attributes,
 // the window icon from the executable's resources. Built only on Windows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four difficulties. The number is stored in profiles and the hall of
 // fame and also names the puzzle library file ("data/" + number + ".dat").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame: the ten fastest solved puzzles over all players and
 // difficulties, fastest first, kept in "highscores.dat" in the per-user
 // folder. The high scores screen holds one and refreshes its rows after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of "options.dat" in the per-user folder: the four user settings,
 // each fraction stored in hundredths.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One player's record: name, chosen difficulty, best ranks, background cycle
 // position, how-to-play preference and the time of the game being played.
 // Stored one file per slot; see PlayerProfile::read and write for the layout.

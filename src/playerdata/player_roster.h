@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five player slots and which of them is the current player. Loaded once
 // at start-up, changed in memory by the screens and written in full by saveAll.
 #pragma once

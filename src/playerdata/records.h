@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Big-endian record primitives shared by every data file of the game.
 //
 // Each primitive reads or writes one field on a stdio stream opened in binary

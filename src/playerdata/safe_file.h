@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file saves that never leave a half-written file behind. The bytes go
 // to a new temporary file beside the target, which is flushed, synced, closed
 // and only then renamed over the old file. If anything fails on the way, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image blits and the mask tint.
 //
 //   Locking      - the source first, then the destination

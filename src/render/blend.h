@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Software routines that carry out one draw command on a surface: image
 // blits unscaled and stretched in the five blend modes, the mask tint and
 // the additive / multiply / dodge rectangle fills. Integer arithmetic on

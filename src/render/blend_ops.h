@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-pixel arithmetic of every blend mode, as small value types the
 // blit loops are instantiated with. s = source pixel, d = destination pixel
 // (its alpha is written back unless the mode says otherwise), o = opacity,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SSE2 forms of the alpha and additive loops, four pixels at a time in
 // 16-bit lanes. The products s * t and d * (255 - t) stay below 65536, the
 // shifts are the same >> 8 as in the portable loops, and an additive sum

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vector forms of the commonest blend loops, for 4-byte surfaces whose
 // channels are whole bytes and whose colour bytes line up. Each returns false
 // when it does not apply, and the caller then runs the portable loop; where it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dirty-tile compositor.
 //
 //   Commands     - building draw commands

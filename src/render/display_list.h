@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The only way to draw: elements submit draw commands each frame; the display
 // list finds the screen tiles whose commands changed since the last frame and
 // redraws and pushes only those.

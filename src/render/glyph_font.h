@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A font made of one picture per ASCII character, and the program's one
 // font, menuFont, whose glyphs live in ".i/menu/glyphs/" (capitals as
 // "menu_cap_a.png" ...).

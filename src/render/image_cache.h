@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process-wide picture store: one Image record per file path under ".i/",
 // whose pixels are loaded and dropped as screens come and go. Records live
 // until the program ends, so any part may keep an Image pointer.

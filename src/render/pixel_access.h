@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-pixel read and write routines of the blend code, chosen per surface by
 // its bytes per pixel: dedicated 2- and 4-byte routines and a generic one
 // that handles 2, 3 and 4 bytes (and reads grey 127 from palettised 1-byte

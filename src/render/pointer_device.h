@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's pointer as the window sees it, in physical pixels: where it
 // is and which buttons are held, and moving it.
 #pragma once

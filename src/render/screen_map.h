@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maps the fixed 1024x768 logical layout space to the physical pixels of the
 // video surface and back.
 #pragma once

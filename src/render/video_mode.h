@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's single SDL video surface: the requested and the current mode,
 // and the toggle between full screen and window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difficulty selection screen. The four difficulty pictures and their
 // captions are part of the background; invisible hot spots over them select
 // a difficulty, a row of stars shows the player's best rank for each, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player selection screen: pick, create or delete one of five players.
 // Each row is a button over the player's name with a create or a delete
 // button at its end; the current player's row carries a check mark. Tab

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal yes/no question: a picture with two buttons over the darkened
 // screen. The owner keeps it as a member, forwards tick, draw and events
 // to it while it is open, and reads `result` once `isOpen` turns false.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question asked before a player is erased on the player selection screen.
 #pragma once
 

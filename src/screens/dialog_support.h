@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small pieces the menu screens and their dialogs share: the darkening
 // behind a dialog and the button pictures that recur.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/enter_name_dialog.h"
 
 #include "render/glyph_font.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prompt for a new player's name (at most 14 characters), shared by
 // every screen that asks for one. Tab moves the focus between the text
 // field, which takes the typing while it has the focus, and Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/fade_overlay.h"
 
 #include "render/display_list.h"

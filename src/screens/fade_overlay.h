@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full-screen overlays that fade the screen under them to or from black.
 // They are heap objects made by switchScreen and delete themselves when popped.
 #pragma once

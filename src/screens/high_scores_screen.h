@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame screen: the ten fastest solved puzzles with the player's
 // name, the time and the difficulty. It also holds the table itself, which
 // the play screen consults when a puzzle is solved.

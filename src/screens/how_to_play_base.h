@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paged picture viewer: pages, previous and next buttons (only with two or
 // more pages), a leave button that goes on to a chosen screen, and a check
 // box mirroring the current player's "show before each game" choice.

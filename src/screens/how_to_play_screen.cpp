@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/how_to_play_screen.h"
 
 #include "render/image_cache.h"

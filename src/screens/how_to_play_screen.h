@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The how-to-play screen: one page with the rules, the "show before each
 // game" box and a button that returns to the main menu or goes on to the game.
 #pragma once

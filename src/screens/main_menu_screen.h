@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu, the hub every menu screen returns to: six particle buttons,
 // a welcome line naming the current player, and the quit question.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/new_player_screen.h"
 
 #include "playerdata/player_roster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The new-player screen of the very first run: asks for the first name.
 // There is no way back from it; a name and Return or Continue lead on to
 // the main menu. Tab moves the focus between the name field, which takes

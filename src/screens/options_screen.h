@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen. It holds the display mode and the two volumes as the
 // positions of its sliders, and sets the effects level of the settings that
 // the rest of the game reads. Volumes and the effects level take

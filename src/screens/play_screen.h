@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen a puzzle is played on: background picture, the board, five
 // buttons, the clock and the difficulty name. It starts and resumes games,
 // counts the playing time into the current player's profile, grades a solved

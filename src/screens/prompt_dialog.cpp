@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/prompt_dialog.h"
 
 #include "screens/dialog_support.h"

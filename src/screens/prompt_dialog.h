@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal one-line text prompt: a picture, a text field and an Enter
 // button over the darkened screen. It takes input as soon as it is shown
 // and swallows every event while open. Enter and Return accept a text that

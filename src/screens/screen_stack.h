@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one global stack of screens. Its front is the top screen, the only one
 // the main loop updates, draws and hands events to. Screens are long-lived
 // objects; the stack only holds pointers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first screen: the logo fades in on black, stays, fades out, and after
 // three seconds the title screen takes over.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title screen: while the pictures and sounds registered at start-up are
 // loading (most are loaded during the splash already) it shows a loading
 // picture, loading them in slices of about 32 ms per update; then it shows the pointer and pulses "click to begin" until a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The butterflies of the puzzle-solved celebration: each beats its wings
 // between two pictures and rises from below the screen on a swaying path,
 // starting over from below once it has left the top edge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The puzzle-solved celebration over the dimmed board. Stages, each
 // starting when the one before has run its time:
 //   0  the congratulations picture fades in (from 0.5 s), with sparkles;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/blink_sprite.h"
 
 BlinkSprite::BlinkSprite(std::uint32_t onTime, std::uint32_t offTime) : onTime(onTime), offTime(offTime) {}

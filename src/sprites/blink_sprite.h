@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sprite shown for onTime ms, hidden for offTime ms, and so on, starting
 // shown. The text sprite's caret is one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a button gets its pictures from the image cache. The picture files of
 // a button share a path stem: ".i/menu/play" names ".i/menu/play_up.png",
 // "_over.png", "_down.png" and, for a button with an off look, "_off.png".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button: four state pictures, an additive glow that fades in while
 // the pointer is on it and out when it leaves, hover and click sounds, and
 // listeners told of every click. It reacts to the mouse only.

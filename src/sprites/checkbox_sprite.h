@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A two-picture toggle. Mouse presses reach it, and with the keyboard focus
 // Return or Space toggles it; an optional hit rectangle widens the clickable
 // area, so the label beside the box can be clicked too. While focused, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A text sprite showing a millisecond counter as minutes and seconds
 // ("12:34", from an hour on "1:02:03") that counts up, or down, as it is ticked.
 #pragma once

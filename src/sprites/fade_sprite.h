@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sprite drawn with an opacity that holds fromAlpha for `delay` ms, moves
 // linearly to toAlpha over `duration` ms and then holds toAlpha.
 // FadeInSprite is the same preset to fade from transparent to opaque.

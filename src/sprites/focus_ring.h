@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A keyboard focus over the widgets of a screen or dialog. Tab (and, where
 // allowed, the arrow keys) moves it from widget to widget, skipping disabled
 // ones; a focused button shows its hover look; Return, the keypad's Enter

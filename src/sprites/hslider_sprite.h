@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A knob dragged horizontally between minX and maxX; a click on the track
 // moves the knob there at once. The sprite's image is the knob and its x
 // the knob's left edge. With the keyboard focus it shows a lit knob, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The listeners of a widget (not owned), told in the order they were added.
 // A listener may add another while it is being told; the new one hears of
 // the same event.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A button that sprays small glowing particles while the pointer is on it
 // (the main menu's buttons). The particles glow underneath the button.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/player_clock.h"
 
 #include "playerdata/player_roster.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The play screen's clock: a ClockSprite that also writes its time into the
 // current player's profile, so the time of a game in progress is kept.
 #pragma once

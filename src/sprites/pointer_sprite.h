@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own mouse pointer (the system cursor is hidden): follows the
 // mouse once per update, with a pressed picture while the left button is
 // held. The main loop ticks it after the top screen and draws it last.

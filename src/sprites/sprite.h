@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A displayable element with a position and at most one image: the base of
 // every picture, widget, text and digit. Owners forward tick, draw and
 // handleEvent to their sprites; a sprite never sits on the screen stack.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Effectors change a sprite over time; the sprite owns them and updates them
 // from its tick. MoveToEffector slides a sprite to a target; ChainedEffector
 // runs a queue of effectors one after the other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A sprite that draws a string from a GlyphFont, one draw command per
 // character, left-aligned, right-aligned or centred on its x. It doubles as
 // a one-line text entry field with a blinking caret.

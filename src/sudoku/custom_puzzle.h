@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A puzzle given by the player rather than dealt from a library: read from
 // 81 characters (or a file holding them), checked for exactly one solution,
 // graded, and turned into a game to play.

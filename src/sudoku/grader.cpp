@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The human-style grader.
 //
 // Sections: Names / The pencil-mark grid the techniques work on /

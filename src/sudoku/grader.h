@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Solves a puzzle the way a person would: at every step it applies the
 // simplest technique that makes progress (a single places one digit, any
 // other technique makes one set of eliminations) and counts the steps of

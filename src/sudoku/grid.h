@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 9x9 grid as the solver and the grader handle it, and the fixed tables
 // of units and peers they share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A hint for the player: the step the grader would take next from the digits
 // on the board, or first of all a digit that contradicts the solution.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One hint as the player walks through it with repeated presses of the hint
 // key. The first press finds the hint (a wrong digit first, else the
 // grader's next step) and names it; the second marks the cells that prove

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each player's deals, one per difficulty, kept in a file of their own per
 // player slot ("deal0.dat" ... "deal4.dat" beside the profiles). Every new
 // game asks for the next puzzle; the file is read, moved on and written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each player's game in progress, at most one per player slot, kept in
 // memory as plain values and in a file of its own per slot ("game0.dat" ...
 // "game4.dat" beside the profiles). It follows one roster as its companion:

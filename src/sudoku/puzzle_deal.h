@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One player's way through one puzzle library: a permutation of its puzzles
 // fixed by a seed, and the position reached in it. Every puzzle comes once
 // before any comes again; after the last one a new permutation starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Read-only access to a library file of ready-made puzzles, one per difficulty.
 //
 // File layout, big-endian: magic 0x3BF7CBC8, 4 reserved bytes, the puzzle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small deterministic generator (SplitMix64) so that generation gives the
 // same puzzles from the same seed with any compiler and C library.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file of one player's game in progress ("game0.dat" ... "game4.dat").
 //
 // Layout of version 3, big-endian, cells in reading order (row by row):

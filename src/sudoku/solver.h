@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact backtracking solver on digit bitmasks: counts solutions up to a limit.
 #pragma once
 

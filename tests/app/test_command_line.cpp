@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: the usual --help and --version, --puzzle in both
 // spellings, and anything else refused.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main loop with real widgets: the pointer it ticks and draws, and the
 // buttons whose change of look makes it draw before the next event.
 #include <gtest/gtest.h>

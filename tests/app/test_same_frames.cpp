@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures on screen must not change when the way they are computed does
 // (the compositor's tile lookup, how pictures are held, which blit draws
 // them). A recorded journey through every screen, played headless with the

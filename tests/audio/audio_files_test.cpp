@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped sound and music files: every table entry exists, and every
 // track plays exactly as long as the table says, because the music queue
 // waits exactly that long before it starts the next job.

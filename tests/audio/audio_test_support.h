@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening and closing a real SDL mixer around an audio test.
 #pragma once
 

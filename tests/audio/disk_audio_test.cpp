@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real sound: with SDL's disk audio driver the mixer's output lands in a
 // file, so the samples the game makes can be read back and measured.
 #include <SDL_mixer.h>

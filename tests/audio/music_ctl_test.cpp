@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The music queue's timing rules, driven by tick(now, dt), with the mixer
 // closed (every track missing) and open on SDL's dummy driver (real tracks).
 #include <SDL_mixer.h>

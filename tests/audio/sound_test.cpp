@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The effects registry, its one-at-a-time loading and the volume figures.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A board on a hand-made puzzle, driven the way the play screen drives it:
 // the rules take clicks (at cell positions, through the view's geometry) and
 // key presses, and the view follows the rules after each.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The soft highlights of the board: the cursor's digit or area, and a
 // hint's marks; and what a hint does to the board when it is made.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board looks like: cell geometry, pencil-mark layout and slides,
 // digit and cursor fades, flash particles, the draw order; and that a view
 // that followed a game move by move draws what a view made from scratch on

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every player's game is kept: the journey shared by the wide-desktop and the
 # 800x600 tests. ann plays a few digits and pencil marks, bob plays a game of
 # his own, ann comes back to her own board and clock; after quitting, a new

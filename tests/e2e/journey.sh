@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The steps of a player's journey through the real game, shared by the
 # journey tests. Every step waits for the screen it leads to by its
 # background picture, so the steps follow the game's own pace. Layout

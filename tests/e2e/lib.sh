@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared helpers for the end-to-end tests: a private Xvfb desktop, the real
 # game binary run from the installation data with a throw-away user folder,
 # screenshots and window queries.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A test installation with a one-puzzle library and a prepared player, shared
 # by the tests that play a game to its end and by the screenshot script.
 # Source after lib.sh and e2e_init.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The command line of the real binary: --help and --version answer on stdout
 # with status 0, the version is the Debian changelog's; an unknown option and
 # a puzzle without exactly one solution are refused with status 2 and leave

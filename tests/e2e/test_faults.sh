@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real game against a damaged world. A missing user-data folder, FIFOs
 # where its files should be, no puzzle libraries and no audio device: the
 # game runs, plays and says nothing, and quits with 0. A folder that cannot be

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every player's game is kept, in the 1024x768 window of a wide desktop: ann,
 # bob, ann again; a restart; bob deleted (see games_kept.sh).
 source "$(dirname "$0")/lib.sh"

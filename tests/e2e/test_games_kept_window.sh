@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every player's game is kept, in the 800x600 window of a 1024x768 desktop
 # whose player chose the window in the options: ann, bob, ann again; a
 # restart; bob deleted (see games_kept.sh).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A hint in the real game: on a one-puzzle library a prepared player's
 # board shows the soft highlights of an empty cell's area and of a digit
 # under the cursor; four presses of H name the step, mark the cells that

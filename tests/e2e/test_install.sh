@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a fresh prefix gives the launcher, the game, its data,
 # a desktop entry, the icon at the hicolor sizes, the AppStream metadata and
 # the manual page; the installed launcher starts the game from anywhere.
@@ -11,7 +12,7 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fai
 
 for f in bin/velmora-sudoku libexec/velmora-sudoku/velmora-sudoku \
          share/velmora-sudoku/data/0.dat share/velmora-sudoku/.i/icon.png \
-         share/applications/velmora-sudoku.desktop \
+         share/applications/com.quorvane.VelmoraSudoku.desktop \
          share/icons/hicolor/32x32/apps/velmora-sudoku.png \
          share/icons/hicolor/256x256/apps/velmora-sudoku.png \
          share/metainfo/com.quorvane.VelmoraSudoku.metainfo.xml \
@@ -22,9 +23,9 @@ done
 # The desktop icon is a plain PNG (the data's pictures carry an 8-byte prefix).
 [ "$(head -c 4 "$PREFIX/share/icons/hicolor/32x32/apps/velmora-sudoku.png" | od -An -tx1 | tr -d ' ')" = 89504e47 ] \
     || fail "the desktop icon is not a PNG"
-grep -q '^Exec=velmora-sudoku$' "$PREFIX/share/applications/velmora-sudoku.desktop" || fail "desktop entry Exec"
+grep -q '^Exec=velmora-sudoku$' "$PREFIX/share/applications/com.quorvane.VelmoraSudoku.desktop" || fail "desktop entry Exec"
 if command -v desktop-file-validate >/dev/null; then
-    desktop-file-validate "$PREFIX/share/applications/velmora-sudoku.desktop" || fail "desktop entry invalid"
+    desktop-file-validate "$PREFIX/share/applications/com.quorvane.VelmoraSudoku.desktop" || fail "desktop entry invalid"
 fi
 
 # The launcher works from any folder, also through a symlink.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A new player's journey on a 1024x768 desktop: the first run is full screen;
 # an Easy puzzle (started by a double click) is read off the screen, solved
 # and typed in; the hall of fame shows the time; the options switch to the

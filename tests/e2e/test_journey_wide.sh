@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A new player's journey on a wide desktop (1920x1080, so a 1024x768 window):
 # the first run from the splash and the title to typing a name, a Medium
 # puzzle read off the screen, solved and typed in, the celebration, the time

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole way from the title to a solved game with the keyboard alone: a
 # key begins, Tab and Return open the options, where Tab and Right raise the
 # music slider (the options file shows it), Escape goes back, Tab and Return

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The menus with the real binary: the splash hands over to the title, the
 # title waits for its loading pass and then a click, the main menu opens the
 # rules, the box there is unchecked, Escape returns, and the quit question

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Names, buttons, dialogs and the celebration as a player meets them in the
 # real game: a name keeps its capitals and drops what the font cannot show,
 # Escape in the name dialog creates nobody, a button clicked before leaving a

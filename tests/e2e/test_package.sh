@@ -1,19 +1,26 @@
 #!/usr/bin/env bash
-# The Debian package as a player meets it: scripts/package.sh builds it,
-# scripts/check-package.sh checks it (lintian on it and on the source
-# package, the menu entry, the AppStream metadata, the manual page), dpkg
-# installs it into this system, the menu entry's command starts the installed
-# game from an unrelated folder and it reaches the main menu, and dpkg --purge
-# leaves no file of it behind. The player's folder is the same after
-# installing as before, and after removing as before removing.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian packages as a distribution and a player meet them:
+# scripts/package.sh builds them, scripts/check-package.sh checks them
+# (lintian on both binary packages and the source package, the menu entry,
+# the AppStream metadata, the manual page); the source package, unpacked
+# with dpkg-source -x in a fresh folder, builds again into packages with the
+# same files and the same data as resources/; dpkg installs the program and
+# its data into this system, the menu entry's command starts the installed
+# game from an unrelated folder and it reaches the main menu, and dpkg
+# --purge leaves no file of either behind. The player's folder is the same
+# after installing as before, and after removing as before removing.
 # Installing needs root: without it the test is skipped, and also when a
 # velmora-sudoku package that this test did not install is present (a
-# player's installation is left alone).
+# player's installation is left alone). The unit tests run in the build
+# only where DEB_BUILD_OPTIONS asks for them: the test command runs them
+# already.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
 SOURCE_DIR=$(dirname "$RESOURCES")
 PKG=velmora-sudoku
+PKGS=(velmora-sudoku velmora-sudoku-data)
 DATA=/usr/share/games/velmora-sudoku
 # The mark of an installation made by this test, kept across runs, so a run
 # that was killed half-way is cleaned up by the next one.
@@ -24,8 +31,18 @@ skip() {
     exit 77
 }
 
+# "installed", "not-installed" or dpkg's word, for one package.
 package_status() {
-    dpkg-query -W -f='${db:Status-Status}' "$PKG" 2>/dev/null || echo not-installed
+    dpkg-query -W -f='${db:Status-Status}' "${1:-$PKG}" 2>/dev/null || echo not-installed
+}
+
+# not-installed when neither package is there.
+packages_status() {
+    local p status=not-installed
+    for p in "${PKGS[@]}"; do
+        [ "$(package_status "$p")" = not-installed ] || status=$(package_status "$p")
+    done
+    echo "$status"
 }
 
 # The game first (it runs from the package's files), then the package.
@@ -37,7 +54,7 @@ package_cleanup() {
     fi
     if [ -e "$MARK" ]; then
         echo "removing the package this test installed"
-        dpkg --purge "$PKG" >/dev/null || true
+        dpkg --purge "${PKGS[@]}" >/dev/null || true
         rm -f "$MARK"
     fi
     e2e_cleanup
@@ -57,25 +74,57 @@ flock -w 300 8 || fail "another package test held the lock for 5 minutes"
 trap package_cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
-if [ "$(package_status)" != not-installed ]; then
+if [ "$(packages_status)" != not-installed ]; then
     [ -e "$MARK" ] || skip "$PKG is installed on this system and not by this test"
-    echo "removing the package that an interrupted run left installed"
-    dpkg --purge "$PKG" >/dev/null
+    echo "removing the packages that an interrupted run left installed"
+    dpkg --purge "${PKGS[@]}" >/dev/null
     rm -f "$MARK"
 fi
 trace "ready"
 
 # ---- build and check
+export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:-parallel=$(nproc) nocheck}"
 bash "$SOURCE_DIR/scripts/package.sh" >"$WORK/package.log" 2>&1 \
     || fail "the package build failed: $(tail -30 "$WORK/package.log")"
 cat "$WORK/package.log"
 VERSION=$(cd "$SOURCE_DIR" && dpkg-parsechangelog -S Version)
-DEB="$SOURCE_DIR/out/${PKG}_${VERSION}_$(dpkg-architecture -qDEB_HOST_ARCH).deb"
+ARCH=$(dpkg-architecture -qDEB_HOST_ARCH)
+DEB="$SOURCE_DIR/out/${PKG}_${VERSION}_$ARCH.deb"
+DATA_DEB="$SOURCE_DIR/out/${PKG}-data_${VERSION}_all.deb"
+DBGSYM="$SOURCE_DIR/out/${PKG}-dbgsym_${VERSION}_$ARCH.deb"
 DSC="$SOURCE_DIR/out/deb/${PKG}_${VERSION}.dsc"
-[ -f "$DEB" ] && [ -f "$DSC" ] || fail "no $DEB and $DSC after the build"
+for f in "$DEB" "$DATA_DEB" "$DBGSYM" "$DSC"; do
+    [ -f "$f" ] || fail "no $f after the build"
+done
 trace "built"
-bash "$SOURCE_DIR/scripts/check-package.sh" "$DEB" "$DSC" || fail "the package checks failed"
+bash "$SOURCE_DIR/scripts/check-package.sh" "$DEB" "$DATA_DEB" "$DBGSYM" "$DSC" || fail "the package checks failed"
+# The debug symbols are the program's, found by its build ID.
+dpkg-deb -x "$DEB" "$WORK/main"
+build_id=$(readelf -n "$WORK/main/usr/libexec/velmora-sudoku/velmora-sudoku" | sed -n 's/.*Build ID: //p')
+[ -n "$build_id" ] || fail "the program has no build ID"
+dpkg-deb -c "$DBGSYM" >"$WORK/dbgsym-files"
+grep "usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug" "$WORK/dbgsym-files" >/dev/null \
+    || fail "the -dbgsym package has no debug symbols for build ID $build_id"
 trace "checked"
+
+# ---- the source package alone builds the same packages again
+# Only the packages' contents are compared: built without optimisation and
+# left uncompressed, they take a quarter less time.
+mkdir "$WORK/rebuild"
+(cd "$WORK/rebuild" && dpkg-source -x "$DSC" src >../rebuild.log 2>&1 \
+    && cd src && DEB_BUILD_OPTIONS="$DEB_BUILD_OPTIONS noopt" DPKG_DEB_COMPRESSOR_TYPE=none dpkg-buildpackage -b -us -uc >>../../rebuild.log 2>&1) \
+    || fail "the rebuild from $DSC failed: $(tail -30 "$WORK/rebuild.log")"
+for built in "$DEB" "$DATA_DEB"; do
+    again="$WORK/rebuild/$(basename "$built")"
+    [ -f "$again" ] || fail "the rebuild made no $(basename "$built")"
+    diff <(dpkg-deb -c "$built" | awk '{print $1, $NF}') <(dpkg-deb -c "$again" | awk '{print $1, $NF}') \
+        || fail "the rebuilt $(basename "$built") holds other files"
+done
+mkdir "$WORK/rebuilt-data"
+dpkg-deb -x "$WORK/rebuild/$(basename "$DATA_DEB")" "$WORK/rebuilt-data"
+diff -r --exclude=.gitkeep "$RESOURCES" "$WORK/rebuilt-data$DATA" >"$WORK/rebuilt.diff" \
+    || fail "the rebuilt data differs from resources/: $(head "$WORK/rebuilt.diff")"
+trace "rebuilt from the source package"
 
 # ---- a player who has played before, and a file of their own beside
 mkdir -p "$USER_FOLDER"
@@ -89,8 +138,10 @@ snapshot >"$WORK/home-before-install"
 
 # ---- install
 touch "$MARK"
-dpkg -i "$DEB" >"$WORK/install.log" 2>&1 || fail "dpkg -i failed: $(cat "$WORK/install.log")"
-[ "$(package_status)" = installed ] || fail "the package is $(package_status) after dpkg -i"
+dpkg -i "$DEB" "$DATA_DEB" >"$WORK/install.log" 2>&1 || fail "dpkg -i failed: $(cat "$WORK/install.log")"
+for p in "${PKGS[@]}"; do
+    [ "$(package_status "$p")" = installed ] || fail "$p is $(package_status "$p") after dpkg -i"
+done
 trace "installed"
 snapshot | diff "$WORK/home-before-install" - || fail "installing changed the player's folder"
 
@@ -99,7 +150,8 @@ snapshot | diff "$WORK/home-before-install" - || fail "installing changed the pl
 [ -x /usr/libexec/velmora-sudoku/velmora-sudoku ] || fail "no program in /usr/libexec/velmora-sudoku"
 diff -r --exclude=.gitkeep "$RESOURCES" "$DATA" >"$WORK/data.diff" \
     || fail "$DATA differs from the shipped data: $(head "$WORK/data.diff")"
-ENTRY=/usr/share/applications/velmora-sudoku.desktop
+ENTRY=/usr/share/applications/com.quorvane.VelmoraSudoku.desktop
+[ -f /usr/share/doc/$PKG/play-screen.png ] || fail "the AppStream screenshot is not shipped"
 grep -qx 'Exec=velmora-sudoku' "$ENTRY" || fail "the menu entry does not run velmora-sudoku"
 grep -qx 'Icon=velmora-sudoku' "$ENTRY" || fail "the menu entry names no velmora-sudoku icon"
 grep -q '^Categories=\(.*;\)\?Game;\(.*;\)\?LogicGame;' "$ENTRY" || fail "the menu entry is not a logic game"
@@ -115,6 +167,12 @@ for licence in OFL-1.1 Apache-2.0; do
     grep -q "^License: $licence" /usr/share/doc/$PKG/copyright || fail "the copyright file lacks $licence"
 done
 depends=$(dpkg-query -W -f='${Depends}' "$PKG")
+grep -q "${PKG}-data (= $VERSION)" <<<"$depends" || fail "the program does not depend on its data of its version: $depends"
+[ "$(dpkg-query -W -f='${Architecture}' "$PKG-data")" = all ] || fail "the data package is not Architecture: all"
+dpkg -L "$PKG" >"$WORK/program-files"
+dpkg -L "$PKG-data" >"$WORK/data-files"
+! grep "^$DATA/" "$WORK/program-files" >/dev/null || fail "the program's package holds data files"
+grep "^$DATA/\.a/" "$WORK/data-files" >/dev/null || fail "the data package holds no sounds"
 for lib in libsdl1.2debian libsdl-image1.2 libsdl-mixer1.2 libsdl-gfx1.2-5; do
     grep -q "$lib" <<<"$depends" || fail "the package does not depend on $lib: $depends"
 done
@@ -138,10 +196,10 @@ expect "the saved player's name" "$(profile_name "$USER_FOLDER/player0.dat")" An
 
 # ---- remove
 snapshot >"$WORK/home-before-removal"
-dpkg -L "$PKG" >"$WORK/package-files"
-dpkg --purge "$PKG" >"$WORK/purge.log" 2>&1 || fail "dpkg --purge failed: $(cat "$WORK/purge.log")"
+dpkg -L "${PKGS[@]}" >"$WORK/package-files"
+dpkg --purge "${PKGS[@]}" >"$WORK/purge.log" 2>&1 || fail "dpkg --purge failed: $(cat "$WORK/purge.log")"
 rm -f "$MARK"
-[ "$(package_status)" = not-installed ] || fail "the package is $(package_status) after dpkg --purge"
+[ "$(packages_status)" = not-installed ] || fail "the packages are $(packages_status) after dpkg --purge"
 trace "removed"
 # Only folders that other packages own too may stay.
 while read -r path; do

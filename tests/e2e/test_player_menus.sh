@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The player, difficulty and options screens with the real binary. A first
 # run asks for a name, the player selection creates a second player, the
 # options switch to a window and store it, the difficulty selection starts a

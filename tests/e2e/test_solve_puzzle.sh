@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole game with the real binary: a prepared player goes through the menus
 # to a nearly solved puzzle (from a one-puzzle test library), the missing
 # digits are typed into their cells, the celebration appears over the dimmed

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game opens a real window titled as it should be, picks its mode by the
 # desktop (a window on a wide desktop, full screen on a 1024x768 one) and
 # exits with status 0 when asked to quit.

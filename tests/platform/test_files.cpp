@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file calls of the platform layer that the player data relies on.
 #include <gtest/gtest.h>
 

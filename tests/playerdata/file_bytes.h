@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builders for the bytes of the player data files: the record primitives and
 // whole records of profiles, the hall of fame and the options.
 #pragma once

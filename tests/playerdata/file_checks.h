@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strict readers of the player data files, written independently of the
 // game's own readers: they accept only a complete, well-formed file with
 // in-range values and nothing after it. Used by the damaged-file tests and the

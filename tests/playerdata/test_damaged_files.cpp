@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and foreign player data files: each one loads to a defined state and
 // the next save writes a well-formed file that reads back as what was loaded.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "options.dat" through loadOptions and saveOptions on the one options screen.
 #include <gtest/gtest.h>
 

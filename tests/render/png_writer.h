@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes small uncompressed RGBA PNG streams, so image tests can make their
 // own picture files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small surfaces with known pixel layouts for the rendering tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the game names must be installed: present, prefixed with the
 // 8 bytes the image cache skips, decodable by SDL_image and of the size the
 // screen layouts were made for. The list is tools/pictures/manifest.txt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-format pixel routines and the vector loops must give exactly the
 // results of the generic routines; these tests compare them on many pixels.
 #include <SDL_gfxPrimitives.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Events and stand-in pictures for the dialog tests. The pictures are
 // blank surfaces put straight into the program's image cache under the
 // paths the dialogs ask for, so loading them reads no file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up for the menu screen tests: stand-in pictures of the real
 // sizes under the paths the screens ask for, the screens loaded with them,
 // a known current player, events handed to the top screen as the main loop

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Common ground for the menu screen tests: stand-in pictures under the real
 // paths (so no file is read), the screens loaded once as at start-up, a
 // roster filled by hand, and screen switches without fades so the screen a

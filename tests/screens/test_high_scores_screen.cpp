@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hall of fame screen: its ten rows as the table holds them, refreshed
 // on entry and after each new score, and the way back.
 #include <gtest/gtest.h>

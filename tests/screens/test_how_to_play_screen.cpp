@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The how-to-play screen in both of its uses (help from the main menu, the
 // way into a game) and the paged viewer underneath it.
 #include <gtest/gtest.h>

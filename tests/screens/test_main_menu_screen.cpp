@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu: where each button leads, the welcome line, the change-player
 // hot spot and the quit question with its two answers.
 #include <gtest/gtest.h>

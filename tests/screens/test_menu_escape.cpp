@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Escape on every screen of the menus, through the real screen objects:
 // where it leads, or that it leads nowhere.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu music and the window's focus on a menu screen, through the game's
 // music controller and an open mixer on SDL's dummy driver.
 #include <SDL_mixer.h>

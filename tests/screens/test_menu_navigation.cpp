@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each input leads from the player, new-player, difficulty and options
 // screens: the real screens on the real stack, fed hand-made SDL events.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The splash: its timing, the logo's opacity and the hand-over to the title.
 // The title: the loading pass in slices, the pointer shown only once
 // everything is loaded, the pulse, and where a click or key leads.

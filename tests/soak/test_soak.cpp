@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The long soak: a thousand games played through the real screens with the
 // real pictures, the real compositor and hand-made events, from the splash
 // through the title, the main menu, the difficulty selection and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of known sizes for tests: Image records of a private cache that
 // hold small blank surfaces instead of decoded files. The commands they are
 // drawn with are read through sdltest::startFrame and frameCommands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sprites/clock_sprite.h"
 #include "sprites/player_clock.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard focus over a row of buttons: Tab and the arrows move it past
 // disabled buttons, the focused one looks hovered, Return and Space click it,
 // and a mouse move gives the focus back to the pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An element's rest time is a promise the main loop sleeps on: an update
 // shorter than it leaves the element's picture as it was, and (when it is
 // finite) the element changes within a step of the loop after it. Checked on every kind

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bytes of a game file built field by field from the layout (version 3,
 // and versions 1 and 2 from a history in their own form), apart from the
 // game's own writer, and a way to read bytes through the game's reader.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A puzzle from the command line: its text is read strictly, it must have
 // exactly one solution, a file may hold it, and it is graded.
 #include <gtest/gtest.h>

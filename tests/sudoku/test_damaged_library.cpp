@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged and foreign puzzle library files: every one opens, gives a count
 // and yields puzzles whose cells are all empty or a digit 1..9.
 #include <gtest/gtest.h>

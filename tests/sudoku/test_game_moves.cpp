@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's moves on a game as values: what each changes, that undo puts
 // back every cell it changed as it was and redo as it became, and that a
 // move that changes nothing is not recorded.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each player's game goes to its own file with the profiles and comes back
 // at the next start; a file that cannot be used means no game and is moved
 // aside once; deleting a player deletes their game.

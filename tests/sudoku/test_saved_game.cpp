@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game through its file and back is the same game: digits, marks in their
 // typed order, cursor, time and a history of moves that undoes and redoes
 // exactly as the original. Files of the older versions read as the moves

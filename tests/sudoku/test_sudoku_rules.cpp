@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's rules on the game's values, driven as the play screen drives
 // them: cursor, key table, entry, pencil marks, conflicts, undo and redo,
 // clear, fill and solve; and what the view shows of it where the rules

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # velmora-puzzlegen check on a library whose count promises far more puzzles
 # than it holds: it must report the damaged file and exit 1 (not abort).
 set -u

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the game's sound effects (WAV) and music (WAV for the encoder).
 
     /usr/bin/python3 tools/audio/make_audio.py OUT_DIR WAV_DIR [NAME...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Seeded generative scores: chord progressions, a pad, a bass line, a
 pentatonic melody in four-bar phrases and a soft arpeggio, laid out in
 sections so that a track breathes in and out over its length.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A small additive/FM synthesiser: instrument voices, echo, reverb and mixing.
 
 Every buffer is a float64 numpy array of shape (2, n) (left, right) at RATE

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The four music tracks and the four sound effects of the game.
 
 Each track has a fixed length in seconds (the music queue times its jobs by

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The board: grid plate, digits in three colours, pencil marks, cell cursors.
 
 The grid picture is placed at (19, 50); cell (c, r) is the 70 x 70 square at

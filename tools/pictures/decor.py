@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Small pictures: glyphs, particles, stars, butterflies, celebration captions,
 the splash logo and the window icon."""
 

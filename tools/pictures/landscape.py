@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Soft evening landscapes: sky, sun or moon, clouds, layered hills, water.
 
 landscape(w, h, seed, palette) paints one scene. The seed picks the shapes;

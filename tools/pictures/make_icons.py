@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Paints the desktop icon at the hicolor theme's usual sizes into
 packaging/icons/ (plain PNG files, no prefix: the desktop reads them).
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Regenerates every picture listed in manifest.txt into resources/.
 
     /usr/bin/python3 tools/pictures/make_pictures.py [--out DIR] [--only SUBSTRING] [-j N]

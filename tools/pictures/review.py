@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Review pages for the installed pictures (not installed themselves).
 
     /usr/bin/python3 tools/pictures/review.py [--out build/pictures]

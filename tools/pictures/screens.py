@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Full-screen backgrounds: a landscape with the screen's title, glass plates
 and every caption the code does not draw itself. Coordinates are those the
 screens place their elements at."""

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Glassy rounded plates: buttons with their states, glows, panels and small widgets."""
 
 import numpy as np

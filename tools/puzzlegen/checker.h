@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks a library file: every puzzle unique, in its tier, none repeated;
 // with full ratings also the spread of its difficulty scores, and that the
 // scores of neighbouring tiers hardly overlap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes puzzles for one tier: a random solved grid, then givens taken away
 // in 180-degree symmetric pairs for as long as the solution stays unique,
 // until the grader rates the puzzle in the wanted tier within the tier's

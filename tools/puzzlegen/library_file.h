@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing library files and reading them back through the game's own reader.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-puzzlegen: makes and checks the game's puzzle libraries.
 //
 //   velmora-puzzlegen generate [--seed N] [--count N] [--threads N] [--out DIR]

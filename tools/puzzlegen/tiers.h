@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four library tiers and what a puzzle must need to belong to one: its
 // hardest technique, enough steps with the techniques of its own tier, and
 // a difficulty score (a weighted sum of its steps) inside the tier's band,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the givens of a Sudoku board off a screenshot of the game and prints
 // them with the solution. Each of the 81 cells is compared with the shipped
 // pictures of the given digits: the cell's brightness is correlated with each
