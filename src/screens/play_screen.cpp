@@ -172,6 +172,11 @@ void PlayScreen::activated(AppState*) { minimised = false; }
 // ---------------------------------------------------------------- Games
 
 void PlayScreen::startNewGame() {
+    // Leaving a puzzle from the command line brings back the player's own game.
+    if (playerGames().isCustom(playerSlot())) {
+        playerGames().drop(playerSlot());
+        if (const SavedGame* kept = playerGames().game(playerSlot())) return resumeGame(*kept);
+    }
     pausedByPlayer = false;
     player().playTime = 0;
     newBoard(player().difficulty);
@@ -235,7 +240,6 @@ void PlayScreen::onPuzzleSolved() {
     // A puzzle from outside the libraries earns stars, but its time is not
     // comparable with the dealt ones: no hall of fame, no best rank.
     const bool dealt = !playerGames().isCustom(playerSlot());
-    playerGames().drop(playerSlot());  // a solved game is not kept
     p.backgroundIndex = (p.backgroundIndex + 1) % PlayerProfile::kBackgroundCount;
     bool hallOfFame = false;
     if (dealt && highScoresScreen().qualifies(p.playTime))
@@ -247,6 +251,8 @@ void PlayScreen::onPuzzleSolved() {
         p.bestRank[p.difficulty] = stars;
         newRank = true;
     }
+    // A solved game is not kept; after a custom one, the player's own comes back.
+    playerGames().drop(playerSlot());
     // The hall of fame is on disk already; the new rank and background must
     // not wait for the player to leave the screen.
     playerRoster().saveAll();
@@ -317,7 +323,11 @@ void PlayScreen::draw() {
 bool PlayScreen::handleDialogEvent(const InputEvent& event) {
     const bool used = wonDlg->handleEvent(event);
     if (!wonDlg->isOpen) {
-        startNewGame();
+        // A game still kept here is the player's own, back from under a custom one.
+        if (const SavedGame* kept = playerGames().game(playerSlot()))
+            resumeGame(*kept);
+        else
+            startNewGame();
         delete wonDlg;
         wonDlg = nullptr;
     }

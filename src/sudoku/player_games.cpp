@@ -1,5 +1,6 @@
 #include "sudoku/player_games.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -47,13 +48,22 @@ const SavedGame* PlayerGames::game(int slot) const { return has(slot) ? games[sl
 void PlayerGames::keep(int slot, const SavedGame& g) { keepShared(slot, std::make_shared<SavedGame>(g)); }
 
 void PlayerGames::keepCustom(int slot, const SavedGame& g, const std::string& name) {
+    if (!validSlot(slot)) return;
+    if (has(slot) && !isCustom(slot)) {
+        waiting[slot] = games[slot];
+        // The profile's clock is the dealt game's until the custom one starts its own.
+        if (roster) waiting[slot]->playTime = std::min(roster->profile(slot).playTime, SavedGame::kMaxPlayTime);
+    }
+    std::shared_ptr<SavedGame> keptBelow = waiting[slot];
     keepShared(slot, std::make_shared<SavedGame>(g), name.empty() ? "custom" : name);
+    waiting[slot] = std::move(keptBelow);
 }
 
 void PlayerGames::keepShared(int slot, std::shared_ptr<SavedGame> g, const std::string& customName) {
     if (!validSlot(slot) || !g) return;
     games[slot] = std::move(g);
     customNames[slot] = customName;
+    if (customName.empty()) waiting[slot].reset();
     setInProgress(slot, true);
 }
 
@@ -61,13 +71,26 @@ std::string PlayerGames::customName(int slot) const { return has(slot) ? customN
 
 void PlayerGames::drop(int slot) {
     if (!validSlot(slot)) return;
+    std::shared_ptr<SavedGame> back = isCustom(slot) ? std::move(waiting[slot]) : nullptr;
+    forget(slot);
+    if (!back) return;
+    games[slot] = back;
+    setInProgress(slot, true);
+    if (!roster) return;
+    roster->profile(slot).playTime = back->playTime;
+    roster->profile(slot).difficulty = back->difficulty;
+}
+
+void PlayerGames::forget(int slot) {
+    if (!validSlot(slot)) return;
     games[slot].reset();
+    waiting[slot].reset();
     customNames[slot].clear();
     setInProgress(slot, false);
 }
 
 void PlayerGames::dropAll() {
-    for (int slot = 0; slot < PlayerRoster::kSlotCount; ++slot) drop(slot);
+    for (int slot = 0; slot < PlayerRoster::kSlotCount; ++slot) forget(slot);
 }
 
 void PlayerGames::setInProgress(int slot, bool on) {
@@ -77,6 +100,7 @@ void PlayerGames::setInProgress(int slot, bool on) {
 void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
     if (!validSlot(slot)) return;
     games[slot].reset();
+    waiting[slot].reset();
     customNames[slot].clear();
     profile.inProgress = false;
     const std::string path = filePath(slot);
@@ -97,20 +121,29 @@ void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
     }
 }
 
+void PlayerGames::write(int slot, const SavedGame& g) const {
+    const std::string path = filePath(slot);
+    if (isSolved(g.cells)) {
+        SavedGame before = g;
+        moves::undo(before);
+        writeFileSafely(path, [&before](std::FILE* out) { writeSavedGame(out, before); });
+    } else {
+        writeFileSafely(path, [&g](std::FILE* out) { writeSavedGame(out, g); });
+    }
+}
+
 void PlayerGames::slotSaved(int slot, const PlayerProfile& profile) {
     if (!validSlot(slot)) return;
-    if (isCustom(slot)) return;
+    if (isCustom(slot)) {
+        // The custom game is never written; the file keeps the dealt game under it.
+        if (waiting[slot]) write(slot, *waiting[slot]);
+        return;
+    }
     const std::string path = filePath(slot);
     if (games[slot]) {
         SavedGame& g = *games[slot];
-        g.playTime = profile.playTime < SavedGame::kMaxPlayTime ? profile.playTime : SavedGame::kMaxPlayTime;
-        if (isSolved(g.cells)) {
-            SavedGame before = g;
-            moves::undo(before);
-            writeFileSafely(path, [&before](std::FILE* out) { writeSavedGame(out, before); });
-        } else {
-            writeFileSafely(path, [&g](std::FILE* out) { writeSavedGame(out, g); });
-        }
+        g.playTime = std::min(profile.playTime, SavedGame::kMaxPlayTime);
+        write(slot, g);
         return;
     }
     // No file, or no folder for it (a file in the folder's place), is nothing to remove.

@@ -307,10 +307,20 @@ TEST_F(PlayerGamesTest, ACustomGameIsPlayedForTheRunAndNeverWritten) {
     EXPECT_FALSE(games.isCustom(0));
     roster.saveAll();
     EXPECT_NE(testsupport::readFile(PlayerGames::filePath(0)), before);
+    const std::string dealtBytes = testsupport::readFile(PlayerGames::filePath(0));
     games.keepCustom(0, custom, "");
     EXPECT_EQ(games.customName(0), "custom");
+    // Dropped, the custom game gives the dealt one back, file and all.
     games.drop(0);
     EXPECT_FALSE(games.isCustom(0));
+    ASSERT_TRUE(games.has(0));
+    EXPECT_EQ(games.game(0)->puzzleIndex, 7);
+    roster.saveAll();
+    EXPECT_EQ(testsupport::readFile(PlayerGames::filePath(0)), dealtBytes);
+    // Deleting the player takes both.
+    games.keepCustom(0, custom, "");
+    roster.reset(0);
+    EXPECT_FALSE(games.has(0));
     roster.saveAll();
     EXPECT_FALSE(exists(PlayerGames::filePath(0)));
 }
