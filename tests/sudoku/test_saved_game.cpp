@@ -16,6 +16,7 @@
 #include "sudoku/puzzle_library.h"
 #include "sudoku/saved_game.h"
 #include "sudoku/saved_game_file.h"
+#include "sudoku/sudoku_rules.h"
 
 using namespace boardtest;
 using gamebytes::byte;
@@ -256,6 +257,23 @@ TEST(SavedGameFile, TheHistoryKeepsTheNewestDoneAndTheNextUndoneMovesWithinTheBo
     EXPECT_EQ(read.history.moves.back(), g.history.moves[done + SavedGame::kMaxUndo - 1]);
     // Exactly at the bound, all of it.
     EXPECT_EQ(writtenBytes(read), gameBytes(read));
+}
+
+// Whatever the game can reach it writes, and its reader takes back: a cell
+// with all nine marks, and the hint count and the clock at their caps however
+// many more hints are asked for.
+TEST(SavedGameFile, TheFurthestAGameGoesIsReadBack) {
+    auto game = std::make_shared<SavedGame>(sparseGame());
+    game->cells[1] = markCell({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    game->hintsUsed = SavedGame::kMaxHints - 1;
+    game->playTime = SavedGame::kMaxPlayTime;
+    SudokuRules rules(game->difficulty);
+    rules.play(game);
+    for (int i = 0; i < 3; ++i) rules.countHint();
+    EXPECT_EQ(rules.hintsUsed(), SavedGame::kMaxHints);
+    SavedGame read;
+    ASSERT_EQ(readBytes(writtenBytes(*game), read), GameFileStatus::Ok);
+    EXPECT_EQ(read, *game);
 }
 
 // ---------------------------------------------------------------- versions 1 and 2
