@@ -26,7 +26,7 @@ bool isRegularFile(const std::string& path) {
 
 // Reads the file at `path` into `game`: Ok, or why it cannot be used.
 GameFileStatus readGameFile(const std::string& path, SavedGame& game) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    std::FILE* in = openDataFile(path);
     if (!in) return GameFileStatus::Empty;
     GameFileStatus status = readSavedGame(in, game);
     std::fclose(in);
@@ -105,9 +105,17 @@ void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
     profile.inProgress = false;
     const std::string path = filePath(slot);
     if (!isRegularFile(path)) return;
+    if (profile.isEmpty && roster && !roster->loadedWhole(slot)) {
+        // The profile it belongs to may be behind that unreadable or damaged file.
+        protectFile(path, "may belong to a player whose profile could not be read");
+        return;
+    }
     SavedGame g;
     const GameFileStatus status = readGameFile(path, g);
-    if (status != GameFileStatus::Ok) {
+    if (isProtected(path)) return;  // could not be read; said so
+    if (status == GameFileStatus::NewerVersion) {
+        protectFile(path, describeGameFileStatus(status));
+    } else if (status != GameFileStatus::Ok) {
         keepAsideOnce(path, describeGameFileStatus(status));
     } else if (!matchesLibrary(g)) {
         keepAsideOnce(path, "holds givens that differ from its puzzle");
@@ -133,7 +141,7 @@ void PlayerGames::write(int slot, const SavedGame& g) const {
 }
 
 void PlayerGames::slotSaved(int slot, const PlayerProfile& profile) {
-    if (!validSlot(slot)) return;
+    if (!validSlot(slot) || isProtected(filePath(slot))) return;
     if (isCustom(slot)) {
         // The custom game is never written; the file keeps the dealt game under it.
         if (waiting[slot]) write(slot, *waiting[slot]);

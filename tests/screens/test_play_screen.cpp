@@ -208,7 +208,7 @@ TEST_F(PlayScreenTest, PlayTimeStopsCountingAtTheLargestSignedValue) {
     screen.startNewGame();
     screen.clock.setTime(PlayScreen::kMaxPlayTime);
     run(kDt);
-    EXPECT_EQ(player().playTime, PlayScreen::kMaxPlayTime + kDt);  // the clock's value, not counted on
+    EXPECT_EQ(player().playTime, PlayScreen::kMaxPlayTime);  // the clock's value, not counted on
 }
 
 TEST_F(PlayScreenTest, UndoIsEnabledExactlyWhileThereIsHistory) {
