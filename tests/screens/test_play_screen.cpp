@@ -693,7 +693,9 @@ TEST_F(PlayScreenTest, ACustomPuzzleNeverCostsThePlayersOwnGame) {
          }},
         {"new puzzle", [this] { screen.startNewGame(); }},
         {"change difficulty", [this] {
+             pushScreen(&screen);
              screen.buttonClicked(screen.changeDifficultyButton);
+             clearScreens();
              screen.onPushed();  // a difficulty chosen, back on the board
          }},
         {"saved while played", [] { playerRoster().saveAll(); }},
