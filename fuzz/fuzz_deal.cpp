@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string path = PlayerDeals::filePath(0);
+    fuzzsupport::startRun({path});
     fuzzsupport::writeFile(path, data, size);
     PlayerDeals deals;
     deals.setSeedSource([] { return std::uint64_t(42); });

@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzsupport::startRun({HighScoreTable::filePath()});
     fuzzsupport::writeFile(HighScoreTable::filePath(), data, size);
     HighScoreTable table;
     table.loadScores();

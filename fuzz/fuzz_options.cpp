@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzsupport::startRun({optionsFilePath()});
     fuzzsupport::writeFile(optionsFilePath(), data, size);
     OptionsScreen& o = optionsScreen();
     o.fullScreen = size % 2 == 0;  // a foreign file must keep whatever was there

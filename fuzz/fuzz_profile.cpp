@@ -25,6 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzsupport::startRun({PlayerRoster::filePath(0)});
     fuzzsupport::writeFile(PlayerRoster::filePath(0), data, size);
     PlayerRoster roster;
     roster.loadAll();

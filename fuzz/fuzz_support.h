@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+#include "playerdata/safe_file.h"
+
 #define FUZZ_CHECK(cond)                                                             \
     do {                                                                             \
         if (!(cond)) {                                                               \
@@ -40,6 +42,14 @@ inline std::string useTempUserFolder() {
     setenv("HOME", home.c_str(), 1);
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     return home;
+}
+
+// Each input is a run of its own: no copies kept aside by earlier inputs, no
+// file held back from saving by them.
+inline void startRun(const std::vector<std::string>& paths) {
+    clearProtectedFiles();
+    for (const std::string& path : paths)
+        for (int n = 0; n < 100; ++n) std::remove(damagedPath(path, n).c_str());
 }
 
 inline void writeFile(const std::string& path, const std::uint8_t* data, std::size_t size) {

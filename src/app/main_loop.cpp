@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "app/auto_save.h"
+#include "app/end_signals.h"
 #include "app/sdl_input.h"
 #include "audio/music_ctl.h"
 #include "core/settings.h"
@@ -48,6 +50,21 @@ void handleActiveEvent(LoopState& state, const InputEvent& e) {
         else
             top->focusLost(&state.appState);
     }
+}
+
+// Keys and buttons are what change the players' data.
+bool mayChangeData(const SDL_Event& e) {
+    return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONDOWN ||
+           e.type == SDL_MOUSEBUTTONUP;
+}
+
+// SDL_WaitEvent, but a signal that ends the game also ends the wait.
+bool waitEvent(SDL_Event& e) {
+    while (!SDL_PollEvent(&e)) {
+        if (endSignalled()) return false;
+        E2::os().sleep(10);
+    }
+    return true;
 }
 
 // Hands one event to the top screen; false when event handling must stop.
@@ -103,14 +120,19 @@ int handleEvents(LoopState& state) {
     int taken = 0;
     for (;; ++taken) {
         SDL_Event e;
+        if (endSignalled()) {
+            clearScreens();
+            return taken + 1;
+        }
         if (!state.appState.active && !state.woken) {
-            if (!SDL_WaitEvent(&e)) return taken;
+            if (!waitEvent(e)) continue;
             state.woken = true;
             state.waited = true;
         } else if (!SDL_PollEvent(&e)) {
             state.woken = false;
             return taken;
         }
+        if (mayChangeData(e)) autoSave().inputTaken(state.system.ticks());
         if (e.type == SDL_QUIT || quitWaiting()) {
             clearScreens();
             return taken + 1;
@@ -138,7 +160,7 @@ std::uint32_t restTime() {
 
 void restWhileQuiet(LoopState& state) {
     if (!state.quiet || screensEmpty()) return;
-    const std::uint32_t rest = restTime();
+    const std::uint32_t rest = std::min(restTime(), autoSave().restTime(state.lastTick));
     if (rest <= kStep) return;
     const std::uint32_t since = state.system.ticks() - state.lastTick;
     if (since >= rest) return;
@@ -166,6 +188,7 @@ bool runPass(LoopState& state) {
     const int drawn = drawFrame(state.system);
     if (screensEmpty()) return false;
     const int taken = handleEvents(state);
+    if (!screensEmpty()) autoSave().saveIfDue(state.system.ticks());
     state.quiet = drawn == 0 && taken == 0;
     return true;
 }

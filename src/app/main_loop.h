@@ -2,7 +2,9 @@
 // The timed, single-threaded main loop: at most one update per 10 ms, one
 // frame through the compositor, then the queued events for the top screen.
 // At rest (nothing drawn, no event, nothing due within a step) it sleeps
-// until input or the next deadline instead of waking every 10 ms.
+// until input or the next deadline instead of waking every 10 ms. Input that
+// may change the players' data arms a save a moment later (AutoSave), and
+// SIGHUP and SIGQUIT end the loop as a closed window does.
 #pragma once
 
 #include <SDL.h>

@@ -7,15 +7,23 @@
 #include <cstdio>
 #include <ctime>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
+#include "app/auto_save.h"
 #include "app/command_line.h"
+#include "app/end_signals.h"
 #include "app/main_loop.h"
 #include "app/startup_mode.h"
 #include "audio/sound_table.h"
 #include "core/settings.h"
 #include "particles/particle_images.h"
+#include "platform/files.h"
 #include "platform/os.h"
+#include "playerdata/high_score_table.h"
+#include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
+#include "playerdata/safe_file.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -35,6 +43,7 @@
 #include "screens/title_screen.h"
 #include "sprites/pointer_sprite.h"
 #include "sudoku/custom_puzzle.h"
+#include "sudoku/player_deals.h"
 #include "sudoku/player_games.h"
 
 namespace {
@@ -86,9 +95,12 @@ bool openWindow() {
     return true;
 }
 
+void saveAll() { playerRoster().saveAll(); }
+
 void shutdown() {
     clearScreens();
-    playerRoster().saveAll();
+    saveAll();
+    doneSaving();
     imageCache().unloadAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
@@ -163,6 +175,30 @@ int readCommandLine(int argc, const char* const* argv, CustomPuzzle& puzzle, boo
     return -1;
 }
 
+// Every file of the player's data in the user folder.
+std::vector<std::string> dataFiles() {
+    std::vector<std::string> files = {HighScoreTable::filePath(), optionsFilePath()};
+    for (int i = 0; i < PlayerRoster::kSlotCount; ++i)
+        for (const std::string& f : {PlayerRoster::filePath(i), PlayerGames::filePath(i), PlayerDeals::filePath(i)})
+            files.push_back(f);
+    return files;
+}
+
+// One copy of the game at a time works on a user folder: a second would
+// write over the first's saves with its own older view. False when another
+// copy holds the folder.
+bool takeUserFolder() {
+    E2::OS& os = E2::os();
+    const std::string folder = os.userDataFolder(E2::kUserDataFolder);
+    if (E2::lockFile(os.joinPath(folder, "lock")) == E2::LockResult::HeldElsewhere) {
+        std::fprintf(stderr, "velmora-sudoku: the game is already open for this user (%s); this copy ends without "
+                             "changing anything\n", folder.c_str());
+        return false;
+    }
+    removeStaleTemporaryFiles(dataFiles());
+    return true;
+}
+
 std::string customName(const CustomPuzzle& puzzle) {
     return puzzle.hardest.empty() ? std::string("Custom") : "Custom: " + puzzle.hardest;
 }
@@ -174,6 +210,7 @@ int runProgram(int argc, const char* const* argv) {
     bool custom = false;
     const int status = readCommandLine(argc, argv, puzzle, custom);
     if (status >= 0) return status;
+    if (!takeUserFolder()) return 1;
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The settings come first: the mode chosen below depends on fullScreen.
@@ -185,6 +222,9 @@ int runProgram(int argc, const char* const* argv) {
         SDL_Quit();
         return 1;
     }
+    catchEndSignals();
+    saveAtUnplannedExit(saveAll);
+    autoSave().save = saveAll;
     // The splash's time starts once its window is open: setting up the
     // screens below (a tenth of a second of decoding pictures) counts towards
     // its three seconds instead of delaying the title screen.

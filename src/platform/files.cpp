@@ -10,6 +10,7 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -117,6 +118,25 @@ std::FILE* writeStreamOn(int fd) {
         errno = error;
     }
     return f;
+}
+#endif
+
+#ifdef _WIN32
+LockResult lockFile(const std::string& path) {
+    // No sharing: a second CreateFile fails until the holder closes it or ends.
+    HANDLE h = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h != INVALID_HANDLE_VALUE) return LockResult::Taken;  // held until exit
+    return GetLastError() == ERROR_SHARING_VIOLATION ? LockResult::HeldElsewhere : LockResult::Failed;
+}
+#else
+LockResult lockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return LockResult::Failed;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return LockResult::Taken;  // fd stays open until exit
+    const int error = errno;
+    ::close(fd);
+    return error == EWOULDBLOCK ? LockResult::HeldElsewhere : LockResult::Failed;
 }
 #endif
 

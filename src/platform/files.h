@@ -29,4 +29,10 @@ int createNewFile(const std::string& path);
 // errno set and the descriptor closed.
 std::FILE* writeStreamOn(int fd);
 
+// Takes the lock on `path` (created when missing) for as long as the process
+// runs; the system lets it go when the process ends, however it ends, so a
+// killed holder leaves no lock behind.
+enum class LockResult { Taken, HeldElsewhere, Failed };
+LockResult lockFile(const std::string& path);
+
 }  // namespace E2

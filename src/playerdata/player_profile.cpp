@@ -17,7 +17,7 @@ void PlayerProfile::resetToDefaults() {
     isCurrent = keepCurrent;
 }
 
-bool PlayerProfile::read(std::FILE* in) {
+bool PlayerProfile::read(std::FILE* in, bool* clamped) {
     if (readU32(in) != kMagic) return false;
     readU32(in);  // reserved
     name = readString(in, kMaxNameLength);
@@ -30,7 +30,8 @@ bool PlayerProfile::read(std::FILE* in) {
     backgroundIndex = static_cast<std::int32_t>(readU32(in));
     for (std::int32_t& rank : bestRank) rank = static_cast<std::int32_t>(readU32(in));
     for (int i = 0; i < kReservedTailWords; ++i) readU32(in);
-    clampToRange();
+    const bool changed = clampToRange();
+    if (clamped) *clamped = changed;
     return true;
 }
 
@@ -53,8 +54,11 @@ void PlayerProfile::write(std::FILE* out) const {
 
 // The screens index pictures and names with these values, so a damaged file
 // must not carry them out of range.
-void PlayerProfile::clampToRange() {
+bool PlayerProfile::clampToRange() {
+    const PlayerProfile before = *this;
     difficulty = std::clamp(difficulty, std::int32_t{0}, std::int32_t{kDifficultyCount - 1});
     backgroundIndex = std::clamp(backgroundIndex, std::int32_t{0}, kBackgroundCount - 1);
     for (std::int32_t& rank : bestRank) rank = std::clamp(rank, std::int32_t{0}, kMaxRank);
+    return difficulty != before.difficulty || backgroundIndex != before.backgroundIndex ||
+           bestRank != before.bestRank;
 }

@@ -34,10 +34,11 @@ struct PlayerProfile {
     // Reads a profile file into a profile that holds the defaults. A foreign
     // file (wrong or missing magic) changes nothing and gives false; a short
     // one, or one whose name record is damaged, gives 0 or false for every
-    // field from there on. Out-of-range values of a damaged file are clamped.
-    bool read(std::FILE* in);
+    // field from there on. Out-of-range values of a damaged file are clamped,
+    // and `clamped` (when given) tells whether any was.
+    bool read(std::FILE* in, bool* clamped = nullptr);
     void write(std::FILE* out) const;
 
 private:
-    void clampToRange();
+    bool clampToRange();  // true when a value was out of range
 };

@@ -32,9 +32,14 @@ void PlayerRoster::loadAll() {
         slots[i].resetToDefaults();
         notOwn[i] = false;
         std::FILE* in = openDataFile(filePath(i));
+        notOwn[i] = isProtected(filePath(i));
         if (!in) continue;
-        const bool own = slots[i].read(in);
-        notOwn[i] = !own || !readWholly(in);
+        bool clamped = false;
+        const bool own = slots[i].read(in, &clamped);
+        notOwn[i] = !own || !readWholly(in) || clamped;
+        if (clamped)
+            std::fprintf(stderr, "velmora-sudoku: %s holds values out of range; the nearest ones are used\n",
+                         filePath(i).c_str());
         std::fclose(in);
     }
     for (int i = 0; i < kSlotCount; ++i) {

@@ -42,6 +42,9 @@ public:
     // contents. A file that did not load wholly as a profile is kept aside first.
     void saveAll();
 
+    // Whether slot i's file was missing or read wholly as a profile at loadAll.
+    bool loadedWhole(int i) const { return i >= 0 && i < kSlotCount && !notOwn[i]; }
+
     // "player" + i + ".dat" in the per-user folder.
     static std::string filePath(int i);
 

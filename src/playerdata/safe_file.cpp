@@ -3,6 +3,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <set>
+#include <system_error>
 
 #if defined(__GLIBC__)
 #include <fcntl.h>
@@ -14,8 +17,43 @@
 namespace {
 
 // Temporary names tried in turn, so that an entry left at one of them (a
-// folder, a file of a crashed run, another instance's save) cannot block saves.
+// folder, say) cannot block saves. A regular file at one is what a killed
+// save left (only one copy of the game runs on a folder) and is replaced.
 constexpr int kTempNames = 16;
+// Set-aside copies of one file: "NAME.damaged", "NAME.damaged1" ...
+constexpr int kDamagedNames = 100;
+
+std::string tempName(const std::string& target, int i) {
+    return target + ".tmp" + (i == 0 ? std::string() : std::to_string(i));
+}
+
+bool isRegularEntry(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(std::filesystem::symlink_status(path, error)) && !error;
+}
+
+std::set<std::string>& protectedFiles() {
+    static std::set<std::string>* files = new std::set<std::string>();  // lives until exit
+    return *files;
+}
+
+// Whether the file at `path` holds exactly the bytes of the open stream `written`.
+bool sameBytes(const std::string& path, const std::string& written) {
+    std::FILE* a = E2::openRegularFile(path);
+    if (!a) return false;
+    std::FILE* b = E2::openRegularFile(written);
+    bool same = b && E2::fileSize(a) == E2::fileSize(b);
+    char x[4096], y[4096];
+    while (same) {
+        const std::size_t n = std::fread(x, 1, sizeof x, a);
+        same = std::fread(y, 1, sizeof y, b) == n && std::memcmp(x, y, n) == 0;
+        if (n < sizeof x) break;
+    }
+    same = same && !std::ferror(a) && !std::ferror(b);
+    std::fclose(a);
+    if (b) std::fclose(b);
+    return same;
+}
 
 std::string errorText(int error) { return error ? std::strerror(error) : "unknown error"; }
 
@@ -76,8 +114,10 @@ std::FILE* createTemp(const std::string& target, std::string& temp, std::string&
         return nullptr;
     }
     for (int i = 0; i < kTempNames; ++i) {
-        const std::string name = target + ".tmp" + (i == 0 ? std::string() : std::to_string(i));
-        const int fd = E2::createNewFile(name);
+        const std::string name = tempName(target, i);
+        int fd = E2::createNewFile(name);
+        if (fd < 0 && errno == EEXIST && isRegularEntry(name) && std::remove(name.c_str()) == 0)
+            fd = E2::createNewFile(name);
         if (fd < 0) {
             why = errorText(errno);
             if (errno == EEXIST) continue;
@@ -114,11 +154,24 @@ bool SafeFile::fail(const std::string& why) {
 }
 
 bool SafeFile::commit(bool keepOldAside) {
+    if (isProtected(target)) {  // said once already
+        abandon();
+        return false;
+    }
     if (!file) return fail(openError);
     // A write that failed inside the body left its reason in errno.
     const int earlier = std::ferror(file) ? errno : 0;
     errno = 0;
-    bool ok = std::fflush(file) == 0 && !std::ferror(file) && E2::syncFile(file);
+    bool ok = std::fflush(file) == 0 && !std::ferror(file);
+    if (ok && !keepOldAside && sameBytes(target, temp)) {
+        abandon();
+        return true;
+    }
+    ok = ok && E2::syncFile(file);
+    if (ok && safeFileFaults().failSync) {
+        ok = false;
+        errno = EIO;
+    }
     int error = earlier ? earlier : errno;
     if (std::fclose(file) != 0 && ok) {
         ok = false;
@@ -151,18 +204,20 @@ bool writeFileSafely(const std::string& path, const std::function<void(std::FILE
     return out.commit(keepOldAside);
 }
 
-std::string damagedPath(const std::string& path) { return path + ".damaged"; }
+std::string damagedPath(const std::string& path, int n) {
+    return path + ".damaged" + (n == 0 ? std::string() : std::to_string(n));
+}
 
 bool keepAsideOnce(const std::string& path, const char* why) {
-    const std::string kept = damagedPath(path);
     const char* what = why ? why : "is not a file of this game";
-    if (E2::entryExists(kept)) {
-        if (why)
-            std::fprintf(stderr, "velmora-sudoku: %s %s; ignored (an earlier copy is kept as %s)\n", path.c_str(),
-                         why, kept.c_str());
+    if (!isRegularFile(path) || isProtected(path)) return false;
+    int n = 0;
+    while (n < kDamagedNames && E2::entryExists(damagedPath(path, n))) ++n;
+    if (n == kDamagedNames) {
+        protectFile(path, std::string(what) + " and every name to keep it aside under is taken");
         return false;
     }
-    if (!isRegularFile(path)) return false;
+    const std::string kept = damagedPath(path, n);
     if (!E2::replaceFile(path, kept)) {
         std::fprintf(stderr, "velmora-sudoku: %s %s and could not be kept aside: %s\n", path.c_str(), what,
                      errorText(errno).c_str());
@@ -177,7 +232,32 @@ void reportSaveFailure(const std::string& path, const std::string& why) {
     std::fprintf(stderr, "velmora-sudoku: could not save %s: %s\n", path.c_str(), why.c_str());
 }
 
-std::FILE* openDataFile(const std::string& path) { return E2::openRegularFile(path); }
+void protectFile(const std::string& path, const std::string& why) {
+    if (!protectedFiles().insert(path).second) return;
+    std::fprintf(stderr, "velmora-sudoku: %s %s; it is left as it is and not saved this time\n", path.c_str(),
+                 why.c_str());
+}
+
+bool isProtected(const std::string& path) { return protectedFiles().count(path) != 0; }
+
+void clearProtectedFiles() { protectedFiles().clear(); }
+
+void removeStaleTemporaryFiles(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths)
+        for (int i = 0; i < kTempNames; ++i)
+            if (isRegularEntry(tempName(path, i))) std::remove(tempName(path, i).c_str());
+}
+
+std::FILE* openDataFile(const std::string& path) {
+    const bool refused = !safeFileFaults().failReadOf.empty() && safeFileFaults().failReadOf == path;
+    std::FILE* f = refused ? nullptr : E2::openRegularFile(path);
+    const int error = refused ? EACCES : errno;
+    // A regular file that would not open is there all the same: not a missing one.
+    std::error_code ec;
+    if (!f && std::filesystem::is_regular_file(path, ec))
+        protectFile(path, "cannot be read: " + errorText(error ? error : EIO));
+    return f;
+}
 
 SafeFileFaults& safeFileFaults() {
     static SafeFileFaults* faults = new SafeFileFaults();  // lives until exit

@@ -176,6 +176,11 @@ void PlayScreen::activated(AppState*) { minimised = false; }
 // ---------------------------------------------------------------- Games
 
 void PlayScreen::startNewGame() {
+    // Leaving a puzzle from the command line brings back the player's own game.
+    if (playerGames().isCustom(playerSlot())) {
+        playerGames().drop(playerSlot());
+        if (const SavedGame* kept = playerGames().game(playerSlot())) return resumeGame(*kept);
+    }
     pausedByPlayer = false;
     finished = false;
     player().playTime = 0;
@@ -196,6 +201,7 @@ void PlayScreen::newBoard(int difficulty) {
 }
 
 void PlayScreen::resumeGame(const SavedGame& game) {
+    finished = false;
     // The game's own difficulty names it and picks its background.
     player().difficulty = game.difficulty;
     newBoard(game.difficulty);
@@ -245,7 +251,6 @@ void PlayScreen::onPuzzleSolved() {
     // A puzzle from outside the libraries earns stars, but its time is not
     // comparable with the dealt ones: no hall of fame, no best rank.
     const bool dealt = !playerGames().isCustom(playerSlot());
-    playerGames().drop(playerSlot());  // a solved game is not kept
     p.backgroundIndex = (p.backgroundIndex + 1) % PlayerProfile::kBackgroundCount;
     bool hallOfFame = false;
     if (dealt && highScoresScreen().qualifies(p.playTime))
@@ -257,6 +262,8 @@ void PlayScreen::onPuzzleSolved() {
         p.bestRank[p.difficulty] = stars;
         newRank = true;
     }
+    // A solved game is not kept; after a custom one, the player's own comes back.
+    playerGames().drop(playerSlot());
     // The hall of fame is on disk already; the new rank and background must
     // not wait for the player to leave the screen.
     playerRoster().saveAll();
@@ -508,8 +515,13 @@ bool PlayScreen::buttonClicked(ButtonSprite& button) {
 }
 
 void PlayScreen::askForNewPuzzle() {
-    // Only a game the player has put something into is worth a question.
-    if (finished || !board || !board->hasEntries()) {
+    // A game still kept under a solved board is the player's own, back from
+    // under a puzzle from the command line: it comes first.
+    const SavedGame* waiting = finished ? playerGames().game(playerSlot()) : nullptr;
+    if (waiting) {
+        resumeGame(*waiting);
+    } else if (finished || !board || !board->hasEntries()) {
+        // Only a game the player has put something into is worth a question.
         startNewGame();
     } else {
         question.open();

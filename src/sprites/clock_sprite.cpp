@@ -29,7 +29,7 @@ void ClockSprite::tick(std::uint32_t now, std::uint32_t dt) {
             if (timeMs == 0) return;
             setTime(dt >= timeMs ? 0 : timeMs - dt);
         } else {
-            setTime(timeMs + dt);
+            setTime(dt > kMaxTime - std::min(timeMs, kMaxTime) ? kMaxTime : timeMs + dt);
         }
     }
     TextSprite::tick(now, dt);
@@ -45,7 +45,8 @@ std::uint32_t ClockSprite::restTime() const {
 
 void ClockSprite::setTime(std::uint32_t ms) {
     const std::uint32_t oldSecond = timeMs / 1000u;
-    timeMs = ms;
+    timeMs = std::min(ms, kMaxTime);
+    ms = timeMs;
     if (ms / 1000u == oldSecond) return;
     text = formatClock(ms);
     if (listener) listener->clockChanged(*this);

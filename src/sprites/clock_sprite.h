@@ -27,9 +27,11 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // Until the shown second next changes, unless paused or run down.
     std::uint32_t restTime() const override;
-    // Stores ms; the text is re-made, and the listener told, only when the
-    // whole second changed.
+    // Stores ms (at most kMaxTime); the text is re-made, and the listener
+    // told, only when the whole second changed.
     virtual void setTime(std::uint32_t ms);
+    // Where counting up stops: the longest time a game file holds.
+    static constexpr std::uint32_t kMaxTime = 2147483647u;
 
     std::uint32_t timeMs = 0;
     bool countDown = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sudoku/player_games.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -26,7 +27,7 @@ bool isRegularFile(const std::string& path) {
 
 // Reads the file at `path` into `game`: Ok, or why it cannot be used.
 GameFileStatus readGameFile(const std::string& path, SavedGame& game) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
+    std::FILE* in = openDataFile(path);
     if (!in) return GameFileStatus::Empty;
     GameFileStatus status = readSavedGame(in, game);
     std::fclose(in);
@@ -48,13 +49,22 @@ const SavedGame* PlayerGames::game(int slot) const { return has(slot) ? games[sl
 void PlayerGames::keep(int slot, const SavedGame& g) { keepShared(slot, std::make_shared<SavedGame>(g)); }
 
 void PlayerGames::keepCustom(int slot, const SavedGame& g, const std::string& name) {
+    if (!validSlot(slot)) return;
+    if (has(slot) && !isCustom(slot)) {
+        waiting[slot] = games[slot];
+        // The profile's clock is the dealt game's until the custom one starts its own.
+        if (roster) waiting[slot]->playTime = std::min(roster->profile(slot).playTime, SavedGame::kMaxPlayTime);
+    }
+    std::shared_ptr<SavedGame> keptBelow = waiting[slot];
     keepShared(slot, std::make_shared<SavedGame>(g), name.empty() ? "custom" : name);
+    waiting[slot] = std::move(keptBelow);
 }
 
 void PlayerGames::keepShared(int slot, std::shared_ptr<SavedGame> g, const std::string& customName) {
     if (!validSlot(slot) || !g) return;
     games[slot] = std::move(g);
     customNames[slot] = customName;
+    if (customName.empty()) waiting[slot].reset();
     setInProgress(slot, true);
 }
 
@@ -62,13 +72,26 @@ std::string PlayerGames::customName(int slot) const { return has(slot) ? customN
 
 void PlayerGames::drop(int slot) {
     if (!validSlot(slot)) return;
+    std::shared_ptr<SavedGame> back = isCustom(slot) ? std::move(waiting[slot]) : nullptr;
+    forget(slot);
+    if (!back) return;
+    games[slot] = back;
+    setInProgress(slot, true);
+    if (!roster) return;
+    roster->profile(slot).playTime = back->playTime;
+    roster->profile(slot).difficulty = back->difficulty;
+}
+
+void PlayerGames::forget(int slot) {
+    if (!validSlot(slot)) return;
     games[slot].reset();
+    waiting[slot].reset();
     customNames[slot].clear();
     setInProgress(slot, false);
 }
 
 void PlayerGames::dropAll() {
-    for (int slot = 0; slot < PlayerRoster::kSlotCount; ++slot) drop(slot);
+    for (int slot = 0; slot < PlayerRoster::kSlotCount; ++slot) forget(slot);
 }
 
 void PlayerGames::setInProgress(int slot, bool on) {
@@ -78,13 +101,22 @@ void PlayerGames::setInProgress(int slot, bool on) {
 void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
     if (!validSlot(slot)) return;
     games[slot].reset();
+    waiting[slot].reset();
     customNames[slot].clear();
     profile.inProgress = false;
     const std::string path = filePath(slot);
     if (!isRegularFile(path)) return;
+    if (profile.isEmpty && roster && !roster->loadedWhole(slot)) {
+        // The profile it belongs to may be behind that unreadable or damaged file.
+        protectFile(path, "may belong to a player whose profile could not be read");
+        return;
+    }
     SavedGame g;
     const GameFileStatus status = readGameFile(path, g);
-    if (status != GameFileStatus::Ok) {
+    if (isProtected(path)) return;  // could not be read; said so
+    if (status == GameFileStatus::NewerVersion) {
+        protectFile(path, describeGameFileStatus(status));
+    } else if (status != GameFileStatus::Ok) {
         keepAsideOnce(path, describeGameFileStatus(status));
     } else if (!matchesLibrary(g)) {
         keepAsideOnce(path, "holds givens that differ from its puzzle");
@@ -98,20 +130,29 @@ void PlayerGames::slotLoaded(int slot, PlayerProfile& profile) {
     }
 }
 
+void PlayerGames::write(int slot, const SavedGame& g) const {
+    const std::string path = filePath(slot);
+    if (isSolved(g.cells)) {
+        SavedGame before = g;
+        moves::undo(before);
+        writeFileSafely(path, [&before](std::FILE* out) { writeSavedGame(out, before); });
+    } else {
+        writeFileSafely(path, [&g](std::FILE* out) { writeSavedGame(out, g); });
+    }
+}
+
 void PlayerGames::slotSaved(int slot, const PlayerProfile& profile) {
-    if (!validSlot(slot)) return;
-    if (isCustom(slot)) return;
+    if (!validSlot(slot) || isProtected(filePath(slot))) return;
+    if (isCustom(slot)) {
+        // The custom game is never written; the file keeps the dealt game under it.
+        if (waiting[slot]) write(slot, *waiting[slot]);
+        return;
+    }
     const std::string path = filePath(slot);
     if (games[slot]) {
         SavedGame& g = *games[slot];
-        g.playTime = profile.playTime < SavedGame::kMaxPlayTime ? profile.playTime : SavedGame::kMaxPlayTime;
-        if (isSolved(g.cells)) {
-            SavedGame before = g;
-            moves::undo(before);
-            writeFileSafely(path, [&before](std::FILE* out) { writeSavedGame(out, before); });
-        } else {
-            writeFileSafely(path, [&g](std::FILE* out) { writeSavedGame(out, g); });
-        }
+        g.playTime = std::min(profile.playTime, SavedGame::kMaxPlayTime);
+        write(slot, g);
         return;
     }
     // No file, or no folder for it (a file in the folder's place), is nothing to remove.

@@ -71,7 +71,8 @@ GameFileStatus readHeader(FieldReader& r, SavedGame& g, std::uint8_t& version) {
     if (!r.u32(magic)) return GameFileStatus::Truncated;
     if (magic != kSavedGameMagic) return GameFileStatus::Foreign;
     if (!r.byte(version)) return GameFileStatus::Truncated;
-    if (version < kSavedGameFirstVersion || version > kSavedGameVersion) return GameFileStatus::WrongVersion;
+    if (version > kSavedGameVersion) return GameFileStatus::NewerVersion;
+    if (version < kSavedGameFirstVersion) return GameFileStatus::WrongVersion;
     if (!r.byte(difficulty) || !r.u32(index) || !r.u32(time) || !r.byte(cursor) || !r.byte(mode))
         return GameFileStatus::Truncated;
     if (mode > 1 || (cursor >= SavedGame::kCells && cursor != kSavedNoCursor)) return GameFileStatus::OutOfRange;
@@ -278,6 +279,8 @@ const char* describeGameFileStatus(GameFileStatus status) {
             return "is not a game file";
         case GameFileStatus::WrongVersion:
             return "has a version this game does not know";
+        case GameFileStatus::NewerVersion:
+            return "is from a newer version of the game";
         case GameFileStatus::Truncated:
             return "is cut short";
         case GameFileStatus::OutOfRange:

@@ -50,7 +50,8 @@ enum class GameFileStatus {
     Ok,
     Empty,          // no bytes at all
     Foreign,        // another magic
-    WrongVersion,   // a version this reader does not know
+    WrongVersion,   // a version older than any this reader knows
+    NewerVersion,   // a version of a later game than this one
     Truncated,      // the file ends inside a field
     OutOfRange,     // a value the game never writes
     Contradiction,  // digits or marks that disagree with the givens or each other

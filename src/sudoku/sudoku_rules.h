@@ -76,7 +76,10 @@ public:
     const sudoku::Grid& solution() const;
     const sudoku::RuledOut& ruledOut() const { return game_->ruledOut; }
     std::uint32_t hintsUsed() const { return game_->hintsUsed; }
-    void countHint() { ++game_->hintsUsed; }
+    // Stops at SavedGame::kMaxHints, the most a game file holds.
+    void countHint() {
+        if (game_->hintsUsed < SavedGame::kMaxHints) ++game_->hintsUsed;
+    }
     // Counts every change to the digits and marks, so a hint can tell it is stale.
     std::uint32_t revision() const { return revision_; }
     // Makes a step as the player would: a placement as a move that undo

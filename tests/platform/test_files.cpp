@@ -6,6 +6,8 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <cstdio>
@@ -79,6 +81,38 @@ TEST_F(PlatformFiles, CreateNewFileRefusesAnyExistingEntry) {
     EXPECT_FALSE(E2::entryExists(dir + "/missing"));
     ASSERT_EQ(symlink("nowhere", (dir + "/dangling").c_str()), 0);
     EXPECT_TRUE(E2::entryExists(dir + "/dangling"));
+}
+
+}  // namespace
+
+namespace {
+
+// One holder at a time; a holder that ends (here: a child killed at once)
+// leaves nothing behind that blocks the next.
+TEST(FileLock, ASecondHolderIsRefusedAndAKilledHoldersLockIsTakenOver) {
+    const std::string dir = testsupport::makeTempDir("velmora-lock");
+    const std::string path = dir + "/lock";
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const char taken = E2::lockFile(path) == E2::LockResult::Taken ? 'y' : 'n';
+        if (write(ready[1], &taken, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    EXPECT_EQ(E2::lockFile(path), E2::LockResult::HeldElsewhere);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_EQ(E2::lockFile(path), E2::LockResult::Taken);
+    EXPECT_EQ(E2::lockFile(dir + "/no/such/lock"), E2::LockResult::Failed);
+    close(ready[0]);
+    close(ready[1]);
+    testsupport::removeTree(dir);
 }
 
 }  // namespace

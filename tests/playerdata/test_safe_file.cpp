@@ -154,19 +154,42 @@ TEST_F(SafeFileTest, EveryFailedSaveSaysWhichFileAndWhyInOneLine) {
     EXPECT_TRUE(stderrLines([&] { EXPECT_TRUE(save("fine")); }).empty());
 }
 
-TEST_F(SafeFileTest, StaleEntriesAtTheTemporaryNameDoNotBlockSaves) {
-    // A folder, or a file left by a run that crashed mid-save, where the
-    // temporary file would go.
+TEST_F(SafeFileTest, StaleEntriesAtTheTemporaryNamesDoNotBlockSaves) {
+    // A folder where the first temporary file would go, and the files a
+    // killed save left at all the others.
     ASSERT_EQ(mkdir((path + ".tmp").c_str(), 0755), 0);
     ASSERT_TRUE(testsupport::writeFile(path + ".tmp/inside", "keep"));
-    ASSERT_TRUE(testsupport::writeFile(path + ".tmp1", "crashed"));
+    for (int i = 1; i < 16; ++i) ASSERT_TRUE(testsupport::writeFile(path + ".tmp" + std::to_string(i), "crashed"));
     for (const char* bytes : {"first", "second"}) {
         EXPECT_TRUE(save(bytes));
         EXPECT_EQ(testsupport::readFile(path), bytes);
     }
     EXPECT_EQ(testsupport::readFile(path + ".tmp/inside"), "keep");
-    EXPECT_EQ(testsupport::readFile(path + ".tmp1"), "crashed");
-    EXPECT_FALSE(exists(path + ".tmp2"));
+    EXPECT_FALSE(exists(path + ".tmp1"));
+    // Removed at start-up: regular files of the game's own names only.
+    ASSERT_TRUE(testsupport::writeFile(path + ".tmp1", "crashed"));
+    ASSERT_TRUE(testsupport::writeFile(dir + "/other.dat.tmp1", "not ours"));
+    removeStaleTemporaryFiles({path});
+    EXPECT_FALSE(exists(path + ".tmp1"));
+    EXPECT_TRUE(exists(path + ".tmp/inside"));
+    EXPECT_TRUE(exists(dir + "/other.dat.tmp1"));
+}
+
+TEST_F(SafeFileTest, AFailedSyncIsAFailedSaveThatKeepsTheOldFile) {
+    safeFileFaults().failSync = true;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(save("new"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "velmora-sudoku: could not save " + path + ": Input/output error\n");
+    expectOldFileKept();
+}
+
+// Saving the same bytes again leaves the file itself alone: not even a sync.
+TEST_F(SafeFileTest, ASaveOfTheSameBytesLeavesTheFileAlone) {
+    safeFileFaults().failSync = true;  // a write that reached the disk would fail
+    EXPECT_TRUE(save("old contents"));
+    EXPECT_EQ(testsupport::readFile(path), "old contents");
+    EXPECT_FALSE(save("old contents!"));
 }
 
 TEST_F(SafeFileTest, AFileThatWasNotTheGamesOwnIsKeptAsideOnceWhenReplaced) {
@@ -178,12 +201,14 @@ TEST_F(SafeFileTest, AFileThatWasNotTheGamesOwnIsKeptAsideOnceWhenReplaced) {
     EXPECT_EQ(testsupport::readFile(kept), "old contents");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], "velmora-sudoku: " + path + " is not a file of this game; its old contents are kept in " + kept);
-    // The first damaged version stays; later ones are replaced as usual and nothing grows.
+    // A second damaged version is kept too, under the next name.
     ASSERT_TRUE(testsupport::writeFile(path, "other damage"));
     lines = stderrLines([&] { EXPECT_TRUE(writeFileSafely(path, [](std::FILE* f) { std::fputs("two", f); }, true)); });
-    EXPECT_TRUE(lines.empty());
+    ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(testsupport::readFile(path), "two");
     EXPECT_EQ(testsupport::readFile(kept), "old contents");
+    EXPECT_EQ(testsupport::readFile(damagedPath(path, 1)), "other damage");
+    std::remove(damagedPath(path, 1).c_str());
     // A save that fails before the rename keeps the file where it was.
     std::remove(kept.c_str());
     safeFileFaults().failWriteAfter = 0;

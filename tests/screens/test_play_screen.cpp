@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -208,7 +209,7 @@ TEST_F(PlayScreenTest, PlayTimeStopsCountingAtTheLargestSignedValue) {
     screen.startNewGame();
     screen.clock.setTime(PlayScreen::kMaxPlayTime);
     run(kDt);
-    EXPECT_EQ(player().playTime, PlayScreen::kMaxPlayTime + kDt);  // the clock's value, not counted on
+    EXPECT_EQ(player().playTime, PlayScreen::kMaxPlayTime);  // the clock's value, not counted on
 }
 
 TEST_F(PlayScreenTest, UndoIsEnabledExactlyWhileThereIsHistory) {
@@ -763,7 +764,7 @@ TEST_F(PlayScreenTest, ACustomPuzzleIsPlayedAndEarnsStarsButNoRankOrHallOfFame) 
     CustomPuzzle puzzle;
     std::string error;
     ASSERT_TRUE(readCustomPuzzle(rows, puzzle, error)) << error;
-    newGameOn(topRowOnly());  // the player's own game, replaced by the custom one
+    newGameOn(topRowOnly());  // the player's own game, waiting under the custom one
     screen.offerCustomGame(customGame(puzzle), "Custom: Naked single");
     ASSERT_TRUE(screen.hasCustomOffer());
     screen.onPushed();
@@ -787,6 +788,62 @@ TEST_F(PlayScreenTest, ACustomPuzzleIsPlayedAndEarnsStarsButNoRankOrHallOfFame) 
     closeDialog();
     // The next game is dealt again and named by its difficulty.
     EXPECT_EQ(screen.difficultyLabel.text, difficultyName(player().difficulty));
+}
+
+// However a puzzle from the command line ends, the player's own game comes
+// back with its moves and time, and its file never changes meanwhile.
+TEST_F(PlayScreenTest, ACustomPuzzleNeverCostsThePlayersOwnGame) {
+    CustomPuzzle puzzle;
+    std::string error;
+    ASSERT_TRUE(readCustomPuzzle(oneCellMissing(), puzzle, error)) << error;
+    const struct {
+        const char* end;
+        std::function<void()> act;
+    } cases[] = {
+        {"solved", [this] {
+             typeAt(0, 0, boardtest::solution(0, 0));
+             run(kDt);
+             ASSERT_NE(screen.solvedDialog(), nullptr);
+             closeDialog();
+             // The solved puzzle stays in view; New puzzle brings the player's own game back.
+             ASSERT_TRUE(screen.isFinished());
+             screen.askForNewPuzzle();
+             EXPECT_FALSE(screen.isFinished());
+             EXPECT_EQ(board().cellAt(0, 1).shown(), 4);
+         }},
+        {"new puzzle", [this] { screen.startNewGame(); }},
+        {"change difficulty", [this] {
+             pushScreen(&screen);
+             screen.buttonClicked(screen.changeDifficultyButton);
+             clearScreens();
+             screen.onPushed();  // a difficulty chosen, back on the board
+         }},
+        {"saved while played", [] { playerRoster().saveAll(); }},
+    };
+    const int slot = playerRoster().currentIndex();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.end);
+        newGameOn(topRowOnly());
+        typeAt(0, 1, 4);
+        run(2000);
+        playerRoster().saveAll();
+        const std::string kept = testsupport::readFile(PlayerGames::filePath(slot));
+        ASSERT_FALSE(kept.empty());
+        const std::uint32_t keptTime = player().playTime;
+
+        screen.offerCustomGame(customGame(puzzle), "Custom: Naked single");
+        screen.onPushed();
+        run(1000);
+        c.act();
+        musicCtl().clearJobs();
+        playerRoster().saveAll();
+        EXPECT_EQ(testsupport::readFile(PlayerGames::filePath(slot)), kept);
+        if (playerGames().isCustom(slot)) playerGames().drop(slot);  // the run ends here
+        ASSERT_NE(playerGames().game(slot), nullptr);
+        EXPECT_EQ(playerGames().game(slot)->cells[9].digit, 4);
+        EXPECT_EQ(player().playTime, keptTime);
+        playerGames().dropAll();
+    }
 }
 
 // Paused by P or by the window, no time counts and the paused picture stands

@@ -96,6 +96,19 @@ TEST(ClockSprite, PausedClockHoldsItsTimeButStillTicksTheCaret) {
     EXPECT_NE(caretTime, clock.caret.elapsed);
 }
 
+// The longest time a game file holds; the clock never shows more.
+TEST(ClockSprite, CountingUpStopsAtTheLongestTimeAGameFileHolds) {
+    ClockSprite clock;
+    clock.setTime(ClockSprite::kMaxTime - 5);
+    clock.tick(0, 10);
+    EXPECT_EQ(ClockSprite::kMaxTime, clock.timeMs);
+    clock.tick(0, 1000);
+    EXPECT_EQ(ClockSprite::kMaxTime, clock.timeMs);
+    EXPECT_EQ("596:31:23", clock.text);
+    clock.setTime(0xFFFFFFFFu);
+    EXPECT_EQ(ClockSprite::kMaxTime, clock.timeMs);
+}
+
 TEST(PlayerClock, KeepsTheCurrentPlayersPlayTime) {
     PlayerRoster& roster = playerRoster();
     const PlayerRoster saved = roster;

@@ -4,6 +4,7 @@
 // aside once; deleting a player deletes their game.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -187,25 +188,67 @@ TEST_F(PlayerGamesTest, UnusableFilesMeanNoGameAndAreMovedAside) {
     }
 }
 
-TEST_F(PlayerGamesTest, OnlyTheFirstDamagedFileIsKeptAside) {
+TEST_F(PlayerGamesTest, EveryDamagedFileIsKeptAsideUnderANameOfItsOwn) {
     addPlayer(1, "bob");
     roster.saveAll();
     const std::string path = PlayerGames::filePath(1);
-    ASSERT_TRUE(testsupport::writeFile(path, "first"));
-    testing::internal::CaptureStderr();
-    restart();
-    testing::internal::GetCapturedStderr();
-    ASSERT_TRUE(testsupport::writeFile(path, "second"));
-    testing::internal::CaptureStderr();
-    restart();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(later->games.has(1));
-    EXPECT_EQ(testsupport::readFile(damagedPath(path)), "first");
-    EXPECT_NE(said.find("earlier copy"), std::string::npos) << said;
-    // Bob has no game now, so the next save takes the second damaged file away.
-    later->roster.saveAll();
+    for (const char* bytes : {"first", "second", "third"}) {
+        ASSERT_TRUE(testsupport::writeFile(path, bytes));
+        testing::internal::CaptureStderr();
+        restart();
+        testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(later->games.has(1));
+        later->roster.saveAll();
+    }
     EXPECT_FALSE(exists(path));
     EXPECT_EQ(testsupport::readFile(damagedPath(path)), "first");
+    EXPECT_EQ(testsupport::readFile(damagedPath(path, 1)), "second");
+    EXPECT_EQ(testsupport::readFile(damagedPath(path, 2)), "third");
+}
+
+// What stays on disk when a file of a slot is in a state the game must not
+// write over: the game file keeps its bytes through a whole run and its save.
+TEST_F(PlayerGamesTest, FilesTheGameCannotUseSafelyStayAsTheyAre) {
+    addPlayer(0, "ann");
+    games.keep(0, gameOn(0, 1, 5));
+    roster.saveAll();
+    const std::string game = PlayerGames::filePath(0), profile = PlayerRoster::filePath(0);
+    const std::string gameBytes = testsupport::readFile(game), profileBytes = testsupport::readFile(profile);
+    std::string newer = gameBytes;
+    newer[4] = char(kSavedGameVersion + 1);
+    std::string flipped = profileBytes;
+    flipped[0] = char(flipped[0] ^ 0x10);
+    const struct {
+        const char* state;
+        std::function<void()> arrange;
+        std::string gameAfter;     // the game file after the run's save
+        std::string profileAfter;  // the profile file after it ("" for any)
+    } cases[] = {
+        {"unreadable game", [&] { safeFileFaults().failReadOf = game; }, gameBytes, profileBytes},
+        {"unreadable profile", [&] { safeFileFaults().failReadOf = profile; }, gameBytes, profileBytes},
+        {"game of a later version", [&] { ASSERT_TRUE(testsupport::writeFile(game, newer)); }, newer, ""},
+        {"profile with a flipped magic bit", [&] { ASSERT_TRUE(testsupport::writeFile(profile, flipped)); },
+         gameBytes, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.state);
+        ASSERT_TRUE(testsupport::writeFile(game, gameBytes));
+        ASSERT_TRUE(testsupport::writeFile(profile, profileBytes));
+        clearProtectedFiles();
+        c.arrange();
+        testing::internal::CaptureStderr();
+        restart();
+        safeFileFaults() = SafeFileFaults();
+        later->roster.saveAll();
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(testsupport::readFile(game), c.gameAfter);
+        if (!c.profileAfter.empty()) {
+            EXPECT_EQ(testsupport::readFile(profile), c.profileAfter);
+        }
+        EXPECT_NE(said.find("left as it is"), std::string::npos) << said;
+        EXPECT_FALSE(exists(damagedPath(game)));
+    }
+    clearProtectedFiles();
 }
 
 TEST_F(PlayerGamesTest, APipeInPlaceOfTheFileIsNoGameAndDoesNotBlock) {
@@ -308,10 +351,20 @@ TEST_F(PlayerGamesTest, ACustomGameIsPlayedForTheRunAndNeverWritten) {
     EXPECT_FALSE(games.isCustom(0));
     roster.saveAll();
     EXPECT_NE(testsupport::readFile(PlayerGames::filePath(0)), before);
+    const std::string dealtBytes = testsupport::readFile(PlayerGames::filePath(0));
     games.keepCustom(0, custom, "");
     EXPECT_EQ(games.customName(0), "custom");
+    // Dropped, the custom game gives the dealt one back, file and all.
     games.drop(0);
     EXPECT_FALSE(games.isCustom(0));
+    ASSERT_TRUE(games.has(0));
+    EXPECT_EQ(games.game(0)->puzzleIndex, 7);
+    roster.saveAll();
+    EXPECT_EQ(testsupport::readFile(PlayerGames::filePath(0)), dealtBytes);
+    // Deleting the player takes both.
+    games.keepCustom(0, custom, "");
+    roster.reset(0);
+    EXPECT_FALSE(games.has(0));
     roster.saveAll();
     EXPECT_FALSE(exists(PlayerGames::filePath(0)));
 }

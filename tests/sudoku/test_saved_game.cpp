@@ -17,6 +17,7 @@
 #include "sudoku/puzzle_library.h"
 #include "sudoku/saved_game.h"
 #include "sudoku/saved_game_file.h"
+#include "sudoku/sudoku_rules.h"
 
 using namespace boardtest;
 using gamebytes::byte;
@@ -257,6 +258,23 @@ TEST(SavedGameFile, TheHistoryKeepsTheNewestDoneAndTheNextUndoneMovesWithinTheBo
     EXPECT_EQ(read.history.moves.back(), g.history.moves[done + SavedGame::kMaxUndo - 1]);
     // Exactly at the bound, all of it.
     EXPECT_EQ(writtenBytes(read), gameBytes(read));
+}
+
+// Whatever the game can reach it writes, and its reader takes back: a cell
+// with all nine marks, and the hint count and the clock at their caps however
+// many more hints are asked for.
+TEST(SavedGameFile, TheFurthestAGameGoesIsReadBack) {
+    auto game = std::make_shared<SavedGame>(sparseGame());
+    game->cells[1] = markCell({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    game->hintsUsed = SavedGame::kMaxHints - 1;
+    game->playTime = SavedGame::kMaxPlayTime;
+    SudokuRules rules(game->difficulty);
+    rules.play(game);
+    for (int i = 0; i < 3; ++i) rules.countHint();
+    EXPECT_EQ(rules.hintsUsed(), SavedGame::kMaxHints);
+    SavedGame read;
+    ASSERT_EQ(readBytes(writtenBytes(*game), read), GameFileStatus::Ok);
+    EXPECT_EQ(read, *game);
 }
 
 // ---------------------------------------------------------------- versions 1 and 2
@@ -501,8 +519,8 @@ TEST(SavedGameFile, DamagedFiles) {
         {"magic byte-swapped", std::string("\xE3\xA7\xD5\x56", 4) + goodBytes.substr(4), GameFileStatus::Foreign},
         {"text", std::string(400, 'x'), GameFileStatus::Foreign},
         {"version 0", patched(goodBytes, 4, byte(0)), GameFileStatus::WrongVersion},
-        {"version 4", patched(goodBytes, 4, byte(4)), GameFileStatus::WrongVersion},
-        {"version 255", patched(goodBytes, 4, byte(255)), GameFileStatus::WrongVersion},
+        {"version 4", patched(goodBytes, 4, byte(4)), GameFileStatus::NewerVersion},
+        {"version 255", patched(goodBytes, 4, byte(255)), GameFileStatus::NewerVersion},
         {"difficulty 4", patched(goodBytes, 5, byte(4)), GameFileStatus::OutOfRange},
         {"negative puzzle index", patched(goodBytes, 6, filebytes::u32(0x80000000u)), GameFileStatus::OutOfRange},
         {"time past 2^31 - 1", patched(goodBytes, 10, filebytes::u32(0x80000000u)), GameFileStatus::OutOfRange},
