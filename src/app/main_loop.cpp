@@ -31,10 +31,19 @@ bool quitWaiting() {
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
 }
 
+// Far outside every screen: whatever the pointer was over is left.
+constexpr int kNowhere = -100000;
+
 void handleActiveEvent(LoopState& state, const InputEvent& e) {
     state.appState = readAppState();
     TDE* top = topScreen();
     if (!top) return;
+    if (e.focus & Focus::Pointer) {
+        pointerSprite().inWindow = e.gained;
+        // A button lit under the pointer would stay lit until the pointer
+        // came back: the screen sees it leave for nowhere.
+        if (!e.gained) top->handleEvent(pointerMovedEvent(kNowhere, kNowhere));
+    }
     if (e.focus & Focus::Visible) {
         if (e.gained)
             top->activated(&state.appState);

@@ -38,7 +38,7 @@
 
 namespace {
 
-const char* const kCaption = "Quorvane - Velmora Sudoku!";
+const char* const kCaption = "Velmora Sudoku";
 
 void desktopSize(int& width, int& height) {
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
@@ -78,7 +78,6 @@ bool openWindow() {
     // with full screen under a busy X server); naming it again costs nothing.
     SDL_WM_SetCaption(kCaption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_SetGamma(1.6f, 1.6f, 1.6f);
     // Key events then carry the character typed (capitals, shifted keys,
     // the keyboard's layout), which the text fields take.
     SDL_EnableUNICODE(1);

@@ -25,9 +25,6 @@ ResolvedVideoMode resolveVideoMode(const VideoMode& request, std::uint8_t deskto
     r.mode.height = request.height;
     r.mode.depth = request.depth;
     r.mode.fullScreen = request.fullScreen;
-    r.mode.gammaRed = request.gammaRed;
-    r.mode.gammaGreen = request.gammaGreen;
-    r.mode.gammaBlue = request.gammaBlue;
     applySizeDefaults(r.mode);
     if (r.mode.fullScreen) {
         if (r.mode.depth == 0) r.mode.depth = 16;
@@ -35,9 +32,6 @@ ResolvedVideoMode resolveVideoMode(const VideoMode& request, std::uint8_t deskto
     } else {
         if (r.mode.depth == 0) r.mode.depth = desktopDepth ? desktopDepth : 16;
         r.flags = SDL_ANYFORMAT;
-    }
-    if (r.mode.gammaRed == 0.0f && r.mode.gammaGreen == 0.0f && r.mode.gammaBlue == 0.0f) {
-        r.mode.gammaRed = r.mode.gammaGreen = r.mode.gammaBlue = 1.6f;
     }
     return r;
 }
@@ -49,9 +43,6 @@ bool setVideoMode(const VideoMode& request, VideoMode& result) {
     ResolvedVideoMode r = resolveVideoMode(request, desktop);
     const VideoMode& m = r.mode;
     if (!SDL_SetVideoMode(m.width, m.height, m.depth, r.flags)) return false;
-    int gammaCode = -1;
-    if (m.gammaRed != 0.0f && m.gammaGreen != 0.0f && m.gammaBlue != 0.0f)
-        gammaCode = SDL_SetGamma(m.gammaRed, m.gammaGreen, m.gammaBlue);
     if (SDL_Surface* s = SDL_GetVideoSurface()) {
         result.width = static_cast<std::uint16_t>(s->w);
         result.height = static_cast<std::uint16_t>(s->h);
@@ -59,11 +50,6 @@ bool setVideoMode(const VideoMode& request, VideoMode& result) {
         result.sdlFlags = s->flags;
         result.fullScreen = (s->flags & SDL_FULLSCREEN) != 0;
     }
-    bool applied = gammaCode != -1;
-    result.gammaRed = applied ? m.gammaRed : 0.0f;
-    result.gammaGreen = applied ? m.gammaGreen : 0.0f;
-    result.gammaBlue = applied ? m.gammaBlue : 0.0f;
-    result.reserved = 0;
     return true;
 }
 

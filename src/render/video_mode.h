@@ -10,13 +10,9 @@ struct VideoMode {
     std::uint8_t depth = 0;    // bits per pixel; 0 in a request: the default
     std::uint32_t sdlFlags = 0;  // ignored in a request; the surface's flags in a result
     bool fullScreen = false;
-    float gammaRed = 0.0f;  // 0 means not set
-    float gammaGreen = 0.0f;
-    float gammaBlue = 0.0f;
-    std::uint32_t reserved = 0;  // always 0
 };
 
-// A request with the defaults of setVideoMode applied (sizes, depth, gamma)
+// A request with the defaults of setVideoMode applied (sizes, depth)
 // and the SDL_SetVideoMode flags it will use. `desktopDepth` is the desktop
 // colour depth (0 when unknown).
 struct ResolvedVideoMode {
@@ -26,7 +22,9 @@ struct ResolvedVideoMode {
 ResolvedVideoMode resolveVideoMode(const VideoMode& request, std::uint8_t desktopDepth);
 
 // Applies the defaults to a copy of the request, sets the mode and fills
-// `result`. False (result untouched) when SDL refuses the mode.
+// `result`. False (result untouched) when SDL refuses the mode. The
+// display's gamma is never touched: SDL 1.2 would change it for the whole
+// X screen, every other window included.
 bool setVideoMode(const VideoMode& request, VideoMode& result);
 
 // The mode in force; zeroed until the first successful setVideoMode.

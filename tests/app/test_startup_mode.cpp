@@ -31,6 +31,5 @@ TEST(StartupMode, EveryDesktopAndFullScreenCombination) {
         EXPECT_EQ(m.request.width, c.wantW);
         EXPECT_EQ(m.request.height, c.wantH);
         EXPECT_EQ(m.request.depth, 0);
-        EXPECT_FLOAT_EQ(m.request.gammaRed, 0.0f);
     }
 }

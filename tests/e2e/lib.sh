@@ -112,7 +112,7 @@ start_game() {
 # wait_for_window: until the game's window is mapped; GAME_WINDOW is its id.
 wait_for_window() {
     local start=$SECONDS
-    until GAME_WINDOW=$(xdotool search --name "Quorvane - Velmora Sudoku!" 2>/dev/null | head -n1) &&
+    until GAME_WINDOW=$(xdotool search --name "^Velmora Sudoku$" 2>/dev/null | head -n1) &&
         [ -n "$GAME_WINDOW" ]; do
         game_alive "waiting for the window"
         if [ $(( SECONDS - start )) -ge "$E2E_DEADLINE" ]; then

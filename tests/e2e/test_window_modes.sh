@@ -8,7 +8,7 @@ e2e_init "$@"
 check_mode() {  # desktop, expected geometry
     start_desktop "$1"
     start_game
-    [ "$(window_title)" = "Quorvane - Velmora Sudoku!" ] || fail "title is '$(window_title)'"
+    [ "$(window_title)" = "Velmora Sudoku" ] || fail "title is '$(window_title)'"
     # A busy X server may place the window a moment after mapping it.
     wait_for_geometry "$2"
     screenshot "desktop-$1"
