@@ -10,6 +10,8 @@
 #include "core/tde.h"
 #include "platform/os.h"
 #include "render/display_list.h"
+#include "render/video_mode.h"
+#include "screens/options_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/pointer_sprite.h"
 
@@ -76,6 +78,21 @@ bool dispatch(const InputEvent& e) {
     return true;
 }
 
+// F11 and Alt+Return switch between full screen and window on every screen.
+bool isDisplayModeKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN) return false;
+    const SDLKey key = e.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
+}
+
+// A window dragged to a new size sends a stream of sizes; only the last one
+// queued is worth a new surface.
+void resizeToLast(SDL_ResizeEvent resize) {
+    SDL_Event later;
+    while (SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_EVENTMASK(SDL_VIDEORESIZE)) > 0) resize = later.resize;
+    resizeWindow(resize.w, resize.h);
+}
+
 }  // namespace
 
 LoopSystem realLoopSystem() {
@@ -123,9 +140,16 @@ int handleEvents(LoopState& state) {
             clearScreens();
             return taken + 1;
         }
+        if (isDisplayModeKey(e)) {
+            switchDisplayModeByKey();
+            continue;
+        }
         switch (e.type) {
         case SDL_VIDEOEXPOSE:
             displayList().invalidate();
+            break;
+        case SDL_VIDEORESIZE:
+            resizeToLast(e.resize);
             break;
         case SDL_ACTIVEEVENT:
             handleActiveEvent(state, inputEventOf(e));

@@ -1,5 +1,7 @@
 // The game's single SDL video surface: the requested and the current mode,
-// and the toggle between full screen and window.
+// the toggle between full screen and window, and a window's new size. A
+// window is resizable; full screen is always at the desktop's own size, so
+// no display mode is ever switched; the logical screen scales to either.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +14,9 @@ struct VideoMode {
     bool fullScreen = false;
 };
 
-// A request with the defaults of setVideoMode applied (sizes, depth)
-// and the SDL_SetVideoMode flags it will use. `desktopDepth` is the desktop
-// colour depth (0 when unknown).
+// A request with the defaults of setVideoMode applied (sizes, depth) and the
+// SDL_SetVideoMode flags it will use. `desktopDepth` is the desktop colour
+// depth (0 when unknown).
 struct ResolvedVideoMode {
     VideoMode mode;
     std::uint32_t flags = 0;
@@ -30,5 +32,23 @@ bool setVideoMode(const VideoMode& request, VideoMode& result);
 // The mode in force; zeroed until the first successful setVideoMode.
 VideoMode& currentVideoMode();
 
-// Same size, the other of full screen and window.
+// The desktop's size as it was before the first mode was set (0x0 when
+// unknown), and the size the window has or will have again after full
+// screen; both set at start-up.
+struct DisplayShape {
+    int desktopWidth = 0, desktopHeight = 0;
+    int windowWidth = 1024, windowHeight = 768;
+    bool resized = false;  // the player gave the window a size of their own this run
+};
+DisplayShape& displayShape();
+
+// The screen map and the display list follow the video surface's size; the
+// next frame redraws everything.
+void adoptVideoSurface();
+
+// The other of full screen (at the desktop's size) and window (at the
+// window size kept in displayShape()); the screen map and display list follow.
 bool toggleFullScreen();
+// A window the player resized: the surface takes the new size, which is
+// kept as the window size. Nothing happens in full screen.
+bool resizeWindow(int width, int height);

@@ -243,3 +243,12 @@ void switchDisplayMode() {
     toggleFullScreen();
     cache.reloadRemembered();
 }
+
+void switchDisplayModeByKey() {
+    switchDisplayMode();
+    OptionsScreen& o = optionsScreen();
+    o.fullScreen = currentVideoMode().fullScreen;
+    o.fullScreenBox.setChecked(o.fullScreen);
+    o.windowedBox.setChecked(!o.fullScreen);
+    saveOptions();
+}

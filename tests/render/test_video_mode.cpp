@@ -31,13 +31,15 @@ TEST(VideoModeDefaults, MissingSizesAreFilledIn) {
 }
 
 TEST(VideoModeDefaults, DepthAndFlagsFollowTheDisplayMode) {
+    // Full screen keeps the desktop's depth as it keeps its size: no mode switch.
     ResolvedVideoMode full = resolveVideoMode(request(1024, 768, true), 32);
-    EXPECT_EQ(full.mode.depth, 16);
+    EXPECT_EQ(full.mode.depth, 32);
     EXPECT_EQ(full.flags, 0x90000000u);
     ResolvedVideoMode window = resolveVideoMode(request(1024, 768, false), 24);
     EXPECT_EQ(window.mode.depth, 24);
-    EXPECT_EQ(window.flags, 0x10000000u);
+    EXPECT_EQ(window.flags, 0x10000010u) << "a window is resizable";
     EXPECT_EQ(resolveVideoMode(request(1024, 768, false), 0).mode.depth, 16);
+    EXPECT_EQ(resolveVideoMode(request(1024, 768, true), 0).mode.depth, 16);
     EXPECT_EQ(resolveVideoMode(request(1024, 768, false, 8), 24).mode.depth, 8);
 }
 
