@@ -43,6 +43,7 @@ void placeSlider(HSliderSprite& slider, int y, float value) {
     slider.minX = OptionsScreen::kSliderMinX;
     slider.maxX = OptionsScreen::kSliderMaxX;
     slider.y = y;
+    slider.keptSteps = 100;  // the options file keeps hundredths
     slider.setValue(value);
 }
 
