@@ -14,6 +14,7 @@
 #include "render/display_list.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
+#include "render/video_mode.h"
 
 namespace {
 
@@ -177,8 +178,29 @@ void BM_IdleFrame(benchmark::State& state) {
 
 // ---------------------------------------------------------------- floor
 
-void BM_Memcpy(benchmark::State& state) {
-    const std::size_t bytes = 1024 * 768 * 4;
+// A window resized at 2x: the new surface, the screen map and the tiles
+// following it, and the first frame drawn whole at the new size; two sizes
+// in turn, so that every step is a real change.
+void BM_ResizeStep(benchmark::State& state) {
+    video();
+    const Scene& s = scene();
+    DisplayList& list = displayList();
+    bool wide = false;
+    for (auto _ : state) {
+        wide = !wide;
+        resizeWindow(wide ? 2048 : 2000, wide ? 1536 : 1500);
+        s.submit(list);
+        list.recalc();
+        list.exec(SDL_GetVideoSurface());
+        list.endFrame();
+        benchmark::ClobberMemory();
+    }
+    SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE);
+    adoptVideoSurface();
+}
+
+void BM_Memcpy(benchmark::State& state, int w, int h) {
+    const std::size_t bytes = static_cast<std::size_t>(w) * h * 4;
     std::vector<char> from(bytes, 1), to(bytes, 0);
     for (auto _ : state) {
         std::memcpy(to.data(), from.data(), bytes);
@@ -199,8 +221,14 @@ const bool registered = [] {
         ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("BM_FullFrame/800x600", [](benchmark::State& s) { BM_FullFrame(s, 800, 600); })
         ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("BM_FullFrame/2048x1536", [](benchmark::State& s) { BM_FullFrame(s, 2048, 1536); })
+        ->Unit(benchmark::kMicrosecond);
     RegisterBenchmark("BM_IdleFrame", BM_IdleFrame);
-    RegisterBenchmark("BM_Memcpy/frame", BM_Memcpy)->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("BM_Memcpy/frame", [](benchmark::State& s) { BM_Memcpy(s, 1024, 768); })
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("BM_Memcpy/frame2x", [](benchmark::State& s) { BM_Memcpy(s, 2048, 1536); })
+        ->Unit(benchmark::kMicrosecond);
+    RegisterBenchmark("BM_ResizeStep/2x", BM_ResizeStep)->Unit(benchmark::kMillisecond);
     return true;
 }();
 

@@ -12,6 +12,7 @@
 #include "playerdata/high_score_table.h"
 #include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
+#include "playerdata/window_size_file.h"
 #include "screens/options_screen.h"
 #include "sudoku/player_deals.h"
 #include "sudoku/puzzle_library.h"
@@ -72,6 +73,14 @@ void optionsSeeds() {
     o.effectsSlider.setValue(0.3f);
     saveOptions();
     put("fuzz_options", "window-quiet", fuzzsupport::readFile(optionsFilePath()));
+}
+
+void windowSizeSeeds() {
+    for (const WindowSize& size : {WindowSize{1024, 768}, WindowSize{922, 691}, WindowSize{3840, 2160}}) {
+        saveWindowSize(size);
+        put("fuzz_window_size", windowSizeText(size).substr(0, windowSizeText(size).size() - 1),
+            fuzzsupport::readFile(windowSizeFilePath()));
+    }
 }
 
 void librarySeeds() {
@@ -175,6 +184,7 @@ int main(int argc, char** argv) {
     profileSeeds();
     highScoreSeeds();
     optionsSeeds();
+    windowSizeSeeds();
     librarySeeds();
     gameSeeds(argc == 3 ? argv[2] : "fuzz/corpus");
     dealSeeds();

@@ -69,6 +69,13 @@ while IFS=: read -r file line text; do
 done < <(grep -rnE '\bSDL|SDLK_|KMOD_|\b[SU]int(8|16|32)\b|#[[:space:]]*include[[:space:]]*<SDL' src \
            --include='*.h' --include='*.cpp' | grep -vE "^src/($sdl_only)/" || true)
 
+# The display's gamma belongs to the desktop: SDL 1.2 sets it for the whole
+# X screen, every other window included.
+while IFS=: read -r file line text; do
+  echo "check-layers: $file:$line changes the display's gamma: $text" >&2
+  status=1
+done < <(grep -rnE '\bSDL_SetGamma' src --include='*.h' --include='*.cpp' || true)
+
 if [ "$status" -eq 0 ]; then
   echo "check-layers: ${#LAYERS[@]} layers, every include of src/ points down, SDL only in ${SDL_FOLDERS[*]}"
 fi

@@ -42,6 +42,7 @@ declare -A SHORT_RUNS=(
   [fuzz_profile]=20000
   [fuzz_puzzle_library]=250000
   [fuzz_saved_game]=200000
+  [fuzz_window_size]=100000
 )
 
 [ -n "${VELMORA_BUILT:-}" ] || bash scripts/build-asan.sh > /dev/null

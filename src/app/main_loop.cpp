@@ -13,6 +13,8 @@
 #include "core/tde.h"
 #include "platform/os.h"
 #include "render/display_list.h"
+#include "render/video_mode.h"
+#include "screens/options_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/pointer_sprite.h"
 
@@ -34,10 +36,19 @@ bool quitWaiting() {
     return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUITMASK) > 0;
 }
 
+// Far outside every screen: whatever the pointer was over is left.
+constexpr int kNowhere = -100000;
+
 void handleActiveEvent(LoopState& state, const InputEvent& e) {
     state.appState = readAppState();
     TDE* top = topScreen();
     if (!top) return;
+    if (e.focus & Focus::Pointer) {
+        pointerSprite().inWindow = e.gained;
+        // A button lit under the pointer would stay lit until the pointer
+        // came back: the screen sees it leave for nowhere.
+        if (!e.gained) top->handleEvent(pointerMovedEvent(kNowhere, kNowhere));
+    }
     if (e.focus & Focus::Visible) {
         if (e.gained)
             top->activated(&state.appState);
@@ -83,6 +94,21 @@ bool dispatch(const InputEvent& e) {
         return false;
     }
     return true;
+}
+
+// F11 and Alt+Return switch between full screen and window on every screen.
+bool isDisplayModeKey(const SDL_Event& e) {
+    if (e.type != SDL_KEYDOWN) return false;
+    const SDLKey key = e.key.keysym.sym;
+    return key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT));
+}
+
+// A window dragged to a new size sends a stream of sizes; only the last one
+// queued is worth a new surface.
+void resizeToLast(SDL_ResizeEvent resize) {
+    SDL_Event later;
+    while (SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_EVENTMASK(SDL_VIDEORESIZE)) > 0) resize = later.resize;
+    resizeWindow(resize.w, resize.h);
 }
 
 }  // namespace
@@ -137,9 +163,16 @@ int handleEvents(LoopState& state) {
             clearScreens();
             return taken + 1;
         }
+        if (isDisplayModeKey(e)) {
+            switchDisplayModeByKey();
+            continue;
+        }
         switch (e.type) {
         case SDL_VIDEOEXPOSE:
             displayList().invalidate();
+            break;
+        case SDL_VIDEORESIZE:
+            resizeToLast(e.resize);
             break;
         case SDL_ACTIVEEVENT:
             handleActiveEvent(state, inputEventOf(e));

@@ -24,6 +24,7 @@
 #include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
 #include "playerdata/safe_file.h"
+#include "playerdata/window_size_file.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -48,7 +49,7 @@
 
 namespace {
 
-const char* const kCaption = "Quorvane - Velmora Sudoku!";
+const char* const kCaption = "Velmora Sudoku";
 
 void desktopSize(int& width, int& height) {
     const SDL_VideoInfo* info = SDL_GetVideoInfo();
@@ -73,22 +74,34 @@ bool openWindow() {
     }
     int w = 0, h = 0;
     desktopSize(w, h);
-    StartupModeChoice choice = chooseStartupMode(w, h, optionsScreen().fullScreen);
-    if (choice.wide) optionsScreen().fullScreen = false;
+    const WindowSize kept = loadWindowSize();
+    StartupModeChoice choice = chooseStartupMode(w, h, optionsScreen().fullScreen, kept.width, kept.height);
+    DisplayShape& shape = displayShape();
+    shape.desktopWidth = w;
+    shape.desktopHeight = h;
+    shape.windowWidth = choice.windowWidth;
+    shape.windowHeight = choice.windowHeight;
     SDL_WM_SetCaption(kCaption, nullptr);
     E2::os().setWindowIcon("IDI_ICON1", 102);
-    if (!setVideoMode(choice.request, currentVideoMode()) || !SDL_GetVideoSurface()) {
+    bool opened = setVideoMode(choice.request, currentVideoMode()) && SDL_GetVideoSurface();
+    if (!opened && choice.request.fullScreen) {
+        // A display that refuses full screen still gets the game, in a window.
+        std::fprintf(stderr, "velmora-sudoku: no full screen (%s); a window instead\n", SDL_GetError());
+        choice.request.fullScreen = false;
+        choice.request.width = static_cast<std::uint16_t>(choice.windowWidth);
+        choice.request.height = static_cast<std::uint16_t>(choice.windowHeight);
+        opened = setVideoMode(choice.request, currentVideoMode()) && SDL_GetVideoSurface();
+    }
+    if (!opened) {
         std::fprintf(stderr, "velmora-sudoku: cannot set a %dx%d video mode: %s\n", choice.request.width,
                      choice.request.height, SDL_GetError());
         return false;
     }
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    screenMap().setPhysicalSize(screen->w, screen->h);
+    adoptVideoSurface();
     // X11 sometimes loses a caption set before the window was mapped (seen
     // with full screen under a busy X server); naming it again costs nothing.
     SDL_WM_SetCaption(kCaption, nullptr);
     SDL_ShowCursor(SDL_DISABLE);
-    SDL_SetGamma(1.6f, 1.6f, 1.6f);
     // Key events then carry the character typed (capitals, shifted keys,
     // the keyboard's layout), which the text fields take.
     SDL_EnableUNICODE(1);
@@ -101,6 +114,8 @@ void shutdown() {
     clearScreens();
     saveAll();
     doneSaving();
+    const DisplayShape& shape = displayShape();
+    if (shape.resized) saveWindowSize(WindowSize{shape.windowWidth, shape.windowHeight});
     imageCache().unloadAll();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
@@ -232,8 +247,7 @@ int runProgram(int argc, const char* const* argv) {
     state.lastTick = SDL_GetTicks();
     registerResources();
     if (custom) playScreen().offerCustomGame(customGame(puzzle), customName(puzzle));
-    SDL_Surface* screen = SDL_GetVideoSurface();
-    displayList().init(screen->w, screen->h, 8);
+    adoptVideoSurface();
     pushScreen(firstScreen());
     state.appState = readAppState();
     state.woken = false;

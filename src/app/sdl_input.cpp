@@ -44,7 +44,7 @@ InputEvent keyEventOf(const SDL_KeyboardEvent& k) {
 
 InputEvent motionEventOf(const SDL_MouseMotionEvent& m) {
     const Point p = screenMap().toLogical(Point(m.x, m.y));
-    const Point rel = screenMap().toLogical(Point(m.xrel, m.yrel));
+    const Point rel = screenMap().toLogicalDistance(Point(m.xrel, m.yrel));
     InputEvent e = pointerMovedEvent(p.x, p.y, m.state);
     e.dx = rel.x;
     e.dy = rel.y;

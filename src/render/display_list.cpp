@@ -101,9 +101,11 @@ int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 struct TileSpan {
     int first, last;
 };
-TileSpan tileSpan(int from, int length, int size, int count) {
-    if (length <= 0 || size <= 0) return TileSpan{0, -1};
-    int first = std::max(floorDiv(from, size), 0);
+TileSpan tileSpan(int from, int length, int size, int count, int extent) {
+    if (length <= 0 || size <= 0 || from >= extent) return TileSpan{0, -1};
+    // The last tile of a row or column reaches the surface's edge (`extent`)
+    // and may be wider than the others (1366 / 8 leaves 6 pixels over).
+    int first = std::min(std::max(floorDiv(from, size), 0), count - 1);
     int last = std::min(floorDiv(from + length - 1, size), count - 1);
     return TileSpan{first, last};
 }
@@ -173,9 +175,27 @@ DisplayList::~DisplayList() {
     delete impl;
 }
 
+namespace {
+
+bool coversLogicalScreen(const DisplayCmd& cmd) {
+    return (cmd.kind & 7) == kSurf && cmd.x == 0 && cmd.y == 0 && cmd.w == ScreenMap::kLogicalWidth &&
+           cmd.h == ScreenMap::kLogicalHeight;
+}
+
+}  // namespace
+
 void DisplayList::submit(const DisplayCmd& cmd) {
+    const ScreenMap& map = screenMap();
+    if (map.letterboxed() && coversLogicalScreen(cmd) && !(cmd.kind & kBackdrop)) {
+        DisplayCmd backdrop = cmd;
+        backdrop.kind |= kBackdrop;
+        place(backdrop, map.cover());
+    }
+    place(cmd, map.toPhysical(Rect(cmd.x, cmd.y, cmd.w, cmd.h)));
+}
+
+void DisplayList::place(const DisplayCmd& cmd, const Rect& r) {
     DisplayCmd* c = poolNew<DisplayCmd>(cmd);
-    Rect r = screenMap().toPhysical(Rect(c->x, c->y, c->w, c->h));
     c->x = r.x;
     c->y = r.y;
     c->w = r.w;
@@ -185,8 +205,9 @@ void DisplayList::submit(const DisplayCmd& cmd) {
     // than by testing all of them; rows top to bottom, tiles left to right.
     Impl& m = *impl;
     if (m.n == 0) return;
-    const TileSpan cols = tileSpan(c->x, c->w, m.tiles[0].r.w, m.n);
-    const TileSpan rows = tileSpan(c->y, c->h, m.tiles[0].r.h, m.n);
+    const Rect& corner = m.tiles.back().r;
+    const TileSpan cols = tileSpan(c->x, c->w, m.tiles[0].r.w, m.n, corner.x + corner.w);
+    const TileSpan rows = tileSpan(c->y, c->h, m.tiles[0].r.h, m.n, corner.y + corner.h);
     for (int row = rows.first; row <= rows.last; ++row)
         for (int col = cols.first; col <= cols.last; ++col) m.tiles[row * m.n + col].current.push_back(c);
 }
@@ -284,6 +305,27 @@ void alphaBox(SDL_Surface* screen, const SDL_Rect& r, Uint8 red, Uint8 green, Ui
     boxRGBA(screen, r.x, r.y, x2, y2, red, green, blue, opacity);
 }
 
+// The backdrop in each part of the clip rectangle beside the logical screen,
+// shaded so that the bands read as a frame around the screen rather than as
+// more of it: the two scales of the picture meet at the screen's edge.
+constexpr Uint8 kBackdropShade = 110;
+
+void execBackdrop(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SDL_Rect& r) {
+    const SDL_Rect clip = screen->clip_rect;
+    const Rect whole(clip.x, clip.y, clip.w, clip.h);
+    Rect bands[2];
+    const int n = screenMap().leftover(bands);
+    for (int i = 0; i < n; ++i) {
+        const Rect part = intersect(whole, bands[i]);
+        if (emptyRect(part)) continue;
+        SDL_Rect sub = narrow(part.x, part.y, part.w, part.h);
+        SDL_SetClipRect(screen, &sub);
+        execSurf(screen, c, mode, r);
+        alphaBox(screen, sub, 0, 0, 0, kBackdropShade);
+    }
+    SDL_SetClipRect(screen, &clip);
+}
+
 void execRect(SDL_Surface* screen, const DisplayCmd& c, BlendMode mode, const SDL_Rect& r) {
     Uint8 red = (c.value >> 24) & 255, green = (c.value >> 16) & 255, blue = (c.value >> 8) & 255;
     switch (mode) {
@@ -311,7 +353,10 @@ void execCommand(SDL_Surface* screen, const DisplayCmd& c) {
     const SDL_Rect r = narrow(c.x, c.y, c.w, c.h);
     switch (c.kind & 7) {
     case kSurf:
-        execSurf(screen, c, mode, r);
+        if (c.kind & kBackdrop)
+            execBackdrop(screen, c, mode, r);
+        else
+            execSurf(screen, c, mode, r);
         break;
     case kIm:
         if (c.image && c.image->surface) blend::maskTint(c.image->surface, screen, r, c.value, c.opacity);
@@ -366,10 +411,12 @@ void DisplayList::init(int width, int height, int n) {
     Impl& m = *impl;
     m.n = n;
     m.tiles.assign(static_cast<std::size_t>(n) * n, Tile());
-    const unsigned tw = static_cast<unsigned>(width) / n, th = static_cast<unsigned>(height) / n;
+    const int tw = width / n, th = height / n;
     for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c)
-            m.tiles[r * n + c].r = Rect(c * tw, r * th, tw, th);
+        for (int c = 0; c < n; ++c) {
+            const int w = c == n - 1 ? width - c * tw : tw, h = r == n - 1 ? height - r * th : th;
+            m.tiles[r * n + c].r = Rect(c * tw, r * th, w, h);
+        }
 }
 
 DisplayList& displayList() {

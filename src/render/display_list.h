@@ -17,6 +17,10 @@ class Image;
 enum DisplayType : std::int32_t { kSurf = 1, kIm = 2, kRect = 4 };
 // Blend modes (bits 3-7 of DisplayCmd::kind); exactly one must be set.
 enum BlendMode : std::int32_t { kMatte = 8, kAlpha = 16, kAdditive = 32, kMultiply = 64, kDodge = 128 };
+// Bit 8 of DisplayCmd::kind: a screen's background scaled to cover the whole
+// surface, drawn only beside the logical screen when the window's shape
+// leaves room there. submit adds one before each whole-screen picture.
+constexpr std::int32_t kBackdrop = 256;
 
 struct DisplayCmd {
     std::int32_t kind = 0;
@@ -43,7 +47,8 @@ public:
     void init(int width, int height, int n);
     // Forgets both frames, so the next frame redraws everything it covers.
     void invalidate();
-    // Records a command for this frame (its rectangle mapped to physical pixels).
+    // Records a command for this frame (its rectangle mapped to physical
+    // pixels); a picture over the whole logical screen gets its backdrop first.
     void submit(const DisplayCmd& cmd);
     // Finds and merges the tiles whose commands changed.
     void recalc();
@@ -62,6 +67,9 @@ public:
     const std::vector<DisplayCmd*>& currentCommands() const { return current; }
 
 private:
+    // Records `cmd` at the physical rectangle `r` in the tiles under it.
+    void place(const DisplayCmd& cmd, const Rect& r);
+
     struct Impl;
     Impl* impl;
     std::vector<DisplayCmd*> current;

@@ -3,9 +3,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "platform/os.h"
+#include "render/display_list.h"
+#include "render/screen_map.h"
 
 namespace {
+
+// Smaller than this the picture is not worth looking at; a window manager
+// may still make the window smaller, and the surface stays at this size.
+constexpr int kSmallestWidth = 320;
+constexpr int kSmallestHeight = 240;
 
 void applySizeDefaults(VideoMode& m) {
     if (m.width == 0 && m.height == 0) {
@@ -26,33 +35,17 @@ ResolvedVideoMode resolveVideoMode(const VideoMode& request, std::uint8_t deskto
     r.mode.height = request.height;
     r.mode.depth = request.depth;
     r.mode.fullScreen = request.fullScreen;
-    r.mode.gammaRed = request.gammaRed;
-    r.mode.gammaGreen = request.gammaGreen;
-    r.mode.gammaBlue = request.gammaBlue;
     applySizeDefaults(r.mode);
-    if (r.mode.fullScreen) {
-        if (r.mode.depth == 0) r.mode.depth = 16;
-        r.flags = SDL_FULLSCREEN | SDL_ANYFORMAT;
-    } else {
-        if (r.mode.depth == 0) r.mode.depth = desktopDepth ? desktopDepth : 16;
-        r.flags = SDL_ANYFORMAT;
-    }
-    if (r.mode.gammaRed == 0.0f && r.mode.gammaGreen == 0.0f && r.mode.gammaBlue == 0.0f) {
-        r.mode.gammaRed = r.mode.gammaGreen = r.mode.gammaBlue = 1.6f;
-    }
+    if (r.mode.depth == 0) r.mode.depth = desktopDepth ? desktopDepth : 16;
+    r.flags = r.mode.fullScreen ? SDL_FULLSCREEN | SDL_ANYFORMAT : SDL_ANYFORMAT | SDL_RESIZABLE;
     return r;
 }
 
 bool setVideoMode(const VideoMode& request, VideoMode& result) {
-    // The desktop depth only matters for a windowed mode without a depth.
-    std::uint8_t desktop = 0;
-    if (!request.fullScreen && request.depth == 0) desktop = E2::os().colourDepth();
+    const std::uint8_t desktop = request.depth == 0 ? E2::os().colourDepth() : 0;
     ResolvedVideoMode r = resolveVideoMode(request, desktop);
     const VideoMode& m = r.mode;
     if (!SDL_SetVideoMode(m.width, m.height, m.depth, r.flags)) return false;
-    int gammaCode = -1;
-    if (m.gammaRed != 0.0f && m.gammaGreen != 0.0f && m.gammaBlue != 0.0f)
-        gammaCode = SDL_SetGamma(m.gammaRed, m.gammaGreen, m.gammaBlue);
     if (SDL_Surface* s = SDL_GetVideoSurface()) {
         result.width = static_cast<std::uint16_t>(s->w);
         result.height = static_cast<std::uint16_t>(s->h);
@@ -60,11 +53,6 @@ bool setVideoMode(const VideoMode& request, VideoMode& result) {
         result.sdlFlags = s->flags;
         result.fullScreen = (s->flags & SDL_FULLSCREEN) != 0;
     }
-    bool applied = gammaCode != -1;
-    result.gammaRed = applied ? m.gammaRed : 0.0f;
-    result.gammaGreen = applied ? m.gammaGreen : 0.0f;
-    result.gammaBlue = applied ? m.gammaBlue : 0.0f;
-    result.reserved = 0;
     return true;
 }
 
@@ -73,11 +61,49 @@ VideoMode& currentVideoMode() {
     return *mode;
 }
 
+DisplayShape& displayShape() {
+    static DisplayShape* shape = new DisplayShape();  // lives until exit
+    return *shape;
+}
+
+void adoptVideoSurface() {
+    SDL_Surface* s = SDL_GetVideoSurface();
+    if (!s) return;
+    screenMap().setPhysicalSize(s->w, s->h);
+    displayList().init(s->w, s->h, 8);
+}
+
 bool toggleFullScreen() {
-    VideoMode& current = currentVideoMode();
+    const DisplayShape& shape = displayShape();
     VideoMode request;
-    request.width = current.width;
-    request.height = current.height;
-    request.fullScreen = !current.fullScreen;
-    return setVideoMode(request, current);
+    request.fullScreen = !currentVideoMode().fullScreen;
+    const bool desktopKnown = shape.desktopWidth > 0 && shape.desktopHeight > 0;
+    if (request.fullScreen && desktopKnown) {
+        request.width = static_cast<std::uint16_t>(shape.desktopWidth);
+        request.height = static_cast<std::uint16_t>(shape.desktopHeight);
+    } else if (request.fullScreen) {
+        request.width = currentVideoMode().width;
+        request.height = currentVideoMode().height;
+    } else {
+        request.width = static_cast<std::uint16_t>(shape.windowWidth);
+        request.height = static_cast<std::uint16_t>(shape.windowHeight);
+    }
+    const bool done = setVideoMode(request, currentVideoMode());
+    adoptVideoSurface();
+    return done;
+}
+
+bool resizeWindow(int width, int height) {
+    VideoMode& current = currentVideoMode();
+    if (current.fullScreen) return false;
+    VideoMode request;
+    request.width = static_cast<std::uint16_t>(std::max(width, kSmallestWidth));
+    request.height = static_cast<std::uint16_t>(std::max(height, kSmallestHeight));
+    request.depth = current.depth;
+    if (!setVideoMode(request, current)) return false;
+    displayShape().windowWidth = current.width;
+    displayShape().windowHeight = current.height;
+    displayShape().resized = true;
+    adoptVideoSurface();
+    return true;
 }

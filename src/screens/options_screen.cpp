@@ -44,6 +44,7 @@ void placeSlider(HSliderSprite& slider, int y, float value) {
     slider.minX = OptionsScreen::kSliderMinX;
     slider.maxX = OptionsScreen::kSliderMaxX;
     slider.y = y;
+    slider.keptSteps = 100;  // the options file keeps hundredths
     slider.setValue(value);
 }
 
@@ -243,4 +244,13 @@ void switchDisplayMode() {
     displayList().invalidate();
     toggleFullScreen();
     cache.reloadRemembered();
+}
+
+void switchDisplayModeByKey() {
+    switchDisplayMode();
+    OptionsScreen& o = optionsScreen();
+    o.fullScreen = currentVideoMode().fullScreen;
+    o.fullScreenBox.setChecked(o.fullScreen);
+    o.windowedBox.setChecked(!o.fullScreen);
+    saveOptions();
 }

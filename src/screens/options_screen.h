@@ -62,7 +62,7 @@ public:
     // Clamps v to 0..1, makes it the effects level and moves the effects knob.
     void setEffectsLevel(float v);
 
-    bool fullScreen = true;     // full screen wanted; cleared on wide desktops
+    bool fullScreen = true;     // full screen wanted
     Sprite background;
     ButtonSprite back;
     CheckboxSprite fullScreenBox;
@@ -100,3 +100,6 @@ void saveOptions();
 // The display-mode switch behind the two boxes: every loaded picture is
 // freed, the mode toggled, and the pictures loaded again for the new surface.
 void switchDisplayMode();
+// The same switch from the keyboard (F11, Alt+Return) on any screen: the
+// option and the boxes follow the mode, and the options are saved.
+void switchDisplayModeByKey();

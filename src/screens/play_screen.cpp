@@ -38,7 +38,6 @@ const int kButtonX = 696;
 const int kHintTextX = CellView::kLeft;
 const int kHintTextY = 717;
 const float kHintTextScale = 0.75f;
-const std::uint32_t kBlack = 0x000000FFu;
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
 const char* const kPausedPath = ".i/game/paused.png";
 // Where the board and the paused picture over it stand.
@@ -109,7 +108,7 @@ void PlayScreen::loadButton(ButtonSprite& button, const char* stem, int y, Image
 
 void PlayScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(backgroundPath(backgroundNumber(player().difficulty, player().backgroundIndex)));
-    background.setPosition(0, 24);
+    background.setPosition(0, 0);
     panel.image = cache.getLoaded(kPanelPath);
     panel.setPosition(696, 568);
     pausedPicture.image = cache.getLoaded(kPausedPath);
@@ -222,7 +221,7 @@ void PlayScreen::offerCustomGame(const SavedGame& game, const std::string& name)
 void PlayScreen::showBackground() {
     background.unloadImage();
     background.image = imageCache().getLazy(backgroundPath(backgroundNumber(player().difficulty, player().backgroundIndex)));
-    background.setPosition(0, 24);
+    background.setPosition(0, 0);
     background.loadImage();
 }
 
@@ -313,8 +312,6 @@ void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
 }
 
 void PlayScreen::draw() {
-    displayList().submit(makeCmd(Rect(0, 0, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
-    displayList().submit(makeCmd(Rect(0, 744, 1024, 24), kRect, kMatte, nullptr, kBlack, 255));
     background.draw();
     panel.draw();
     for (ButtonSprite* b : buttons) b->draw();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cmath>
 
 #include "render/image_cache.h"
 
@@ -12,6 +13,7 @@ HSliderSprite::~HSliderSprite() = default;
 
 bool HSliderSprite::onMouseMove(int px, int, bool noButton) {
     if (noButton) {
+        if (dragging) settle();
         dragging = false;
         return false;
     }
@@ -30,7 +32,16 @@ bool HSliderSprite::onMouseDown(int px, int py) {
 
 bool HSliderSprite::onMouseUp(int, int) {
     dragging = false;
+    settle();
     return true;
+}
+
+void HSliderSprite::settle() {
+    if (keptSteps <= 0) return;
+    const double step = static_cast<double>(std::lround(static_cast<double>(value()) * keptSteps));
+    const int before = x;
+    setValue(static_cast<float>(step / keptSteps));
+    if (x != before) listeners.tellEach([this](Listener& l) { l.sliderChanged(*this); });
 }
 
 bool HSliderSprite::hitTest(int px, int py) const {

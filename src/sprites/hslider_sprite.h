@@ -31,6 +31,7 @@ public:
     bool onMouseMove(int px, int py, bool noButton) override;
     // On the knob: starts a drag. On the track: jumps the knob there.
     bool onMouseDown(int px, int py) override;
+    // Ends a drag; the knob settles (see keptSteps).
     bool onMouseUp(int px, int py) override;
     // The knob's picture or the track.
     bool hitTest(int px, int py) const override;
@@ -52,6 +53,11 @@ public:
     bool focusKey(const InputEvent& key) override;
 
     bool dragging = false;
+    // When above 0: a knob let go (a drag's end, a click on the track) moves
+    // to the nearest of keptSteps + 1 evenly spaced values, placed as
+    // setValue places them, so a value kept at that precision puts the knob
+    // back where it was left.
+    int keptSteps = 0;
     int minX = 0;
     int maxX = 1024;
     Rect track;  // the clickable groove, screen coordinates
@@ -61,6 +67,7 @@ public:
     bool byKey = false;  // true while listeners hear of a move made by a key
 
 private:
+    void settle();
     // Moves the knob to px clamped to [minX, maxX]; notifies when it moved.
     void moveKnob(int px);
 };

@@ -18,7 +18,7 @@ void PointerSprite::follow(int physicalX, int physicalY, unsigned held) {
 }
 
 void PointerSprite::draw() {
-    if (shown) Sprite::draw();
+    if (shown && inWindow) Sprite::draw();
 }
 
 void PointerSprite::loadImage() {

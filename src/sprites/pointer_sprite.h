@@ -17,7 +17,7 @@ public:
 
     // The effectors, then follow() with the pointer device's state.
     void tick(std::uint32_t now, std::uint32_t dt) override;
-    // Drawn only while shown.
+    // Drawn only while shown and inside the window.
     void draw() override;
     // Registers both pictures for the title screen's loading pass.
     void loadImage() override;
@@ -30,6 +30,7 @@ public:
     void follow(int physicalX, int physicalY, unsigned held);
 
     bool shown = false;  // set once the title screen has loaded everything
+    bool inWindow = true;  // false while the system pointer is outside the window
     Image* images[2] = {};  // [0] normal, [1] pressed
 };
 

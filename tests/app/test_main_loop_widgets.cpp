@@ -43,6 +43,7 @@ protected:
         clearScreens();
         visualChanged = false;
         pointerSprite().shown = false;
+        pointerSprite().inWindow = true;
         screenMap().setPhysicalSize(1024, 768);
         displayList().invalidate();
         fakeimages::freeAll();
@@ -83,6 +84,30 @@ TEST_F(MainLoopWidgets, PointerFollowsTheMouseInLogicalPixelsEachUpdate) {
     EXPECT_EQ(Point(512, 384), pointerSprite().getPosition());
 }
 
+SDL_Event focusEvent(Uint8 gain, Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_ACTIVEEVENT;
+    e.active.gain = gain;
+    e.active.state = what;
+    return e;
+}
+
+TEST_F(MainLoopWidgets, AButtonLitUnderThePointerGoesOutWhenThePointerLeavesTheWindow) {
+    ASSERT_NE(SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE), nullptr);
+    ButtonScreen screen;
+    pushScreen(&screen);
+    pushMotion(250, 220);
+    handleEvents(state);
+    ASSERT_EQ(ButtonState::Over, screen.button.state);
+    sdltest::pushEvent(focusEvent(0, SDL_APPMOUSEFOCUS));
+    handleEvents(state);
+    EXPECT_EQ(ButtonState::Up, screen.button.state);
+    EXPECT_FALSE(pointerSprite().inWindow);
+    sdltest::pushEvent(focusEvent(1, SDL_APPMOUSEFOCUS));
+    handleEvents(state);
+    EXPECT_TRUE(pointerSprite().inWindow);
+}
+
 // The video surface's pixel at (x, y) as 0xRRGGBB.
 Uint32 pixelAt(int x, int y) {
     SDL_Surface* screen = SDL_GetVideoSurface();
@@ -119,6 +144,15 @@ TEST_F(MainLoopWidgets, PointerIsDrawnOnTopOnlyWhileShown) {
     EXPECT_TRUE(isRed(pixelAt(204, 204))) << std::hex << pixelAt(204, 204);
     EXPECT_TRUE(isRed(pixelAt(202, 202)));
     EXPECT_EQ(0x00FF00u, pixelAt(210, 210));
+
+    sdltest::pushEvent(focusEvent(0, SDL_APPMOUSEFOCUS));  // the real pointer leaves the window
+    handleEvents(state);
+    drawFrame();
+    EXPECT_FALSE(isRed(pixelAt(204, 204))) << "drawn while the real pointer is outside";
+    sdltest::pushEvent(focusEvent(1, SDL_APPMOUSEFOCUS));
+    handleEvents(state);
+    drawFrame();
+    EXPECT_TRUE(isRed(pixelAt(204, 204))) << "not drawn again once the pointer is back";
 
     pointer.images[0] = saved[0];
     pointer.images[1] = saved[1];

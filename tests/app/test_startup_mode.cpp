@@ -3,35 +3,56 @@
 
 #include "app/startup_mode.h"
 
-TEST(StartupMode, EveryDesktopAndFullScreenCombination) {
+// The first window on each desktop players have: a step of scale that leaves
+// a tenth of the height for panels and a title bar, below 1x where even
+// that does not fit.
+TEST(StartupMode, FirstWindowIsTheLargestComfortableStepOfScale) {
     struct Case {
-        int dw, dh;
-        bool fullOption;
-        bool wantWide, wantFull;
-        int wantW, wantH;
+        int dw, dh, wantW, wantH;
     } cases[] = {
-        {1920, 1080, true, true, false, 1024, 768},   // wide: full screen forced off
-        {1920, 1080, false, true, false, 1024, 768},
-        {1280, 800, true, true, false, 1024, 768},    // ratio 1.6
-        {1400, 1000, true, true, false, 1024, 768},   // ratio exactly 1.4 counts as wide
-        {1399, 1000, true, false, true, 1024, 768},
-        {1024, 768, true, false, true, 1024, 768},    // full screen at the desktop's size
-        {1024, 768, false, false, false, 800, 600},   // a 1024x768 window would not fit
-        {800, 600, false, false, false, 800, 600},
-        {1280, 1024, false, false, false, 1024, 768},  // ratio 1.25
-        {1280, 1024, true, false, true, 1024, 768},
-        {1024, 800, false, false, false, 1024, 768},   // taller than 768: fits
-        {0, 768, false, false, false, 1024, 768},      // unknown desktop: no rule applies
-        {1024, 0, true, false, true, 1024, 768},
+        {800, 600, 720, 540},      // 0.703: smaller than 1x, all of it shown
+        {1024, 768, 922, 691},     // 0.9
+        {1366, 768, 922, 691},     // the laptop panel: the height decides
+        {1280, 1024, 1024, 768},   // 1x
+        {1920, 1080, 1280, 960},   // 1.25x
+        {2560, 1440, 1536, 1152},  // 1.5x
+        {3840, 2160, 2560, 1920},  // 2.5x
+        {1080, 1920, 1024, 768},   // portrait: the width decides
+        {5120, 2880, 3072, 2304},  // 3x
+        {0, 768, 1024, 768},       // unknown desktop
     };
     for (const Case& c : cases) {
-        StartupModeChoice m = chooseStartupMode(c.dw, c.dh, c.fullOption);
-        SCOPED_TRACE(testing::Message() << c.dw << "x" << c.dh << " full=" << c.fullOption);
-        EXPECT_EQ(m.wide, c.wantWide);
-        EXPECT_EQ(m.request.fullScreen, c.wantFull);
+        int w = 0, h = 0;
+        firstWindowSize(c.dw, c.dh, w, h);
+        EXPECT_EQ(w, c.wantW) << c.dw << "x" << c.dh;
+        EXPECT_EQ(h, c.wantH) << c.dw << "x" << c.dh;
+    }
+}
+
+TEST(StartupMode, FullScreenAtTheDesktopsSizeOnEveryShapeAndTheKeptWindowSize) {
+    struct Case {
+        int dw, dh;
+        bool full;
+        int keptW, keptH;
+        int wantW, wantH, wantWindowW, wantWindowH;
+    } cases[] = {
+        {1920, 1080, true, 0, 0, 1920, 1080, 1280, 960},     // full screen kept on a wide desktop
+        {800, 600, true, 0, 0, 800, 600, 720, 540},          // full screen fits any desktop
+        {1080, 1920, true, 0, 0, 1080, 1920, 1024, 768},     // and a portrait one
+        {1920, 1080, false, 0, 0, 1280, 960, 1280, 960},
+        {1920, 1080, false, 1500, 900, 1500, 900, 1500, 900},  // the player's own size
+        {1920, 1080, true, 1500, 900, 1920, 1080, 1500, 900},  // ... waiting behind full screen
+        {1366, 768, false, 2560, 1920, 1366, 768, 1366, 768},  // a kept size larger than this desktop
+        {0, 0, true, 0, 0, 1024, 768, 1024, 768},             // unknown desktop
+    };
+    for (const Case& c : cases) {
+        StartupModeChoice m = chooseStartupMode(c.dw, c.dh, c.full, c.keptW, c.keptH);
+        SCOPED_TRACE(testing::Message() << c.dw << "x" << c.dh << " full=" << c.full << " kept " << c.keptW);
+        EXPECT_EQ(m.request.fullScreen, c.full);
         EXPECT_EQ(m.request.width, c.wantW);
         EXPECT_EQ(m.request.height, c.wantH);
+        EXPECT_EQ(m.windowWidth, c.wantWindowW);
+        EXPECT_EQ(m.windowHeight, c.wantWindowH);
         EXPECT_EQ(m.request.depth, 0);
-        EXPECT_FLOAT_EQ(m.request.gammaRed, 0.0f);
     }
 }

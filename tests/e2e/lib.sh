@@ -113,7 +113,7 @@ start_game() {
 # wait_for_window: until the game's window is mapped; GAME_WINDOW is its id.
 wait_for_window() {
     local start=$SECONDS
-    until GAME_WINDOW=$(xdotool search --name "Quorvane - Velmora Sudoku!" 2>/dev/null | head -n1) &&
+    until GAME_WINDOW=$(xdotool search --name "^Velmora Sudoku$" 2>/dev/null | head -n1) &&
         [ -n "$GAME_WINDOW" ]; do
         game_alive "waiting for the window"
         if [ $(( SECONDS - start )) -ge "$E2E_DEADLINE" ]; then
@@ -195,15 +195,40 @@ trace() {
 
 # ---- Driving the game at logical layout coordinates -------------------------
 # The game lays out every screen on a 1024x768 logical plane and scales it to
-# the window (800x600: physical = logical x 0.78125). window_layout reads
-# where the window is and how big: WIN_X, WIN_Y (absolute), WIN_W, WIN_H.
+# the window with one scale for both axes (800x600: physical = logical x
+# 0.78125), centred, the bands beside it showing the screen's background.
+# window_layout reads where that logical screen is on the desktop and how
+# big: WIN_X, WIN_Y (absolute), WIN_W, WIN_H; the window itself is FRAME_W x
+# FRAME_H.
 window_layout() {
     local info
     info=$(xwininfo -id "$GAME_WINDOW")
     WIN_X=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
     WIN_Y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
-    WIN_W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
-    WIN_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    FRAME_W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+    FRAME_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    if is_full_screen; then
+        # The titled window keeps its last size under SDL's full-screen
+        # window, which covers the whole desktop.
+        info=$(xwininfo -root)
+        WIN_X=0
+        WIN_Y=0
+        FRAME_W=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+        FRAME_H=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+    fi
+    read -r CONTENT_X CONTENT_Y WIN_W WIN_H < <(letterbox "$FRAME_W" "$FRAME_H")
+    WIN_X=$(( WIN_X + CONTENT_X ))
+    WIN_Y=$(( WIN_Y + CONTENT_Y ))
+}
+
+# letterbox W H: "X Y W H" of the logical screen in a W x H window, rounded
+# as the game rounds it.
+letterbox() {
+    awk -v W="$1" -v H="$2" 'BEGIN {
+        fx = W / 1024; fy = H / 768
+        if (fx <= fy) { w = W; h = int(768 * fx + 0.5); if (h > H) h = H }
+        else { h = H; w = int(1024 * fy + 0.5); if (w > W) w = W }
+        printf "%d %d %d %d\n", int((W - w) / 2), int((H - h) / 2), w, h }'
 }
 
 # physical LOGICAL: a logical coordinate as a pixel offset inside the window.
@@ -431,11 +456,11 @@ byte_at() {
 }
 
 # ---- The board ---------------------------------------------------------------
-# on_play_screen SHOT: the play screen's black bars above and below its
-# background, and a lit board between them.
+# on_play_screen SHOT: the play screen's clock and difficulty panel stands
+# at its place (its time and difficulty written over a good part of it) and
+# its board is not dark (it has faded in).
 on_play_screen() {
-    [ "$(pixel $(physical 512) $(physical 10) "$1")" = 0,0,0 ] &&
-        [ "$(pixel $(physical 512) $(physical 760) "$1")" = 0,0,0 ] &&
+    awk -v d="$(differing "$1" .i/game/time_diff_bg.png 696 568)" 'BEGIN {exit !(d <= 0.4)}' &&
         awk -v b="$(convert "$1[$(region 29 60 640 640)]" -colorspace Gray -format "%[fx:mean]" info:)" \
             'BEGIN {exit !(b > 0.1)}'
 }

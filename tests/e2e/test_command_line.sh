@@ -41,7 +41,7 @@ PUZZLE="53..7....6..195....98....6.8...6...34..8.3..17...2...6.6....28....419..5
 mkdir -p "$WORK/elsewhere"
 echo "$PUZZLE" >"$WORK/elsewhere/mine.txt"
 
-start_desktop 1920x1080
+start_desktop 1024x768
 # The file is named from the folder the launcher was called in.
 (cd "$RESOURCES" && VELMORA_CALLER_DIR="$WORK/elsewhere" exec "$GAME_BIN" --puzzle mine.txt \
     >"$WORK/game.out" 2>"$WORK/game.err") &

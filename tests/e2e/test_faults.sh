@@ -24,7 +24,7 @@ test_installation() {  # FOLDER
 # regular expression STDERR_LINE (at least one, when it is given).
 silent_run() {
     start_game
-    wait_for_geometry 1024x768+448+156
+    wait_for_geometry 1024x768+0+0
     window_layout
     through_splash_and_title "$1" "$2"
     if [ "$2" = "$BG_NEW_PLAYER" ]; then
@@ -44,7 +44,7 @@ silent_run() {
     [ ! -s "$WORK/game.out" ] || fail "$1: the game said on stdout: $(cat "$WORK/game.out")"
 }
 
-start_desktop 1920x1080
+start_desktop 1024x768
 
 # ---- no audio device at all, and no user-data folder yet: the folder is
 # made on the way
@@ -88,7 +88,7 @@ test_installation "$WORK/no-libraries"
 rm -f "$WORK/no-libraries/data/"*.dat
 RESOURCES="$WORK/no-libraries"
 start_game
-wait_for_geometry 1024x768+448+156
+wait_for_geometry 1024x768+0+0
 window_layout
 through_splash_and_title no-lib "$BG_NEW_PLAYER"
 name_new_player no-lib eve

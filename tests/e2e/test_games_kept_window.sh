@@ -12,5 +12,5 @@ start_desktop 1024x768
 mkdir -p "$USER_FOLDER"
 # options.dat: windowed, sound 80, music 60, effects 100 (hundredths).
 printf '\xb1\x76\x90\xae\x00\x00\x00\x00\x50\x00\x00\x00\x3c\x00\x00\x00\x64' >"$USER_FOLDER/options.dat"
-games_kept_journey s 800x600+112+84
+games_kept_journey s 922x691+51+38
 echo "games kept in the 800x600 window: ok"

@@ -61,7 +61,7 @@ now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 # game; PLAY_START is the moment before the clock can start.
 to_new_board() {
     start_game
-    wait_for_geometry 1024x768+448+156
+    wait_for_geometry 1024x768+0+0
     window_layout
     through_splash_and_title "$1" "$BG_MAIN_MENU"
     click_at $MENU_PLAY
@@ -73,7 +73,7 @@ to_new_board() {
     wait_for_play_screen "$1-board"
 }
 
-start_desktop 1920x1080
+start_desktop 1024x768
 to_new_board hint
 play_start=$PLAY_START
 cp "$SHOTS/hint-board.png" "$SHOTS/board.png"

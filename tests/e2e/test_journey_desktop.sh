@@ -3,10 +3,11 @@
 # A new player's journey on a 1024x768 desktop: the first run is full screen;
 # an Easy puzzle (started by a double click) is read off the screen, solved
 # and typed in; the hall of fame shows the time; the options switch to the
-# 800x600 window, back to full screen and to the window again; quitting by
-# the dialog. The second start opens the 800x600 window, greets the same
-# player, resumes the Easy game left in the first run, skips the how-to-play
-# screen the player switched off, and a Hard puzzle is solved in the window.
+# window (the largest step of scale that fits, 922x691), back to full screen
+# and to the window again; quitting by the dialog. The second start opens
+# that window, greets the same player, resumes the Easy game left in the
+# first run, skips the how-to-play screen the player switched off, and a
+# Hard puzzle is solved in the window.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
@@ -46,8 +47,8 @@ same_region_at "$SHOTS/d1-high-scores.png" 150 245 150 321 740 34 \
 press Escape
 wait_for_screen d1-menu-again "$BG_MAIN_MENU"
 
-# ---- the window and back: the mode switches at once and keeps its size;
-# the 800x600 window that fits this desktop comes with the next start.
+# ---- the window and back: the mode switches at once, to the window that
+# fits this desktop, and the next start opens that window again.
 is_full_screen || fail "the first run on a 1024x768 desktop is not full screen"
 click_at $MENU_OPTIONS
 wait_for_screen d1-options "$BG_OPTIONS"
@@ -63,6 +64,7 @@ wait_for_screen d1-options-window-again "$BG_OPTIONS"
 click_at $LEAVE_BUTTON
 wait_for_screen d1-menu-window "$BG_MAIN_MENU"
 greeting_shot d1-greeting-window
+first_run_width=$WIN_W
 check_options_file 0 80 60 100
 quit_by_dialog d1
 expect "show how to play" "$(profile_field "$(player_file 0)" showHowToPlay)" 0
@@ -70,15 +72,15 @@ expect "best Easy rank" "$(profile_field "$(player_file 0)" bestRank0)" 5
 
 # ---- second start: the window, the same player, a Hard puzzle
 start_game
-wait_for_geometry 800x600+112+84
+wait_for_geometry 922x691+51+38
 window_layout
 is_full_screen && fail "the second start is full screen"
 through_splash_and_title d2 "$BG_MAIN_MENU"
-# The greeting, scaled down, is the one the first run showed.
+# The greeting is the one the first run showed: it spans, on the logical
+# plane, what it spanned in the first run's window (a name one letter longer
+# or shorter moves both ends).
 greeting_shot d2-greeting
-# The greeting spans what it spanned in the first run's full-screen window
-# (a name one letter longer or shorter moves both ends).
-read -r left1 width1 < <(WIN_W=1024 text_extent "$SHOTS/d1-greeting-window.png" $WELCOME_LINE)
+read -r left1 width1 < <(WIN_W=$first_run_width text_extent "$SHOTS/d1-greeting-window.png" $WELCOME_LINE)
 read -r left2 width2 < <(text_extent "$SHOTS/d2-greeting.png" $WELCOME_LINE)
 echo "greeting: first run $left1+$width1, second start $left2+$width2 (logical)"
 [ $(( left1 - left2 )) -le 3 ] && [ $(( left2 - left1 )) -le 3 ] && [ $(( width1 - width2 )) -le 4 ] \

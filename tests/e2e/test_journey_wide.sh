@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A new player's journey on a wide desktop (1920x1080, so a 1024x768 window):
+# A new player's journey on a wide desktop (1920x1080, full screen by default,
+# the 1024x768 screen scaled to its height between two bands):
 # the first run from the splash and the title to typing a name, a Medium
 # puzzle read off the screen, solved and typed in, the celebration, the time
 # in the hall of fame, a second player created, the first chosen again and
@@ -13,9 +14,9 @@ e2e_init "$@"
 
 start_desktop 1920x1080
 start_game
-wait_for_geometry 1024x768+448+156
+wait_for_geometry 1920x1080+0+0
 window_layout
-is_full_screen && fail "full screen on a wide desktop"
+is_full_screen || fail "no full screen on a wide desktop"
 
 # ---- first run: splash, title, a name, the main menu
 through_splash_and_title w1 "$BG_NEW_PLAYER"
@@ -92,7 +93,7 @@ click_at $LEAVE_BUTTON
 # sends no particles.
 arrives_at_once w1-menu-at-once "$BG_OPTIONS" "$BG_MAIN_MENU" \
     || fail "the main menu fades in although the effects level is 0"
-check_options_file 0 50 30 0
+check_options_file 1 50 30 0
 move_to $MENU_HIGH_SCORES
 wait_for_still w1-menu-lit 313 367 398 96
 still w1-menu-still 0.5 || fail "something moves on the main menu at effects level 0"
@@ -113,8 +114,9 @@ for i in 0 1 2 3 4; do cp "$(player_file $i)" "$WORK/player$i-after-first-run.da
 
 # ---- second start: ada is greeted, the options are as left
 start_game
-wait_for_geometry 1024x768+448+156
+wait_for_geometry 1920x1080+0+0
 window_layout
+is_full_screen || fail "full screen not kept on a wide desktop"
 through_splash_and_title w2 "$BG_MAIN_MENU"
 greeting_shot w2-greeting
 same_region "$SHOTS/w1-greeting-ada.png" "$SHOTS/w2-greeting.png" $WELCOME_LINE \

@@ -34,9 +34,9 @@ identical() {
     [ "$(compare -metric AE "$1[$geometry]" "$2[$geometry]" null: 2>&1 || true)" = 0 ]
 }
 
-start_desktop 1920x1080
+start_desktop 1024x768
 start_game
-wait_for_geometry 1024x768+448+156
+wait_for_geometry 1024x768+0+0
 window_layout
 through_splash_and_title keep "$BG_MAIN_MENU"
 click_at $MENU_PLAY

@@ -15,9 +15,9 @@ e2e_init "$@"
 install_one_puzzle
 write_tester_profile
 
-start_desktop 1920x1080
+start_desktop 1024x768
 start_game
-wait_for_geometry 1024x768+448+156
+wait_for_geometry 1024x768+0+0
 window_layout
 keys() { xdotool key --window "$GAME_WINDOW" --delay 60 "$@"; }
 

@@ -37,9 +37,9 @@ rectangle_as_in() {
     same_region "$before" "$SHOTS/$name.png" "$@"
 }
 
-start_desktop 1920x1080
+start_desktop 1024x768
 start_game
-wait_for_geometry 1024x768+448+156
+wait_for_geometry 1024x768+0+0
 window_layout
 through_splash_and_title n "$BG_NEW_PLAYER"
 

@@ -82,7 +82,7 @@ printf '\0\0\0\x05\0\0\0\x03\0\0\0\0\0\0\0\x01' |
 
 # Second start on the same desktop: the stored window choice gives 800x600.
 start_game
-wait_for_geometry 800x600+112+84
+wait_for_geometry 922x691+51+38
 window_layout
 through_splash_and_title p2 "$BG_MAIN_MENU"
 click_at $MENU_OPTIONS

@@ -36,9 +36,9 @@ not_dimmed() {
     ! darker "$(brightness "$SHOTS/$1.png" "$GIVEN_ROWS")" "$board_before"
 }
 
-start_desktop 1920x1080
+start_desktop 1024x768
 start_game
-wait_for_geometry 1024x768+448+156
+wait_for_geometry 1024x768+0+0
 window_layout
 # Through the splash, the title, the main menu's Play and a double click on
 # Easy in the difficulty selection (Tester skips the how-to-play screen).

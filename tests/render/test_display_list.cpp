@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <vector>
 
 #include "memory/small_block_pool.h"
@@ -112,7 +114,8 @@ TEST_F(DisplayListTest, DirtyTilesMergeIntoRectangles) {
 // Each command lands in exactly the tiles its rectangle overlaps strictly,
 // found by division: checked against a test of every tile for rectangles
 // inside, across, on the edges of and outside the screen, on a grid that
-// divides the screen and on one that leaves a margin.
+// divides the screen and on one whose last row and column are wider, to
+// reach the screen's edge.
 TEST_F(DisplayListTest, CommandsLandInTheTilesTheyOverlap) {
     const int sizes[][2] = {{1024, 768}, {803, 605}};
     const int spans[][2] = {{0, 1},    {-5, 3},   {-5, 6},   {127, 1},  {127, 2},  {128, 128}, {100, 700},
@@ -131,14 +134,15 @@ TEST_F(DisplayListTest, CommandsLandInTheTilesTheyOverlap) {
                 const int count = list.updateRects(&rects);
                 for (int i = 0; i < count; ++i) {
                     const SDL_Rect& q = rects[i];
-                    for (int ty = q.y / th; ty < (q.y + q.h) / th; ++ty)
-                        for (int tx = q.x / tw; tx < (q.x + q.w) / tw; ++tx) drawn[ty * 8 + tx] = true;
+                    for (int ty = q.y / th; ty < std::min((q.y + q.h) / th, 8); ++ty)
+                        for (int tx = q.x / tw; tx < std::min((q.x + q.w) / tw, 8); ++tx) drawn[ty * 8 + tx] = true;
                 }
                 list.endFrame();
                 for (int t = 0; t < 64; ++t) {
                     const int x = (t % 8) * tw, y = (t / 8) * th;
-                    const bool overlaps = sx[1] > 0 && sy[1] > 0 && x < sx[0] + sx[1] && sx[0] < x + tw &&
-                                          y < sy[0] + sy[1] && sy[0] < y + th;
+                    const int w = t % 8 == 7 ? size[0] - x : tw, h = t / 8 == 7 ? size[1] - y : th;
+                    const bool overlaps = sx[1] > 0 && sy[1] > 0 && x < sx[0] + sx[1] && sx[0] < x + w &&
+                                          y < sy[0] + sy[1] && sy[0] < y + h;
                     ASSERT_EQ(overlaps, drawn[t]) << "screen " << size[0] << "x" << size[1] << ", rectangle "
                                                   << sx[0] << "," << sy[0] << " " << sx[1] << "x" << sy[1]
                                                   << ", tile " << t;

@@ -32,40 +32,26 @@ TEST(VideoModeDefaults, MissingSizesAreFilledIn) {
 }
 
 TEST(VideoModeDefaults, DepthAndFlagsFollowTheDisplayMode) {
+    // Full screen keeps the desktop's depth as it keeps its size: no mode switch.
     ResolvedVideoMode full = resolveVideoMode(request(1024, 768, true), 32);
-    EXPECT_EQ(full.mode.depth, 16);
+    EXPECT_EQ(full.mode.depth, 32);
     EXPECT_EQ(full.flags, 0x90000000u);
     ResolvedVideoMode window = resolveVideoMode(request(1024, 768, false), 24);
     EXPECT_EQ(window.mode.depth, 24);
-    EXPECT_EQ(window.flags, 0x10000000u);
+    EXPECT_EQ(window.flags, 0x10000010u) << "a window is resizable";
     EXPECT_EQ(resolveVideoMode(request(1024, 768, false), 0).mode.depth, 16);
+    EXPECT_EQ(resolveVideoMode(request(1024, 768, true), 0).mode.depth, 16);
     EXPECT_EQ(resolveVideoMode(request(1024, 768, false, 8), 24).mode.depth, 8);
 }
 
-TEST(VideoModeDefaults, GammaDefaultsOnlyWhenAllThreeAreUnset) {
-    VideoMode m = request(1024, 768);
-    ResolvedVideoMode r = resolveVideoMode(m, 32);
-    EXPECT_FLOAT_EQ(r.mode.gammaRed, 1.6f);
-    EXPECT_FLOAT_EQ(r.mode.gammaBlue, 1.6f);
-    m.gammaRed = 1.0f;
-    r = resolveVideoMode(m, 32);
-    EXPECT_FLOAT_EQ(r.mode.gammaRed, 1.0f);
-    EXPECT_FLOAT_EQ(r.mode.gammaGreen, 0.0f);
-}
-
-TEST(VideoModeSet, DummyDriverReportsTheSurfaceAndPartialGammaIsNotApplied) {
+TEST(VideoModeSet, DummyDriverReportsTheSurface) {
     ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
     VideoMode m = request(1024, 0);
-    m.gammaRed = 1.0f;  // green and blue 0: SDL_SetGamma is not called
     VideoMode result;
     ASSERT_TRUE(setVideoMode(m, result));
     EXPECT_EQ(result.width, 1024);
     EXPECT_EQ(result.height, 768);
     EXPECT_FALSE(result.fullScreen);
-    EXPECT_FLOAT_EQ(result.gammaRed, 0.0f);
-    EXPECT_FLOAT_EQ(result.gammaGreen, 0.0f);
-    EXPECT_FLOAT_EQ(result.gammaBlue, 0.0f);
-    EXPECT_EQ(result.reserved, 0u);
     SDL_Quit();
 }
 

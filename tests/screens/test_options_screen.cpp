@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "audio/music_ctl.h"
@@ -108,6 +109,37 @@ TEST_F(OptionsScreenTest, AClickOnTheMusicTrackAppliesTheVolumeAtOnce) {
     sendClick(600, kMusicRow);
     EXPECT_EQ(screen.musicSlider.x, 600);
     EXPECT_EQ(musicCtl().volume, 63);
+}
+
+// The file keeps hundredths, almost three pixels of a track each: a knob let
+// go anywhere stands, once let go, where the next start puts it.
+TEST_F(OptionsScreenTest, AKnobLetGoAnywhereComesBackThereAfterARestart) {
+    struct Row {
+        HSliderSprite* slider;
+        int y;
+    };
+    const Row rows[] = {{&screen.soundSlider, kSoundRow}, {&screen.musicSlider, kMusicRow},
+                        {&screen.effectsSlider, kEffectsRow}};
+    for (const Row& row : rows) {
+        for (int x = OptionsScreen::kSliderMinX; x <= OptionsScreen::kSliderMaxX; ++x) {
+            SCOPED_TRACE(x);
+            gNow += 1000;
+            row.slider->setValue(x < 500 ? 1.0f : 0.0f);  // the knob away from the click
+            sendClick(x, row.y);
+            const int left = row.slider->x;
+            EXPECT_LE(std::abs(left - x), 2);  // within half a hundredth
+            saveOptions();
+            row.slider->setValue(0.5f);
+            loadOptions();
+            ASSERT_EQ(row.slider->x, left);
+        }
+    }
+    // A drag let go between two kept places settles too.
+    send(press(screen.soundSlider.x + 5, kSoundRow));
+    send(motion(446, kSoundRow, true));
+    EXPECT_EQ(screen.soundSlider.x, 446);  // the knob follows the pointer meanwhile
+    send(release(446, kSoundRow));
+    EXPECT_EQ(screen.soundSlider.x, 444);
 }
 
 TEST_F(OptionsScreenTest, TheSoundAndEffectsSlidersApplyAtOnce) {

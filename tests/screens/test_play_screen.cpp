@@ -604,21 +604,22 @@ TEST_F(PlayScreenTest, ChangeDifficultyLeavesAnUntouchedGameWithoutAQuestion) {
     EXPECT_EQ(screen.difficultyLabel.text, "Difficult");
 }
 
-TEST_F(PlayScreenTest, DrawsBarsBackgroundPanelButtonsBoardTextThenTheDialog) {
+// The background fills the whole screen: nothing of the screen is drawn
+// under it, and no band of it is left uncovered.
+TEST_F(PlayScreenTest, DrawsBackgroundPanelButtonsBoardTextThenTheDialog) {
     solveWithClockAt(700000);
     startFrame();
     screen.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
     ASSERT_GT(cmds.size(), 8u);
-    EXPECT_EQ(cmds[0].kind, kRect | kMatte);
-    EXPECT_EQ(cmds[1].kind, kRect | kMatte);
-    EXPECT_EQ(cmds[2].image, screen.background.image);
-    EXPECT_EQ(cmds[3].image, screen.panel.image);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(cmds[4 + i].image, buttons()[i]->image);
-    EXPECT_EQ(cmds[9].image, screen.boardView()->gridSprite().image);
+    EXPECT_EQ(cmds[0].image, screen.background.image);
+    EXPECT_EQ(Rect(cmds[0].x, cmds[0].y, cmds[0].w, cmds[0].h), Rect(0, 0, 1024, 768));
+    EXPECT_EQ(cmds[1].image, screen.panel.image);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(cmds[2 + i].image, buttons()[i]->image);
+    EXPECT_EQ(cmds[7].image, screen.boardView()->gridSprite().image);
     // The dialog's dimmer comes after everything of the screen.
     bool dimmerSeen = false;
-    for (std::size_t i = 10; i < cmds.size(); ++i)
+    for (std::size_t i = 8; i < cmds.size(); ++i)
         if (cmds[i].kind == (kRect | kAlpha)) dimmerSeen = true;
     EXPECT_TRUE(dimmerSeen);
 }

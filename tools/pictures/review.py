@@ -274,9 +274,7 @@ PUZZLE = [
 
 def mock_play(won=None):
     scr = Screen()
-    scr.rect(0, 0, 1024, 24, (0, 0, 0), 255)
-    scr.rect(0, 744, 1024, 24, (0, 0, 0), 255)
-    scr.alpha(".i/game/bg/bg7.jpg", 0, 24)
+    scr.alpha(".i/game/bg/bg7.jpg", 0, 0)
     scr.alpha(".i/game/time_diff_bg.png", 696, 568)
     state = "off" if won else "up"
     for i, name in enumerate(["newpuzzle", "clear", "undo", "changedifficulty", "mainmenu"]):

@@ -274,10 +274,12 @@ def choosedifficulty_bg():
 
 
 def play_bg(n):
-    """Play backgrounds: one landscape per picture number, 1024 x 720."""
+    """Play backgrounds: one landscape per picture number, 1024 x 768, the
+    whole screen. The horizon stands where it stood on the 720-row pictures
+    placed 24 rows down."""
     r = np.random.RandomState(1000 + n)
-    img = landscape.landscape(1024, 720, 1000 + n, n % len(landscape.PALETTES),
-                              horizon=r.uniform(0.55, 0.68))
+    horizon = (r.uniform(0.55, 0.68) * 720 + 24) / 768
+    img = landscape.landscape(1024, 768, 1000 + n, n % len(landscape.PALETTES), horizon=horizon)
     return img
 
 
