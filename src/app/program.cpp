@@ -139,14 +139,6 @@ TDE* firstScreen() { return &splashScreen(); }
 
 namespace {
 
-// The launcher starts the game in its data folder and names the folder it was
-// called from, which a relative puzzle file is read from.
-std::string callerPath(const std::string& argument) {
-    const char* caller = std::getenv("VELMORA_CALLER_DIR");
-    if (!caller || !*caller || argument.empty() || argument[0] == '/') return argument;
-    return std::string(caller) + "/" + argument;
-}
-
 // Answers --help, --version and a bad command line; reads the puzzle.
 // Returns -1 when the game is to run, else the exit status.
 int readCommandLine(int argc, const char* const* argv, CustomPuzzle& puzzle, bool& custom) {
@@ -167,8 +159,10 @@ int readCommandLine(int argc, const char* const* argv, CustomPuzzle& puzzle, boo
     custom = !line.puzzle.empty();
     if (!custom) return -1;
     std::string error;
-    const std::string looked = line.puzzle.size() == SavedGame::kCells ? line.puzzle : callerPath(line.puzzle);
-    if (!readCustomPuzzle(looked, puzzle, error)) {
+    // The launcher starts the game in its data folder and names the folder it
+    // was called from, where a relative puzzle file is read.
+    const char* caller = std::getenv("VELMORA_CALLER_DIR");
+    if (!readCustomPuzzle(line.puzzle, puzzle, error, caller ? caller : "")) {
         std::fprintf(stderr, "velmora-sudoku: %s\n", error.c_str());
         return 2;
     }
