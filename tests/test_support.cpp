@@ -42,4 +42,21 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 
 std::string resourcesDir() { return VELMORA_RESOURCES_DIR; }
 
+ScopedVariable::ScopedVariable(const char* name, const char* value) : name(name) {
+    const char* old = std::getenv(name);
+    hadValue = old != nullptr;
+    if (old) saved = old;
+    if (value)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+}
+
+ScopedVariable::~ScopedVariable() {
+    if (hadValue)
+        setenv(name.c_str(), saved.c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
 }  // namespace testsupport

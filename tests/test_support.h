@@ -21,4 +21,19 @@ bool writeFile(const std::string& path, const std::string& bytes);
 // The folder that holds the shipped installation data (resources/).
 std::string resourcesDir();
 
+// Sets an environment variable for the life of the object (null: unsets it)
+// and puts the old value (or its absence) back afterwards.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value);
+    ~ScopedVariable();
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    std::string name;
+    bool hadValue = false;
+    std::string saved;
+};
+
 }  // namespace testsupport

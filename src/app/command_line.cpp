@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/printable_text.h"
+
 #ifndef VELMORA_VERSION
 #error "the build sets VELMORA_VERSION"
 #endif
@@ -38,7 +40,7 @@ CommandLine parseCommandLine(int argc, const char* const* argv) {
         } else if (arg.rfind(std::string(kPuzzleOption) + "=", 0) == 0) {
             line.puzzle = arg.substr(std::strlen(kPuzzleOption) + 1);
         } else {
-            return failure("unknown option '" + arg + "'");
+            return failure("unknown option '" + printableText(arg) + "'");
         }
         if (line.puzzle.empty()) return failure("--puzzle needs a puzzle or a file");
     }
@@ -51,8 +53,11 @@ std::string usageText() {
            "A calm single-player Sudoku game.\n"
            "\n"
            "  --puzzle PUZZLE  play this puzzle: 81 cells row by row, a digit 1-9\n"
-           "                   or '.' or '0' for an empty cell\n"
-           "  --puzzle FILE    play the puzzle held in FILE\n"
+           "                   or '.', '0' or '_' for an empty cell; spaces, '|',\n"
+           "                   '-' and '+' may stand between cells\n"
+           "  --puzzle FILE    play the puzzle held in FILE (a regular file of at\n"
+           "                   most 64 KiB: one line of 81 cells, nine lines of\n"
+           "                   nine, or a framed grid as qqwing prints it)\n"
            "  -h, --help       show this help and exit\n"
            "      --version    show the version and exit\n";
 }

@@ -13,12 +13,12 @@
 #include "app/auto_save.h"
 #include "app/command_line.h"
 #include "app/end_signals.h"
+#include "app/environment.h"
 #include "app/main_loop.h"
 #include "app/startup_mode.h"
 #include "audio/sound_table.h"
 #include "core/settings.h"
 #include "particles/particle_images.h"
-#include "platform/files.h"
 #include "platform/os.h"
 #include "playerdata/high_score_table.h"
 #include "playerdata/options_file.h"
@@ -57,17 +57,26 @@ void desktopSize(int& width, int& height) {
     height = info ? info->current_h : 0;
 }
 
-// SDL, the mixer and the window. False when no video
-// mode could be set.
-bool openWindow() {
-    SDL_Init(settings().soundDisabled ? SDL_INIT_VIDEO : SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+// SDL's video on the player's desktop, before anything of the user's folder
+// is touched. False, said in one line, without a display.
+bool openDisplay() {
+    pinVideoDriver(E2::os());
+    SDL_Init(SDL_INIT_VIDEO);
     // An X server whose last client leaves resets itself, and SDL's probe of
     // the display is such a client when nothing else is connected: the
-    // connection right after it can be reset. Without video the desktop size
-    // reads 0x0 and the wide-desktop and small-desktop rules would be
-    // skipped, although the mode set below connects fine. One more try
-    // keeps them.
+    // connection right after it can be reset. One more try keeps the game
+    // from ending for it.
     if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    std::fprintf(stderr, "velmora-sudoku: %s\n", displayFailure(std::getenv("DISPLAY"), SDL_GetError()).c_str());
+    SDL_Quit();
+    return false;
+}
+
+// The mixer and the window, on the display opened. False when no video
+// mode could be set.
+bool openWindow() {
+    if (!settings().soundDisabled) SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!settings().soundDisabled) {
         // Without a mixer the game simply runs silently.
         Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024);
@@ -154,14 +163,6 @@ TDE* firstScreen() { return &splashScreen(); }
 
 namespace {
 
-// The launcher starts the game in its data folder and names the folder it was
-// called from, which a relative puzzle file is read from.
-std::string callerPath(const std::string& argument) {
-    const char* caller = std::getenv("VELMORA_CALLER_DIR");
-    if (!caller || !*caller || argument.empty() || argument[0] == '/') return argument;
-    return std::string(caller) + "/" + argument;
-}
-
 // Answers --help, --version and a bad command line; reads the puzzle.
 // Returns -1 when the game is to run, else the exit status.
 int readCommandLine(int argc, const char* const* argv, CustomPuzzle& puzzle, bool& custom) {
@@ -182,8 +183,10 @@ int readCommandLine(int argc, const char* const* argv, CustomPuzzle& puzzle, boo
     custom = !line.puzzle.empty();
     if (!custom) return -1;
     std::string error;
-    const std::string looked = line.puzzle.size() == SavedGame::kCells ? line.puzzle : callerPath(line.puzzle);
-    if (!readCustomPuzzle(looked, puzzle, error)) {
+    // The launcher starts the game in its data folder and names the folder it
+    // was called from, where a relative puzzle file is read.
+    const char* caller = std::getenv("VELMORA_CALLER_DIR");
+    if (!readCustomPuzzle(line.puzzle, puzzle, error, caller ? caller : "")) {
         std::fprintf(stderr, "velmora-sudoku: %s\n", error.c_str());
         return 2;
     }
@@ -199,21 +202,6 @@ std::vector<std::string> dataFiles() {
     return files;
 }
 
-// One copy of the game at a time works on a user folder: a second would
-// write over the first's saves with its own older view. False when another
-// copy holds the folder.
-bool takeUserFolder() {
-    E2::OS& os = E2::os();
-    const std::string folder = os.userDataFolder(E2::kUserDataFolder);
-    if (E2::lockFile(os.joinPath(folder, "lock")) == E2::LockResult::HeldElsewhere) {
-        std::fprintf(stderr, "velmora-sudoku: the game is already open for this user (%s); this copy ends without "
-                             "changing anything\n", folder.c_str());
-        return false;
-    }
-    removeStaleTemporaryFiles(dataFiles());
-    return true;
-}
-
 std::string customName(const CustomPuzzle& puzzle) {
     return puzzle.hardest.empty() ? std::string("Custom") : "Custom: " + puzzle.hardest;
 }
@@ -225,8 +213,12 @@ int runProgram(int argc, const char* const* argv) {
     bool custom = false;
     const int status = readCommandLine(argc, argv, puzzle, custom);
     if (status >= 0) return status;
-    if (!takeUserFolder()) return 1;
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
+    if (!openDisplay()) return 1;
+    if (takeUserFolder(E2::os(), dataFiles()) == UserFolder::HeldElsewhere) {
+        SDL_Quit();
+        return 1;
+    }
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The settings come first: the mode chosen below depends on fullScreen.
     loadOptions();

@@ -10,7 +10,9 @@
 namespace E2 {
 
 std::string OS::userDataFolder(const std::string& relative) {
-    std::string folder = joinPath(appDataFolder(), relative);
+    const std::string base = appDataFolder();
+    if (base.empty()) return base;
+    std::string folder = joinPath(base, relative);
     // Either step may fail; the caller's file open then fails and is handled there.
     makeDirectories(folder);
     setHidden(folder, true);

@@ -13,10 +13,16 @@ class OS {
 public:
     virtual ~OS() = default;
 
-    // Base of the per-user folders (cached after the first call).
+    // Base of the per-user folders (cached after the first call); "" when
+    // the user has none the game can tell, and nothing is to be saved.
     virtual std::string appDataFolder() = 0;
-    // appDataFolder joined with `relative`, created and made hidden.
+    // appDataFolder joined with `relative`, created and made hidden; "" when
+    // appDataFolder is "" (nothing is created then).
     virtual std::string userDataFolder(const std::string& relative);
+    // The SDL video driver of the player's desktop ("x11", "windib"). SDL 1.2
+    // left to choose falls back, without a display, to drivers that draw in
+    // the terminal or the console (aalib, caca, fbcon).
+    virtual const char* desktopVideoDriver() const = 0;
     virtual void setEnv(const std::string& name, const std::string& value) = 0;
     virtual void setWindowIcon(const std::string& name, int resource) = 0;
     virtual std::uint8_t queryColourDepth() = 0;

@@ -7,26 +7,43 @@
 #include <SDL_syswm.h>
 #include <errno.h>
 #include <poll.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 
 namespace E2 {
 
+namespace {
+
+bool absolute(const char* path) { return path && path[0] == '/'; }
+
+}  // namespace
+
+std::string OS_Linux::passwordHome() {
+    const struct passwd* entry = getpwuid(getuid());
+    return entry && entry->pw_dir ? entry->pw_dir : "";
+}
+
 std::string OS_Linux::appDataFolder() {
     if (!appDataKnown) {
         const char* xdg = getenv("XDG_DATA_HOME");
         const char* home = getenv("HOME");
-        if (xdg && *xdg)
+        // A relative folder would be found from wherever the game was started
+        // (the installed data folder, through the launcher).
+        if (absolute(xdg)) {
             appData = xdg;
-        else if (home && *home)
+        } else if (absolute(home)) {
             appData = joinPath(home, ".local/share");
-        else
-            appData = ".";
+        } else {
+            const std::string found = passwordHome();
+            appData = absolute(found.c_str()) ? joinPath(found, ".local/share") : "";
+        }
         appDataKnown = true;
     }
     return appData;

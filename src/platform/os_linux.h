@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Linux platform services: XDG data folder, POSIX folders and environment,
-// the window icon from the installation data through SDL.
+// the window icon from the installation data through SDL, the X11 driver.
 #pragma once
 
 #include "platform/os.h"
@@ -9,7 +9,10 @@ namespace E2 {
 
 class OS_Linux : public OS {
 public:
-    // $XDG_DATA_HOME, else $HOME/.local/share, else the working folder.
+    // $XDG_DATA_HOME when it is an absolute path (the XDG rule: a relative
+    // one is ignored), else HOME/.local/share, where HOME is $HOME when that
+    // is an absolute path and else the home folder of the password database;
+    // "" without either.
     std::string appDataFolder() override;
     void setEnv(const std::string& name, const std::string& value) override;
     // Loads ".i/icon.png" (8-byte prefix, then PNG) and hands it to SDL.
@@ -25,9 +28,14 @@ public:
     // the path exists.
     int setHidden(const std::string& path, bool hidden) override;
     bool makeDirectory(const std::string& path) override;
+    const char* desktopVideoDriver() const override { return "x11"; }
 
     // Path of the icon picture, relative to the working folder.
     static constexpr const char* kIconPath = ".i/icon.png";
+
+protected:
+    // The home folder the password database gives the user, "" without one.
+    virtual std::string passwordHome();
 
 private:
     bool appDataKnown = false;

@@ -19,6 +19,8 @@ public:
     std::string joinPath(const std::string& folder, const std::string& name) override;
     int setHidden(const std::string& path, bool hidden) override;
     bool makeDirectory(const std::string& path) override;
+    // GDI's: present on every Windows, where DirectX's may be refused.
+    const char* desktopVideoDriver() const override { return "windib"; }
 
 private:
     bool appDataKnown = false;

@@ -238,6 +238,8 @@ void protectFile(const std::string& path, const std::string& why) {
                  why.c_str());
 }
 
+void protectFileQuietly(const std::string& path) { protectedFiles().insert(path); }
+
 bool isProtected(const std::string& path) { return protectedFiles().count(path) != 0; }
 
 void clearProtectedFiles() { protectedFiles().clear(); }

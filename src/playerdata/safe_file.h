@@ -61,6 +61,9 @@ bool keepAsideOnce(const std::string& path, const char* why = nullptr);
 // saying so once on stderr with `why` ("cannot be read: Permission denied").
 void protectFile(const std::string& path, const std::string& why);
 bool isProtected(const std::string& path);
+// protectFile without its line, for a refusal told once in other words
+// (no user folder at all).
+void protectFileQuietly(const std::string& path);
 // Forgets every protected file (for tests, which start runs afresh).
 void clearProtectedFiles();
 // Removes the temporary files a killed save left beside each of `paths`

@@ -93,7 +93,9 @@ std::uint32_t PlayerDeals::next(int slot, int difficulty, std::uint32_t count) {
 }
 
 void PlayerDeals::reset(int slot) {
-    if (validSlot(slot)) std::remove(filePath(slot).c_str());
+    // A file kept from being written (unreadable, or no user folder to hold
+    // it) is not removed either.
+    if (validSlot(slot) && !isProtected(filePath(slot))) std::remove(filePath(slot).c_str());
 }
 
 std::string PlayerDeals::filePath(int slot) {

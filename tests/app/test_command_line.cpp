@@ -44,6 +44,8 @@ TEST(CommandLine, OptionsAreReadAndAnythingElseFails) {
         EXPECT_EQ(line.error.empty(), c.action != CommandLine::Fail) << shown;
     }
     EXPECT_NE(parse({"--bogus"}).error.find("--bogus"), std::string::npos);
+    // An escape sequence in an argument is shown, not obeyed by the terminal.
+    EXPECT_EQ(parse({"--\x1b[2J\x1b]0;x\x07"}).error, "unknown option '--\\x1b[2J\\x1b]0;x\\x07'");
 }
 
 TEST(CommandLine, UsageNamesEveryOptionAndVersionIsOneLine) {

@@ -58,5 +58,6 @@ rm -f "$USER_FOLDER/window.dat" "$USER_FOLDER/options.dat"
 rc=0
 (cd "$RESOURCES" && DISPLAY=:maybe-not-there SDL_VIDEODRIVER=x11 "$GAME_BIN") 2>"$WORK/nodisplay.err" || rc=$?
 [ "$rc" != 0 ] || fail "without a display the game reported success"
-grep -q "cannot set a .* video mode" "$WORK/nodisplay.err" || fail "no clear message: $(cat "$WORK/nodisplay.err")"
+grep -q "cannot open display ':maybe-not-there'" "$WORK/nodisplay.err" || fail "no clear message: $(cat "$WORK/nodisplay.err")"
+echo "no display: ok"
 echo "window modes: ok"

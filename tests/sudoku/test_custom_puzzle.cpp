@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A puzzle from the command line: its text is read strictly, it must have
-// exactly one solution, a file may hold it, and it is graded.
+// A puzzle from the command line: its text is read in the common layouts and
+// nothing else, it must have exactly one solution, a file may hold it (a
+// small regular file, refused unread otherwise), and it is graded.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "sudoku/custom_puzzle.h"
@@ -46,7 +50,8 @@ TEST_F(CustomPuzzleTest, TextIsCheckedCellByCellAndForOneSolution) {
         {"short", kPuzzle.substr(0, 80), false, "80"},
         {"long", kPuzzle + "1", false, "82"},
         {"bad character", withCell(kPuzzle, 40, 'x'), false, "cell 41"},
-        {"space inside", withCell(kPuzzle, 2, ' '), false, "cell 3"},
+        {"a space for a cell", withCell(kPuzzle, 2, ' '), false, "has 80"},
+        {"escape character", withCell(kPuzzle, 2, '\x1b'), false, "cell 3 holds '\\x1b'"},
         {"repeated given", withCell(kPuzzle, 2, '5'), false, "no solution"},
         {"nearly solved", withCell(withCell(kSolution, 0, '.'), 80, '0'), true, ""},
         {"empty grid", std::string(81, '.'), false, "more than one"},
@@ -58,6 +63,74 @@ TEST_F(CustomPuzzleTest, TextIsCheckedCellByCellAndForOneSolution) {
         if (!c.ok) {
             EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.what << ": " << error;
             EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
+        }
+    }
+}
+
+// kPuzzle laid out in rows of nine, each cell followed by `gap`, a `bar`
+// between boxes, each row ending in `end`, and `frame` (when not "") as a
+// line between bands of rows.
+std::string laidOut(const std::string& gap, const std::string& bar, const std::string& end,
+                    const std::string& frame, char empty = '.') {
+    std::string out;
+    for (int r = 0; r < 9; ++r) {
+        if (r > 0 && r % 3 == 0 && !frame.empty()) out += frame + end;
+        for (int c = 0; c < 9; ++c) {
+            if (c > 0 && c % 3 == 0) out += bar;
+            const char ch = kPuzzle[static_cast<std::size_t>(r * 9 + c)];
+            out += ch == '.' ? empty : ch;
+            out += gap;
+        }
+        out += end;
+    }
+    return out;
+}
+
+TEST_F(CustomPuzzleTest, TheCommonLayoutsAreReadAndOthersRefused) {
+    const std::string bom = "\xEF\xBB\xBF";
+    // The printed layout of qqwing: spaced cells, '|' between boxes and a
+    // frame line of '-' and '+' between bands.
+    const std::string framed = laidOut(" ", "| ", "\n", "------+-------+------");
+    const Case cases[] = {
+        {"one line of 81", kPuzzle, true, ""},
+        {"one line and a trailing space", kPuzzle + " ", true, ""},
+        {"nine lines of nine", laidOut("", "", "\n", ""), true, ""},
+        {"nine lines, Windows line ends", laidOut("", "", "\r\n", ""), true, ""},
+        {"cells between spaces", laidOut(" ", "", "\n", ""), true, ""},
+        {"tabs between cells", laidOut("\t", "", "\n", ""), true, ""},
+        {"boxes between bars", laidOut("", "|", "\n", ""), true, ""},
+        {"a framed grid", framed, true, ""},
+        {"a grid framed with '+' corners", laidOut(" ", "| ", "\n", "-------+-------+-------"), true, ""},
+        {"a frame of '-' only", laidOut(" ", "| ", "\n", "---------------------"), true, ""},
+        {"underscores for empty cells", laidOut("", "", "\n", "", '_'), true, ""},
+        {"zeros in a framed grid", laidOut(" ", "| ", "\n", "------+-------+------", '0'), true, ""},
+        {"a byte order mark", bom + kPuzzle + "\n", true, ""},
+        {"a byte order mark before a framed grid", bom + framed, true, ""},
+        {"a byte order mark in the middle", kPuzzle.substr(0, 40) + bom + kPuzzle.substr(40), false, "cell 41"},
+        {"a framed grid with a cell short", framed.substr(0, framed.size() - 3) + "\n", false, "has 80"},
+        {"two puzzles", framed + "\n" + framed, false, "has 162"},
+        {"a comment line", "# my puzzle\n" + kPuzzle, false, "cell 1 holds '#'"},
+        {"a letter for a cell", laidOut(" ", "| ", "\n", "------+-------+------").replace(0, 1, "x"), false,
+         "cell 1 holds 'x'"},
+        {"an '=' frame", laidOut(" ", "| ", "\n", "======+=======+======"), false, "holds '='"},
+        {"commas between cells", laidOut(",", "", "\n", ""), false, "holds ','"},
+        {"a UTF-8 letter", withCell(kPuzzle, 5, 'X').replace(5, 1, "\xC3\xA9"), false, "cell 6 holds '\\xc3'"},
+        {"a NUL byte", withCell(kPuzzle, 9, '\0'), false, "cell 10 holds '\\x00'"},
+        {"nothing", "", false, "has 0"},
+    };
+    for (const Case& c : cases) {
+        CustomPuzzle p;
+        std::string error;
+        const bool ok = parsePuzzleText(c.text, p, error);
+        EXPECT_EQ(ok, c.ok) << c.what << ": " << error;
+        if (ok) {
+            CustomPuzzle expected;
+            ASSERT_TRUE(parsePuzzleText(kPuzzle, expected, error));
+            EXPECT_EQ(p.cells, expected.cells) << c.what;
+        } else {
+            EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.what << ": " << error;
+            EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
+            EXPECT_EQ(error.find('\x1b'), std::string::npos) << c.what;
         }
     }
 }
@@ -152,6 +225,85 @@ TEST_F(CustomPuzzleTest, AFileHoldsThePuzzle) {
     EXPECT_NE(error.find("78"), std::string::npos) << error;
     EXPECT_FALSE(readCustomPuzzle(dir + "/missing.txt", p, error));
     EXPECT_NE(error.find("missing.txt"), std::string::npos) << error;
+}
+
+// Only a regular file of at most 64 KiB is read, and anything else is refused
+// before a byte of it is: a FIFO without a writer would wait for ever, a
+// device or a huge file would fill the memory.
+TEST_F(CustomPuzzleTest, OnlyASmallRegularFileIsRead) {
+    const std::string fifo = dir + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = dir + "/huge.txt";  // 1 GiB, sparse: costs no disk
+    {
+        std::FILE* f = std::fopen(huge.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fclose(f);
+        ASSERT_EQ(truncate(huge.c_str(), 1LL << 30), 0);
+    }
+    // The puzzle padded with spaces to exactly the bound, and one byte past it.
+    std::string atBound = kPuzzle;
+    atBound.resize(static_cast<std::size_t>(kMaxPuzzleFileBytes), ' ');
+    ASSERT_TRUE(testsupport::writeFile(dir + "/at-bound.txt", atBound));
+    ASSERT_TRUE(testsupport::writeFile(dir + "/past-bound.txt", atBound + " "));
+    ASSERT_TRUE(testsupport::writeFile(dir + "/short.txt", kPuzzle.substr(1)));
+    ASSERT_TRUE(testsupport::writeFile(dir + "/framed.txt", laidOut(" ", "| ", "\n", "------+-------+------")));
+    ASSERT_EQ(mkdir((dir + "/folder").c_str(), 0700), 0);
+    const struct {
+        std::string argument;
+        bool ok;
+        const char* errorPart;
+    } cases[] = {
+        {dir + "/at-bound.txt", true, ""},
+        {dir + "/framed.txt", true, ""},
+        {fifo, false, "not a regular file"},
+        {"/dev/zero", false, "not a regular file"},
+        {"/dev/null", false, "not a regular file"},
+        {dir + "/folder", false, "is a folder"},
+        {huge, false, "larger than 64 KiB"},
+        {dir + "/past-bound.txt", false, "larger than 64 KiB"},
+        {dir + "/short.txt", false, "short.txt': a puzzle has 81 cells, this one has 80"},
+        {dir + "/missing.txt", false, "missing.txt' is neither 81 cells nor a file"},
+        {dir + "/\x1b[31mred", false, "/\\x1b[31mred' is neither"},
+    };
+    for (const auto& c : cases) {
+        CustomPuzzle p;
+        std::string error;
+        EXPECT_EQ(readCustomPuzzle(c.argument, p, error), c.ok) << c.argument << ": " << error;
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.argument << ": " << error;
+        EXPECT_EQ(error.find('\x1b'), std::string::npos) << c.argument;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.argument;
+    }
+}
+
+// A launcher runs the game in its data folder and names the folder it was
+// called from: a relative file is read there, and an argument of cells is
+// taken as it would be without the launcher.
+TEST_F(CustomPuzzleTest, TheCallersFolderHoldsRelativeFilesOnly) {
+    ASSERT_TRUE(testsupport::writeFile(dir + "/mine.txt", kPuzzle + "\n"));
+    const struct {
+        std::string argument;
+        bool ok;
+        const char* errorPart;
+        const char* notInError;
+    } cases[] = {
+        {"mine.txt", true, "", ""},
+        {dir + "/mine.txt", true, "", ""},
+        {kPuzzle, true, "", ""},
+        {kPuzzle + " ", true, "", ""},
+        {" " + kPuzzle + "\n", true, "", ""},
+        {kPuzzle.substr(1), false, "this one has 80", "/"},
+        {kPuzzle.substr(1) + " ", false, "this one has 80", "/"},
+        {"other.txt", false, "'other.txt' is neither", "/"},
+    };
+    for (const auto& c : cases) {
+        CustomPuzzle p;
+        std::string error;
+        EXPECT_EQ(readCustomPuzzle(c.argument, p, error, dir), c.ok) << c.argument << ": " << error;
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << c.argument << ": " << error;
+        if (*c.notInError) {
+            EXPECT_EQ(error.find(c.notInError), std::string::npos) << c.argument << ": " << error;
+        }
+    }
 }
 
 }  // namespace

@@ -99,6 +99,16 @@ TEST_F(PlayerDealsTest, DeletingAPlayerStartsTheirDealAfresh) {
     EXPECT_EQ(next(3, 1, 3), expected(1002, 5, 3)) << "other players keep theirs";
 }
 
+TEST_F(PlayerDealsTest, AProtectedFileIsNotRemovedWithItsPlayer) {
+    next(2, 1, 5);
+    const std::string kept = testsupport::readFile(PlayerDeals::filePath(2));
+    ASSERT_FALSE(kept.empty());
+    protectFileQuietly(PlayerDeals::filePath(2));
+    deals.reset(2);
+    clearProtectedFiles();
+    EXPECT_EQ(testsupport::readFile(PlayerDeals::filePath(2)), kept);
+}
+
 // Damage to the file, byte offsets: magic 0, version 4, then 20 bytes per
 // difficulty (count, seed high, seed low, position, check).
 TEST_F(PlayerDealsTest, DamagedDealDataStartsOver) {
