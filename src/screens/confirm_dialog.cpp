@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/confirm_dialog.h"
 
+#include "render/image_cache.h"
 #include "screens/dialog_support.h"
 
 ConfirmDialog::ConfirmDialog() {
@@ -44,6 +45,17 @@ bool ConfirmDialog::handleEvent(const InputEvent& event) {
 }
 
 void ConfirmDialog::load(ImageCache&) {
+    panel.loadImage();
+    yesButton.loadImage();
+    noButton.loadImage();
+}
+
+void ConfirmDialog::loadQuestion(ImageCache& cache, const char* panelPath, const ButtonPictures& yes) {
+    panel.image = cache.getPreloaded(panelPath);
+    setButtonPictures(yesButton, cache, yes);
+    setButtonPictures(noButton, cache, kCancelPictures);
+    yesButton.setState(ButtonState::Up);
+    noButton.setState(ButtonState::Up);
     panel.loadImage();
     yesButton.loadImage();
     noButton.loadImage();

@@ -10,6 +10,7 @@
 
 #include "core/child_list.h"
 #include "core/tde.h"
+#include "sprites/button_pictures.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
@@ -55,6 +56,11 @@ public:
     ButtonSprite noButton;
     FocusRing focus;  // Tab, arrows, Return and Space over the buttons
     std::uint32_t elapsed = 0;  // ms since open
+
+protected:
+    // The panel's picture, the yes button's and Cancel's, all loaded at once
+    // so the question can be asked at any moment.
+    void loadQuestion(ImageCache& cache, const char* panelPath, const ButtonPictures& yes);
 
 private:
     ChildList children{&panel, &yesButton, &noButton};

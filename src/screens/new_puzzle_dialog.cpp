@@ -6,14 +6,7 @@
 #include "screens/dialog_support.h"
 
 void NewPuzzleDialog::load(ImageCache& cache) {
-    panel.image = cache.getPreloaded(".i/menu/popup_newpuzzle_bg.png");
-    setButtonPictures(yesButton, cache, {".i/menu/popup_newpuzzle", false, kPopupGlow});
-    setButtonPictures(noButton, cache, kCancelPictures);
-    yesButton.setState(ButtonState::Up);
-    noButton.setState(ButtonState::Up);
-    panel.loadImage();
-    yesButton.loadImage();
-    noButton.loadImage();
+    loadQuestion(cache, ".i/menu/popup_newpuzzle_bg.png", {".i/menu/popup_newpuzzle", false, kPopupGlow});
 }
 
 void NewPuzzleDialog::open() {

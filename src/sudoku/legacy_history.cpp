@@ -11,16 +11,6 @@ namespace {
 
 bool isDigit(int v) { return v >= 1 && v <= 9; }
 
-GameProblem checkMarks(const std::uint8_t* marks, int count) {
-    unsigned seen = 0;
-    for (int k = 0; k < count; ++k) {
-        if (!isDigit(marks[k])) return GameProblem::OutOfRange;
-        if (seen & (1u << marks[k])) return GameProblem::Contradiction;
-        seen |= 1u << marks[k];
-    }
-    return GameProblem::None;
-}
-
 GameProblem checkUndo(const SavedUndo& u, const SavedGame& game) {
     if (u.cell >= SavedGame::kCells || u.markCount > SavedUndo::kMaxMarks) return GameProblem::OutOfRange;
     switch (u.kind) {

@@ -10,19 +10,6 @@
 
 namespace {
 
-bool isDigit(int v) { return v >= 1 && v <= 9; }
-
-// Marks 1..9, each at most once; the count itself is checked by the caller.
-GameProblem checkMarks(const std::uint8_t* marks, int count) {
-    unsigned seen = 0;
-    for (int k = 0; k < count; ++k) {
-        if (!isDigit(marks[k])) return GameProblem::OutOfRange;
-        if (seen & (1u << marks[k])) return GameProblem::Contradiction;
-        seen |= 1u << marks[k];
-    }
-    return GameProblem::None;
-}
-
 GameProblem checkCell(const Cell& c) {
     if (c.given > 9 || c.digit > 9 || c.markCount > Cell::kMaxMarks) return GameProblem::OutOfRange;
     const GameProblem marks = checkMarks(c.marks.data(), c.markCount);
@@ -80,6 +67,16 @@ bool isSolvedGrid(const SavedGame& game) {
 }
 
 }  // namespace
+
+GameProblem checkMarks(const std::uint8_t* marks, int count) {
+    unsigned seen = 0;
+    for (int k = 0; k < count; ++k) {
+        if (marks[k] < 1 || marks[k] > 9) return GameProblem::OutOfRange;
+        if (seen & (1u << marks[k])) return GameProblem::Contradiction;
+        seen |= 1u << marks[k];
+    }
+    return GameProblem::None;
+}
 
 bool SavedGame::operator==(const SavedGame& o) const {
     return difficulty == o.difficulty && puzzleIndex == o.puzzleIndex && playTime == o.playTime &&

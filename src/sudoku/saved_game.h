@@ -51,6 +51,9 @@ enum class GameProblem {
     Solved,         // every cell filled without a repeat: a solved game is never kept
 };
 
+// Marks 1..9, each at most once; the count itself is checked by the caller.
+GameProblem checkMarks(const std::uint8_t* marks, int count);
+
 // The cells whose digit repeats in their row, column or box.
 std::bitset<SavedGame::kCells> conflicts(const Cells& cells);
 // Every cell shows a digit and none repeats.
