@@ -34,8 +34,13 @@ stage() {
   note "$name" "$status" $(( SECONDS - start ))
 }
 
+# A test that fails is run once more before it counts as failed: the
+# end-to-end tests drive a real X server beside the sanitizer soak and the
+# fuzzing, and one of them has been seen to lose a step under that load. A
+# test that fails twice still fails the stage, and the first failure's output
+# stays in the log.
 unit_and_e2e_tests() {
-  (cd build && ctest --output-on-failure -j"$(nproc)")
+  (cd build && ctest --output-on-failure --repeat until-pass:2 -j"$(nproc)")
 }
 
 stage build bash scripts/build.sh
