@@ -22,14 +22,14 @@ ImageCache& benchCache() {
 
 Image* blankImage(const char* path, int w, int h) {
     Image* image = benchCache().getLazy(path);
-    if (!image->surface) image->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0, 0, 0, 0);
+    if (!image->surface) benchCache().adopt(image, SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0, 0, 0, 0));
     return image;
 }
 
 void BM_HoveredParticleButtonFrame(benchmark::State& state) {
     E2::registerParticleImages(benchCache());
     Image* sparkle = E2::particleImage(ParticleButton::kParticleImage);
-    if (!sparkle->surface) sparkle->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 32, 0, 0, 0, 0);
+    if (!sparkle->surface) benchCache().adopt(sparkle, SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 32, 0, 0, 0, 0));
     displayList().init(1024, 768, 8);
     settings().effectsLevel = 1.0f;
     std::srand(1);

@@ -19,7 +19,7 @@ void giveParticleImagesSurfaces() {
     E2::registerParticleImages(cache);
     for (int i = 0; i < E2::kParticleImageCount; ++i) {
         Image* image = E2::particleImage(i);
-        if (!image->surface) image->surface = SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 32, 0, 0, 0, 0);
+        if (!image->surface) cache.adopt(image, SDL_CreateRGBSurface(SDL_SWSURFACE, 32, 32, 32, 0, 0, 0, 0));
     }
 }
 

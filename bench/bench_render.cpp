@@ -118,7 +118,7 @@ struct Scene {
     }
     Image* withPixels(const char* name, SDL_Surface* s) {
         Image* image = cache.getLazy(name);
-        image->surface = s;
+        cache.adopt(image, s);
         return image;
     }
     void submit(DisplayList& list) const {

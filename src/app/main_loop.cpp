@@ -13,6 +13,7 @@
 #include "core/tde.h"
 #include "platform/os.h"
 #include "render/display_list.h"
+#include "render/image_cache.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
 #include "screens/screen_stack.h"
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr std::uint32_t kStep = 10;
+// At most this long of a pass goes to making pictures again for a new scale.
+constexpr std::uint32_t kSharpenSlice = 12;
 constexpr Uint32 kKeyMask = SDL_EVENTMASK(SDL_KEYDOWN) | SDL_EVENTMASK(SDL_KEYUP);
 constexpr Uint32 kMouseMask = SDL_EVENTMASK(SDL_MOUSEMOTION) | SDL_EVENTMASK(SDL_MOUSEBUTTONDOWN) |
                               SDL_EVENTMASK(SDL_MOUSEBUTTONUP);
@@ -109,6 +112,21 @@ void resizeToLast(SDL_ResizeEvent resize) {
     SDL_Event later;
     while (SDL_PeepEvents(&later, 1, SDL_GETEVENT, SDL_EVENTMASK(SDL_VIDEORESIZE)) > 0) resize = later.resize;
     resizeWindow(resize.w, resize.h);
+}
+
+// After a change of scale the pictures are drawn stretched at first, so the
+// new size shows at once; then a slice of each pass makes them again for the
+// new scale, and once the last is made the whole screen is drawn with them.
+// True while some are left.
+bool sharpenPictures(const LoopSystem& system) {
+    ImageCache& cache = imageCache();
+    if (cache.staleCount() == 0) return false;
+    const std::uint32_t start = system.ticks();
+    while (cache.refreshNext())
+        if (system.ticks() - start >= kSharpenSlice) break;
+    if (cache.staleCount() > 0) return true;
+    displayList().invalidate();
+    return false;
 }
 
 }  // namespace
@@ -222,7 +240,8 @@ bool runPass(LoopState& state) {
     if (screensEmpty()) return false;
     const int taken = handleEvents(state);
     if (!screensEmpty()) autoSave().saveIfDue(state.system.ticks());
-    state.quiet = drawn == 0 && taken == 0;
+    const bool sharpening = sharpenPictures(state.system);
+    state.quiet = drawn == 0 && taken == 0 && !sharpening;
     return true;
 }
 

@@ -84,8 +84,8 @@ Rect damageOf(const Tile& t) {
 bool stretchedIn(const std::vector<DisplayCmd*>& cmds, const Rect& r) {
     for (const DisplayCmd* c : cmds) {
         const int type = c->kind & 7;
-        const bool stretched =
-            type == kIm || (type == kSurf && c->image && (c->w != c->image->width() || c->h != c->image->height()));
+        const SDL_Surface* s = c->image ? c->image->surface : nullptr;
+        const bool stretched = type == kIm || (type == kSurf && s && (c->w != s->w || c->h != s->h));
         if (stretched && !emptyRect(intersect(reach(*c), r))) return true;
     }
     return false;

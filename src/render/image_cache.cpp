@@ -3,9 +3,14 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+#include "render/resample.h"
+#include "render/screen_map.h"
 
 namespace {
 
@@ -53,24 +58,48 @@ SDL_Surface* withoutAlpha(SDL_Surface* s) {
     return plain;
 }
 
-SDL_Surface* decode(SDL_RWops* stream) {
-    SDL_RWseek(stream, kPrefixBytes, RW_SEEK_CUR);
-    SDL_Surface* decoded = IMG_Load_RW(stream, 1);
+// The picture in the video surface's format with per-pixel alpha; frees
+// `decoded`. Null without a video mode (SDL would crash converting) or on
+// failure.
+SDL_Surface* withDisplayFormat(SDL_Surface* decoded) {
     if (!decoded) return nullptr;
-    if (!SDL_GetVideoSurface()) {
-        // No video mode yet, so no display format to convert to (SDL would
-        // crash trying): treated as a failed conversion.
-        SDL_FreeSurface(decoded);
-        return nullptr;
-    }
-    return convertForDrawing(decoded);
+    SDL_Surface* converted = SDL_GetVideoSurface() ? SDL_DisplayFormatAlpha(decoded) : nullptr;
+    if (converted != decoded) SDL_FreeSurface(decoded);
+    return converted;
 }
 
-}  // namespace
+SDL_Surface* decode(SDL_RWops* stream) {
+    SDL_RWseek(stream, kPrefixBytes, RW_SEEK_CUR);
+    return withDisplayFormat(IMG_Load_RW(stream, 1));
+}
 
-SDL_Surface* convertForDrawing(SDL_Surface* decoded) {
-    SDL_Surface* converted = SDL_DisplayFormatAlpha(decoded);
-    if (converted != decoded) SDL_FreeSurface(decoded);
+// The file to make a picture from at `scale`, opened: the twin at twice the
+// size above scale 1 where there is one, else the picture's own file.
+SDL_RWops* openSource(const std::string& path, float scale, int& sourceScale) {
+    sourceScale = 1;
+    if (scale > 1.0f) {
+        const std::string twin = twinPath(path);
+        if (SDL_RWops* stream = twin.empty() ? nullptr : SDL_RWFromFile(twin.c_str(), "rb")) {
+            sourceScale = 2;
+            return stream;
+        }
+    }
+    return SDL_RWFromFile(path.c_str(), "rb");
+}
+
+// The picture resampled to `width` x `height` unless it has that size; frees
+// the original when it makes a new one.
+SDL_Surface* atSize(SDL_Surface* s, int width, int height) {
+    if (!s || (s->w == width && s->h == height)) return s;
+    SDL_Surface* resized = resampleSurface(s, width, height);
+    if (!resized) return s;  // drawn stretched rather than not at all
+    SDL_SetAlpha(resized, SDL_SRCALPHA, SDL_ALPHA_OPAQUE);
+    SDL_FreeSurface(s);
+    return resized;
+}
+
+// A converted picture without its alpha byte when every pixel is opaque.
+SDL_Surface* finishForDrawing(SDL_Surface* converted) {
     if (!converted || !everyPixelOpaque(converted)) return converted;
     SDL_Surface* plain = withoutAlpha(converted);
     if (!plain) {
@@ -80,6 +109,16 @@ SDL_Surface* convertForDrawing(SDL_Surface* decoded) {
     SDL_FreeSurface(converted);
     return plain;
 }
+
+}  // namespace
+
+std::string twinPath(const std::string& path) {
+    for (std::size_t at = path.find(".i/"); at != std::string::npos; at = path.find(".i/", at + 1))
+        if (at == 0 || path[at - 1] == '/') return path.substr(0, at) + ".i2x/" + path.substr(at + 3);
+    return std::string();
+}
+
+SDL_Surface* convertForDrawing(SDL_Surface* decoded) { return finishForDrawing(withDisplayFormat(decoded)); }
 
 ImageCache::ImageCache() : onMissingFile(exitOnMissingFile) {}
 
@@ -116,18 +155,34 @@ Image* ImageCache::getLoaded(const std::string& path) {
 
 void ImageCache::load(Image* image) {
     if (!image || image->surface) return;
-    SDL_RWops* stream = SDL_RWFromFile(image->path.c_str(), "rb");
+    int sourceScale = 1;
+    SDL_RWops* stream = openSource(image->path, drawingScale, sourceScale);
     if (!stream) {
         onMissingFile(image->path);
         return;
     }
-    image->surface = decode(stream);
+    SDL_Surface* decoded = decode(stream);
+    if (!decoded) return;
+    image->logicalWidth = (decoded->w + sourceScale - 1) / sourceScale;
+    image->logicalHeight = (decoded->h + sourceScale - 1) / sourceScale;
+    image->scale = drawingScale;
+    const int w = std::max(1, scaledLength(image->logicalWidth, drawingScale));
+    const int h = std::max(1, scaledLength(image->logicalHeight, drawingScale));
+    image->surface = finishForDrawing(atSize(decoded, w, h));
 }
 
 void ImageCache::unload(Image* image) {
     if (!image || !image->surface) return;
     SDL_FreeSurface(image->surface);
     image->surface = nullptr;
+}
+
+void ImageCache::adopt(Image* image, SDL_Surface* surface) {
+    unload(image);
+    image->surface = surface;
+    image->logicalWidth = surface ? surface->w : 0;
+    image->logicalHeight = surface ? surface->h : 0;
+    image->scale = 1.0f;
 }
 
 void ImageCache::markForPreload(const std::string& path) { preload.insert(path); }
@@ -154,6 +209,25 @@ void ImageCache::reloadRemembered() {
     for (const std::string& path : remembered) load(getLoaded(path));
     if (reloadHook) reloadHook(*this);
     remembered.clear();
+}
+
+void ImageCache::setScale(float scale) { drawingScale = scale; }
+
+bool ImageCache::refreshNext() {
+    for (const auto& entry : images) {
+        Image* image = entry.second;
+        if (!image->surface || image->scale == drawingScale) continue;
+        unload(image);
+        load(image);
+        return true;
+    }
+    return false;
+}
+
+std::size_t ImageCache::staleCount() const {
+    return static_cast<std::size_t>(std::count_if(images.begin(), images.end(), [this](const auto& entry) {
+        return entry.second->surface && entry.second->scale != drawingScale;
+    }));
 }
 
 void ImageCache::setMissingFileHandler(MissingFileHandler handler) {

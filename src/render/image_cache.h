@@ -16,15 +16,19 @@
 class ImageCache;
 
 // One picture file: its path and, while loaded, its pixels (see
-// convertForDrawing). Created only by the cache.
+// convertForDrawing) made for the cache's scale. Created only by the cache.
 class Image {
 public:
     SDL_Surface* surface = nullptr;  // null = not loaded (or the file did not decode)
     const std::string path;          // exactly as passed to the cache
 
     bool isLoaded() const { return surface != nullptr; }
-    int width() const { return surface ? surface->w : 0; }
-    int height() const { return surface ? surface->h : 0; }
+    // The picture's size in logical pixels, the size layout works with (the
+    // surface's own size at scale 1); 0 while not loaded.
+    int width() const { return surface ? logicalWidth : 0; }
+    int height() const { return surface ? logicalHeight : 0; }
+    // The scale the loaded pixels were made for.
+    float madeFor() const { return scale; }
 
     Image(const Image&) = delete;
     Image& operator=(const Image&) = delete;
@@ -33,6 +37,10 @@ private:
     friend class ImageCache;
     explicit Image(const std::string& p) : path(p) {}
     ~Image() = default;
+
+    int logicalWidth = 0;
+    int logicalHeight = 0;
+    float scale = 1.0f;
 };
 
 class ImageCache {
@@ -62,6 +70,9 @@ public:
     void load(Image* image);
     // Frees the pixels if loaded.
     void unload(Image* image);
+    // Gives the record pixels made elsewhere (a test's, a benchmark's), which
+    // it owns from now on: a picture of the surface's size, made for scale 1.
+    void adopt(Image* image, SDL_Surface* surface);
 
     // Adds `path` to the paths waiting to be loaded (kept in byte order).
     void markForPreload(const std::string& path);
@@ -75,6 +86,19 @@ public:
     void unloadAll();
     // Loads every noted path again, runs the reload hook, forgets the notes.
     void reloadRemembered();
+
+    // Pictures are made for `scale` physical pixels per logical pixel from now
+    // on: above 1 from the twice-as-large twin of a file where there is one
+    // (".i2x/" for ".i/" in its path), resampled to the scale unless they are
+    // at it already. Loaded pictures made for another scale stay as they are,
+    // drawn stretched, until refreshNext makes them again.
+    void setScale(float scale);
+    float scale() const { return drawingScale; }
+    // Makes one loaded picture made for another scale again; false when none
+    // was left to make.
+    bool refreshNext();
+    // How many loaded pictures are made for another scale.
+    std::size_t staleCount() const;
 
     void setMissingFileHandler(MissingFileHandler handler);
     void setReloadHook(ReloadHook hook);
@@ -93,7 +117,12 @@ private:
     std::vector<std::string> remembered;
     MissingFileHandler onMissingFile;
     ReloadHook reloadHook;
+    float drawingScale = 1.0f;
 };
+
+// The path of the picture's twin at twice the size: ".i2x/" in place of the
+// path's ".i/" folder (at its start or after a '/'); empty when it has none.
+std::string twinPath(const std::string& path);
 
 // Converts a decoded picture (which it frees) for drawing: 32-bit pixels in
 // the video surface's colour layout, with per-pixel alpha, or without an

@@ -6,13 +6,7 @@
 
 namespace {
 
-// Every intermediate is rounded to single precision, as the layout figures
-// (1023 -> 799 at 800x600) depend on it.
-int scaled(int value, float ratio) {
-    float product = ratio * static_cast<float>(value);
-    float shifted = product + 0.5f;
-    return static_cast<int>(std::floor(shifted));
-}
+int scaled(int value, float ratio) { return scaledLength(value, ratio); }
 
 float ratioOf(int to, int from) { return static_cast<float>(static_cast<double>(to) / from); }
 
@@ -21,6 +15,14 @@ Rect centred(int width, int height, int physicalWidth, int physicalHeight) {
 }
 
 }  // namespace
+
+// Every intermediate is rounded to single precision, as the layout figures
+// (1023 -> 799 at 800x600) depend on it.
+int scaledLength(int value, float ratio) {
+    float product = ratio * static_cast<float>(value);
+    float shifted = product + 0.5f;
+    return static_cast<int>(std::floor(shifted));
+}
 
 Letterbox letterboxOf(int physicalWidth, int physicalHeight) {
     const float fx = ratioOf(physicalWidth, ScreenMap::kLogicalWidth);

@@ -8,6 +8,10 @@
 
 #include "core/geometry.h"
 
+// A logical length at `ratio` physical pixels per logical pixel, rounded to
+// the nearest pixel exactly as every mapping below rounds.
+int scaledLength(int value, float ratio);
+
 // Where the logical screen lies on a physical surface of a given size.
 struct Letterbox {
     float scale = 1.0f;  // physical pixels per logical pixel

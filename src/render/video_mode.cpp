@@ -7,6 +7,7 @@
 
 #include "platform/os.h"
 #include "render/display_list.h"
+#include "render/image_cache.h"
 #include "render/screen_map.h"
 
 namespace {
@@ -15,6 +16,11 @@ namespace {
 // may still make the window smaller, and the surface stays at this size.
 constexpr int kSmallestWidth = 320;
 constexpr int kSmallestHeight = 240;
+
+// The small window of old desktops keeps its look: the pictures made for 1x,
+// stretched as they are drawn.
+constexpr int kSmallWidth = 800;
+constexpr int kSmallHeight = 600;
 
 void applySizeDefaults(VideoMode& m) {
     if (m.width == 0 && m.height == 0) {
@@ -66,11 +72,17 @@ DisplayShape& displayShape() {
     return *shape;
 }
 
+float pictureScaleFor(int width, int height) {
+    if (width == kSmallWidth && height == kSmallHeight) return 1.0f;
+    return letterboxOf(width, height).scale;
+}
+
 void adoptVideoSurface() {
     SDL_Surface* s = SDL_GetVideoSurface();
     if (!s) return;
     screenMap().setPhysicalSize(s->w, s->h);
     displayList().init(s->w, s->h, 8);
+    imageCache().setScale(pictureScaleFor(s->w, s->h));
 }
 
 bool toggleFullScreen() {

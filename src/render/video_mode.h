@@ -43,8 +43,13 @@ struct DisplayShape {
 };
 DisplayShape& displayShape();
 
-// The screen map and the display list follow the video surface's size; the
-// next frame redraws everything.
+// The scale the pictures are made for on a surface of this size: the
+// letterbox scale, but 1 for the small 800x600 window, which draws the 1x
+// pictures stretched.
+float pictureScaleFor(int width, int height);
+// The screen map, the display list and the pictures' scale follow the video
+// surface's size; the next frame redraws everything, and the pictures made
+// for another scale wait for ImageCache::refreshNext.
 void adoptVideoSurface();
 
 // The other of full screen (at the desktop's size) and window (at the

@@ -57,7 +57,7 @@ protected:
         SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE, w, h, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
         SDL_SetAlpha(s, SDL_SRCALPHA, 255);
         fill(s, colour);
-        image->surface = s;
+        cache.adopt(image, s);
         return image;
     }
 

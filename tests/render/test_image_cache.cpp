@@ -202,3 +202,74 @@ TEST(ImageCacheDeathTest, MissingFileEndsTheProgramNamingTheFile) {
         },
         testing::ExitedWithCode(1), "missing image file.*\\.i/menu/no_such_picture\\.png");
 }
+
+TEST(TwinPath, TheFolderBesidePicturesHoldsTheirTwins) {
+    EXPECT_EQ(".i2x/menu/a.png", twinPath(".i/menu/a.png"));
+    EXPECT_EQ("/opt/game/.i2x/game/bg/bg1.jpg", twinPath("/opt/game/.i/game/bg/bg1.jpg"));
+    EXPECT_EQ("x/.i2x/b.i/c.png", twinPath("x/.i/b.i/c.png"));
+    EXPECT_EQ("", twinPath("fake/a.png"));
+    EXPECT_EQ("", twinPath("x.i/a.png"));
+    EXPECT_EQ("", twinPath(""));
+}
+
+// Above scale 1 a picture is made from its twin at twice the size where
+// there is one, else from its own file; either is resampled to the scale
+// unless it is at it, and its layout size stays the 1x size.
+TEST_F(ImageCacheTest, PicturesAreMadeForTheScaleFromTheNearestFileAbove) {
+    const std::uint32_t own = 0x336699FFu, twin = 0x996633FFu;
+    picture(".i/both.png", 10, 4, own);
+    picture(".i2x/both.png", 20, 8, twin);
+    picture(".i/alone.png", 10, 4, own);
+    struct Case {
+        float scale;
+        const char* name;
+        int w, h;
+        std::uint32_t colour;
+    } cases[] = {
+        {1.0f, "both.png", 10, 4, own},     // 1x draws the 1x file as it is
+        {2.0f, "both.png", 20, 8, twin},    // the twin as it is
+        {1.5f, "both.png", 15, 6, twin},    // the twin shrunk
+        {3.0f, "both.png", 30, 12, twin},   // the twin grown
+        {1.5f, "alone.png", 15, 6, own},    // no twin: the 1x file grown
+        {0.5f, "both.png", 5, 2, own},      // below 1: the 1x file shrunk
+    };
+    for (const Case& c : cases) {
+        cache.setScale(c.scale);
+        Image* image = cache.getLazy(dir + "/.i/" + c.name);
+        cache.load(image);
+        ASSERT_TRUE(image->isLoaded()) << c.scale << " " << c.name;
+        EXPECT_EQ(10, image->width());
+        EXPECT_EQ(4, image->height());
+        EXPECT_EQ(c.scale, image->madeFor());
+        EXPECT_EQ(c.w, image->surface->w) << c.scale << " " << c.name;
+        EXPECT_EQ(c.h, image->surface->h) << c.scale << " " << c.name;
+        Uint8 r, g, b;
+        SDL_GetRGB(static_cast<Uint32*>(image->surface->pixels)[0], image->surface->format, &r, &g, &b);
+        EXPECT_EQ(c.colour >> 24, r) << c.scale << " " << c.name;
+        cache.unload(image);
+    }
+    EXPECT_TRUE(missing.empty());
+}
+
+// A new scale leaves the loaded pictures drawable as they were; refreshNext
+// makes them again one at a time, and unloaded records wait for their load.
+TEST_F(ImageCacheTest, ANewScaleRemakesTheLoadedPicturesOneByOne) {
+    Image* a = cache.getLoaded(picture(".i/a.png", 4, 2));
+    Image* b = cache.getLoaded(picture(".i/b.png", 6, 2));
+    Image* lazy = cache.getLazy(picture(".i/c.png", 8, 2));
+    EXPECT_EQ(0u, cache.staleCount());
+    EXPECT_FALSE(cache.refreshNext());
+    cache.setScale(1.5f);
+    EXPECT_EQ(2u, cache.staleCount());
+    EXPECT_EQ(4, a->surface->w);  // still the old pixels
+    EXPECT_TRUE(cache.refreshNext());
+    EXPECT_EQ(1u, cache.staleCount());
+    EXPECT_TRUE(cache.refreshNext());
+    EXPECT_FALSE(cache.refreshNext());
+    EXPECT_EQ(6, a->surface->w);
+    EXPECT_EQ(9, b->surface->w);
+    EXPECT_EQ(4, a->width());
+    EXPECT_FALSE(lazy->isLoaded());
+    cache.load(lazy);
+    EXPECT_EQ(12, lazy->surface->w);
+}

@@ -86,3 +86,14 @@ TEST(ScreenMapping, MousePositionOnlyForMouseEvents) {
     EXPECT_EQ(map.logicalMousePosition(&e), Point(0, 0));
     EXPECT_EQ(map.logicalMousePosition(nullptr), Point(0, 0));
 }
+
+// Pictures are made for the letterbox scale of the surface, except in the
+// small 800x600 window, which keeps drawing the 1x pictures stretched.
+TEST(PictureScale, FollowsTheLetterboxButNotTheSmallWindow) {
+    struct Case {
+        int w, h;
+        float scale;
+    } cases[] = {{800, 600, 1.0f}, {1024, 768, 1.0f}, {1920, 1080, 1.40625f}, {2048, 1536, 2.0f},
+                 {3840, 2160, 2.8125f}, {640, 480, 0.625f}, {1080, 1920, 1.0546875f}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(c.scale, pictureScaleFor(c.w, c.h)) << c.w << "x" << c.h;
+}

@@ -21,7 +21,7 @@ inline Image* fakePicture(const std::string& path, int w, int h) {
     Image* image = imageCache().getLazy(path);
     if (image->surface && (image->surface->w != w || image->surface->h != h)) imageCache().unload(image);
     if (!image->surface)
-        image->surface = sdltest::blankSurface(w, h);
+        imageCache().adopt(image, sdltest::blankSurface(w, h));
     return image;
 }
 

@@ -23,8 +23,7 @@ inline ImageCache& cache() {
 // The record `name` holding a fresh w x h surface.
 inline Image* make(const std::string& name, int w, int h) {
     Image* image = cache().getLazy("fake/" + name);
-    cache().unload(image);
-    image->surface = sdltest::blankSurface(w, h);
+    cache().adopt(image, sdltest::blankSurface(w, h));
     return image;
 }
 
@@ -41,8 +40,7 @@ inline void makeParticleImages(int size) {
     E2::registerParticleImages(cache());
     for (int i = 0; i < E2::kParticleImageCount; ++i) {
         Image* image = E2::particleImage(i);
-        cache().unload(image);
-        image->surface = sdltest::blankSurface(size, size);
+        cache().adopt(image, sdltest::blankSurface(size, size));
     }
 }
 
