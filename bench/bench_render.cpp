@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <vector>
 
 #include "render/blend.h"
@@ -100,25 +101,27 @@ void BM_SpriteScaled(benchmark::State& state) {
 // ---------------------------------------------------------------- frames
 
 // The play screen's shape in logical coordinates: background, five buttons,
-// the grid, 81 digits, a dozen additive particles, a half-transparent veil.
+// the grid, 81 digits, a dozen additive particles, a half-transparent veil;
+// its pictures made for `scale`, as the image cache makes them.
 struct Scene {
     ImageCache cache;
+    float scale;
     Image* background;
     Image* button;
     Image* grid;
     Image* digit;
     Image* particle;
 
-    Scene() {
-        background = withPixels("bg", picture(1024, 768, true, 1));
-        button = withPixels("button", picture(180, 56, false, 2));
-        grid = withPixels("grid", picture(666, 666, false, 3));
-        digit = withPixels("digit", picture(48, 56, false, 4));
-        particle = withPixels("particle", picture(32, 32, false, 5));
+    explicit Scene(float s) : scale(s) {
+        background = withPixels("bg", 1024, 768, true, 1);
+        button = withPixels("button", 180, 56, false, 2);
+        grid = withPixels("grid", 666, 666, false, 3);
+        digit = withPixels("digit", 48, 56, false, 4);
+        particle = withPixels("particle", 32, 32, false, 5);
     }
-    Image* withPixels(const char* name, SDL_Surface* s) {
+    Image* withPixels(const char* name, int w, int h, bool opaque, unsigned seed) {
         Image* image = cache.getLazy(name);
-        cache.adopt(image, s);
+        cache.adopt(image, picture(scaledLength(w, scale), scaledLength(h, scale), opaque, seed), scale);
         return image;
     }
     void submit(DisplayList& list) const {
@@ -134,8 +137,11 @@ struct Scene {
     }
 };
 
-Scene& scene() {
-    static Scene* s = new Scene();
+// The scene with pictures made for `scale`, made once per scale.
+const Scene& scene(float scale = 1.0f) {
+    static std::map<float, Scene*> scenes;
+    Scene*& s = scenes[scale];
+    if (!s) s = new Scene(scale);  // kept until exit, like the game's pictures
     return *s;
 }
 
@@ -144,7 +150,7 @@ void BM_FullFrame(benchmark::State& state, int w, int h) {
     screenMap().setPhysicalSize(w, h);
     DisplayList list;
     list.init(w, h, 8);
-    const Scene& s = scene();
+    const Scene& s = scene(pictureScaleFor(w, h));
     for (auto _ : state) {
         list.invalidate();
         s.submit(list);
@@ -181,9 +187,12 @@ void BM_IdleFrame(benchmark::State& state) {
 // A window resized at 2x: the new surface, the screen map and the tiles
 // following it, and the first frame drawn whole at the new size; two sizes
 // in turn, so that every step is a real change.
+// A window dragged between two sizes near 2x: the new size to its first
+// frame, drawn with the pictures made for the size before (the cache makes
+// them again afterwards, in slices of the following passes).
 void BM_ResizeStep(benchmark::State& state) {
     video();
-    const Scene& s = scene();
+    const Scene& s = scene(2.0f);
     DisplayList& list = displayList();
     bool wide = false;
     for (auto _ : state) {

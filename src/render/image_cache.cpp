@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <cstdio>
 #include <cstdlib>
@@ -177,12 +178,12 @@ void ImageCache::unload(Image* image) {
     image->surface = nullptr;
 }
 
-void ImageCache::adopt(Image* image, SDL_Surface* surface) {
+void ImageCache::adopt(Image* image, SDL_Surface* surface, float madeFor) {
     unload(image);
     image->surface = surface;
-    image->logicalWidth = surface ? surface->w : 0;
-    image->logicalHeight = surface ? surface->h : 0;
-    image->scale = 1.0f;
+    image->logicalWidth = surface ? static_cast<int>(std::lround(surface->w / madeFor)) : 0;
+    image->logicalHeight = surface ? static_cast<int>(std::lround(surface->h / madeFor)) : 0;
+    image->scale = madeFor;
 }
 
 void ImageCache::markForPreload(const std::string& path) { preload.insert(path); }

@@ -71,8 +71,9 @@ public:
     // Frees the pixels if loaded.
     void unload(Image* image);
     // Gives the record pixels made elsewhere (a test's, a benchmark's), which
-    // it owns from now on: a picture of the surface's size, made for scale 1.
-    void adopt(Image* image, SDL_Surface* surface);
+    // it owns from now on, made for `madeFor`: the picture's logical size is
+    // the surface's size divided by it.
+    void adopt(Image* image, SDL_Surface* surface, float madeFor = 1.0f);
 
     // Adds `path` to the paths waiting to be loaded (kept in byte order).
     void markForPreload(const std::string& path);

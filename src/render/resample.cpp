@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -60,8 +61,9 @@ Channels channelsOf(const SDL_PixelFormat* f) { return {{f->Rshift, f->Gshift, f
 
 // The source's rows as four floats a pixel (the colours multiplied by
 // alpha, then alpha), resized across.
-std::vector<float> acrossPass(SDL_Surface* source, const Channels& c, const Taps& across, int width) {
-    std::vector<float> out(static_cast<std::size_t>(width) * source->h * 4);
+std::unique_ptr<float[]> acrossPass(SDL_Surface* source, const Channels& c, const Taps& across, int width) {
+    // Every element is written below: no need to clear it first.
+    std::unique_ptr<float[]> out(new float[static_cast<std::size_t>(width) * source->h * 4]);
     std::vector<float> row(static_cast<std::size_t>(source->w) * 4);
     for (int y = 0; y < source->h; ++y) {
         const Uint32* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
@@ -84,14 +86,14 @@ std::vector<float> acrossPass(SDL_Surface* source, const Channels& c, const Taps
     return out;
 }
 
+Uint32 byteOf(float v) { return static_cast<Uint32>(std::min(255.0f, std::max(0.0f, v)) + 0.5f); }
+
 Uint32 packed(const float* sum, const Channels& c) {
     const float a = std::min(1.0f, std::max(0.0f, sum[3]));
+    const float unweight = a > 0 ? 1.0f / a : 0.0f;
     Uint32 v = 0;
-    for (int ch = 0; ch < 3; ++ch) {
-        const float colour = a > 0 ? sum[ch] / a : 0.0f;
-        v |= static_cast<Uint32>(std::lround(std::min(255.0f, std::max(0.0f, colour)))) << c.shift[ch];
-    }
-    if (c.hasAlpha) v |= static_cast<Uint32>(std::lround(a * 255.0f)) << c.shift[3];
+    for (int ch = 0; ch < 3; ++ch) v |= byteOf(sum[ch] * unweight) << c.shift[ch];
+    if (c.hasAlpha) v |= byteOf(a * 255.0f) << c.shift[3];
     return v;
 }
 
@@ -108,7 +110,7 @@ SDL_Surface* resampleSurface(SDL_Surface* source, int width, int height) {
     }
     const Channels c = channelsOf(f);
     const Taps across = tapsFor(source->w, width), down = tapsFor(source->h, height);
-    const std::vector<float> rows = acrossPass(source, c, across, width);
+    const std::unique_ptr<float[]> rows = acrossPass(source, c, across, width);
     if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     // Down the columns: each new row is the weighted sum of whole rows.
     std::vector<float> sum(static_cast<std::size_t>(width) * 4);
