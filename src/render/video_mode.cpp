@@ -105,6 +105,33 @@ bool toggleFullScreen() {
     return done;
 }
 
+namespace {
+
+struct DrawingFormat {
+    int bits = 0;
+    Uint32 r = 0, g = 0, b = 0;
+    bool operator==(const DrawingFormat& o) const { return bits == o.bits && r == o.r && g == o.g && b == o.b; }
+};
+
+DrawingFormat videoFormat() {
+    const SDL_Surface* s = SDL_GetVideoSurface();
+    if (!s) return DrawingFormat();
+    return {s->format->BitsPerPixel, s->format->Rmask, s->format->Gmask, s->format->Bmask};
+}
+
+}  // namespace
+
+bool toggleFullScreenWith(ImageCache& cache) {
+    const DrawingFormat before = videoFormat();
+    const bool done = toggleFullScreen();
+    if (!(videoFormat() == before)) {
+        cache.rememberLoaded();
+        cache.unloadAll();
+        cache.reloadRemembered();
+    }
+    return done;
+}
+
 bool resizeWindow(int width, int height) {
     VideoMode& current = currentVideoMode();
     if (current.fullScreen) return false;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+class ImageCache;
+
 struct VideoMode {
     std::uint16_t width = 0;   // 0 in a request: the default
     std::uint16_t height = 0;  // 0 in a request: the default
@@ -55,6 +57,10 @@ void adoptVideoSurface();
 // The other of full screen (at the desktop's size) and window (at the
 // window size kept in displayShape()); the screen map and display list follow.
 bool toggleFullScreen();
+// toggleFullScreen for a running game: the pictures of `cache` stay where the
+// new surface has the pixel format of the old one (and are made again for
+// a new scale, in slices); otherwise they are loaded again at once.
+bool toggleFullScreenWith(ImageCache& cache);
 // A window the player resized: the surface takes the new size, which is
 // kept as the window size. Nothing happens in full screen.
 bool resizeWindow(int width, int height);

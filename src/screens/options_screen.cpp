@@ -238,12 +238,8 @@ void saveOptions() {
 }
 
 void switchDisplayMode() {
-    ImageCache& cache = imageCache();
-    cache.rememberLoaded();
-    cache.unloadAll();
     displayList().invalidate();
-    toggleFullScreen();
-    cache.reloadRemembered();
+    toggleFullScreenWith(imageCache());
 }
 
 void switchDisplayModeByKey() {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 
@@ -96,4 +99,32 @@ TEST(PictureScale, FollowsTheLetterboxButNotTheSmallWindow) {
     } cases[] = {{800, 600, 1.0f}, {1024, 768, 1.0f}, {1920, 1080, 1.40625f}, {2048, 1536, 2.0f},
                  {3840, 2160, 2.8125f}, {640, 480, 0.625f}, {1080, 1920, 1.0546875f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(c.scale, pictureScaleFor(c.w, c.h)) << c.w << "x" << c.h;
+}
+
+// A switch between full screen and window keeps the pictures when the pixel
+// format stays: they are drawn as they are and made again for the new scale
+// afterwards, instead of every file being read again at once.
+TEST(VideoModeSet, AToggleKeepsThePicturesOfTheSameFormat) {
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0);
+    ASSERT_TRUE(setVideoMode(request(1024, 768), currentVideoMode()));
+    adoptVideoSurface();
+    DisplayShape& shape = displayShape();
+    const DisplayShape saved = shape;
+    shape.desktopWidth = 2048;
+    shape.desktopHeight = 1536;
+    shape.windowWidth = 1024;
+    shape.windowHeight = 768;
+    ImageCache cache;
+    Image* picture = cache.getLazy("kept");
+    SDL_Surface* pixels = SDL_CreateRGBSurface(SDL_SWSURFACE, 8, 4, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000);
+    cache.adopt(picture, pixels);
+    ASSERT_TRUE(toggleFullScreenWith(cache));
+    EXPECT_TRUE(currentVideoMode().fullScreen);
+    EXPECT_EQ(pixels, picture->surface);
+    EXPECT_EQ(2.0f, imageCache().scale());
+    shape = saved;
+    cache.unloadAll();
+    SDL_Quit();
+    screenMap().setPhysicalSize(1024, 768);
+    imageCache().setScale(1.0f);
 }
