@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Regenerates every picture under resources/.i/ from tools/pictures/, and the
-# desktop icon's sizes under packaging/icons/.
+# Regenerates every picture under resources/.i/ and its twin at twice the size
+# under resources/.i2x/ from tools/pictures/, and the desktop icon's sizes
+# under packaging/icons/.
 #   bash scripts/make-pictures.sh            # all pictures
+#   bash scripts/make-pictures.sh --only bf/ # only the paths with bf/ (both sizes)
 #   bash scripts/make-pictures.sh --sheet    # also the contact sheet and mock-ups in build/pictures/
+# tools/pictures/compare_scales.py then lists how far each 2x twin, halved,
+# is from its picture.
 # Needs Debian's python3-pil, python3-numpy, fonts-comfortaa and fonts-open-sans
 # (installed here when run as root). The game itself needs none of them.
 set -euo pipefail

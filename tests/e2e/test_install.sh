@@ -12,6 +12,7 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" >"$WORK/install.log" 2>&1 || fai
 
 for f in bin/velmora-sudoku libexec/velmora-sudoku/velmora-sudoku \
          share/velmora-sudoku/data/0.dat share/velmora-sudoku/.i/icon.png \
+         share/velmora-sudoku/.i2x/menu/title_bg.jpg share/velmora-sudoku/.i2x/game/grid.png \
          share/applications/com.quorvane.VelmoraSudoku.desktop \
          share/icons/hicolor/32x32/apps/velmora-sudoku.png \
          share/icons/hicolor/256x256/apps/velmora-sudoku.png \

@@ -150,6 +150,10 @@ snapshot | diff "$WORK/home-before-install" - || fail "installing changed the pl
 [ -x /usr/libexec/velmora-sudoku/velmora-sudoku ] || fail "no program in /usr/libexec/velmora-sudoku"
 diff -r --exclude=.gitkeep "$RESOURCES" "$DATA" >"$WORK/data.diff" \
     || fail "$DATA differs from the shipped data: $(head "$WORK/data.diff")"
+# Both picture folders are dot-folders: the 1x pictures and their 2x twins.
+for f in .i/menu/title_bg.jpg .i2x/menu/title_bg.jpg .i/game/grid.png .i2x/game/grid.png; do
+    [ -f "$DATA/$f" ] || fail "the data package lacks $f"
+done
 ENTRY=/usr/share/applications/com.quorvane.VelmoraSudoku.desktop
 [ -f /usr/share/doc/$PKG/play-screen.png ] || fail "the AppStream screenshot is not shipped"
 grep -qx 'Exec=velmora-sudoku' "$ENTRY" || fail "the menu entry does not run velmora-sudoku"

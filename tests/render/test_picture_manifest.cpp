@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the game names must be installed: present, prefixed with the
 // 8 bytes the image cache skips, decodable by SDL_image and of the size the
-// screen layouts were made for. The list is tools/pictures/manifest.txt.
+// screen layouts were made for; and beside it under .i2x/ its twin drawn at
+// twice the width and height, for windows scaled up. The list is
+// tools/pictures/manifest.txt.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -53,6 +55,12 @@ PictureManifest readManifest() {
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The path of a picture's 2x twin: ".i/menu/x.png" -> ".i2x/menu/x.png".
+std::string twinPath(const std::string& path) {
+    const std::string root = ".i/";
+    return path.compare(0, root.size(), root) == 0 ? ".i2x/" + path.substr(root.size()) : "";
 }
 
 // Decodes a picture the way the image cache does: skip 8 bytes, then IMG_Load_RW.
@@ -126,14 +134,48 @@ TEST(PictureManifest, EveryPictureIsInstalledPrefixedDecodableAndOfItsSize) {
     }
 }
 
+// The twin has the picture's prefix and format and exactly twice its size,
+// glyphs included (text laid out with the 1x widths must fit the 2x glyphs).
+TEST(PictureManifest, EveryPictureHasATwinOfTwiceItsSize) {
+    PictureManifest m = readManifest();
+    ASSERT_FALSE(m.entries.empty());
+    const std::string root = testsupport::resourcesDir() + "/";
+    for (const auto& e : m.entries) {
+        SCOPED_TRACE(e.path);
+        const std::string twin = twinPath(e.path);
+        ASSERT_FALSE(twin.empty()) << "manifest paths start with .i/";
+        const std::string one = testsupport::readFile(root + e.path);
+        const std::string two = testsupport::readFile(root + twin);
+        ASSERT_GT(two.size(), 16u) << twin << " missing or empty";
+        ASSERT_GT(one.size(), 16u);
+        EXPECT_EQ(two.substr(0, 8), m.prefix);
+        EXPECT_EQ(two.substr(8, 8), one.substr(8, 8)) << "the twin is of another format";
+
+        SDL_Surface* a = decodeAfterPrefix(root + e.path);
+        SDL_Surface* b = decodeAfterPrefix(root + twin);
+        ASSERT_NE(a, nullptr) << IMG_GetError();
+        ASSERT_NE(b, nullptr) << IMG_GetError();
+        EXPECT_EQ(b->w, 2 * a->w);
+        EXPECT_EQ(b->h, 2 * a->h);
+        EXPECT_EQ(b->format->Amask != 0, a->format->Amask != 0);
+        SDL_FreeSurface(a);
+        SDL_FreeSurface(b);
+    }
+}
+
 TEST(PictureManifest, InstallsNoPictureItDoesNotList) {
     PictureManifest m = readManifest();
     std::set<std::string> listed;
-    for (const auto& e : m.entries) listed.insert(e.path);
+    for (const auto& e : m.entries) {
+        listed.insert(e.path);
+        listed.insert(twinPath(e.path));
+    }
     const std::filesystem::path root(testsupport::resourcesDir());
-    for (const auto& f : std::filesystem::recursive_directory_iterator(root / ".i")) {
-        if (!f.is_regular_file()) continue;
-        const std::string rel = f.path().lexically_relative(root).generic_string();
-        EXPECT_TRUE(listed.count(rel)) << rel << " is installed but not in the manifest";
+    for (const char* folder : {".i", ".i2x"}) {
+        for (const auto& f : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (!f.is_regular_file()) continue;
+            const std::string rel = f.path().lexically_relative(root).generic_string();
+            EXPECT_TRUE(listed.count(rel)) << rel << " is installed but not in the manifest";
+        }
     }
 }

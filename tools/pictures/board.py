@@ -24,7 +24,7 @@ DIGIT_STYLE = {
 
 
 def grid(w=666, h=666):
-    ss = 3
+    ss = 3 * C.SCALE
     W, H = w * ss, h * ss
     layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
     outer = C.rr_mask((W, H), (2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), 18 * ss)
@@ -53,7 +53,7 @@ def grid(w=666, h=666):
         for c in range(9):
             x0 = (ORIGIN + PITCH * c) * ss
             y0 = (ORIGIN + PITCH * r) * ss
-            m = C.rr_mask((W, H), (x0, y0, x0 + CELL * ss - 1, y0 + CELL * ss - 1), 5 * ss)
+            m = C.rr_mask((W, H), (x0, y0, x0 + CELL * ss - C.SCALE, y0 + CELL * ss - C.SCALE), 5 * ss)
             light = ((r // 3) + (c // 3)) % 2 == 0
             top = (46, 44, 88, 240) if light else (34, 32, 70, 240)
             bot = (30, 28, 62, 240) if light else (22, 20, 50, 240)
@@ -81,14 +81,14 @@ def digit(n, colour, w=70, h=70):
     oy = (h * ss - (bb[3] - bb[1])) / 2 - bb[1]
     C.draw_text(layer, text, f, (ox, oy), top + (255,), anchor="lt",
                 shadow=(2.5 * ss, (0, 0, 0, 190), (0, 2 * ss)),
-                outline=(int(1.6 * ss), outline + (235,)),
+                outline=(C.whole(1.6, ss), outline + (235,)),
                 glow=(7 * ss, glow) if glow else None,
                 gradient=(top + (255,), bot + (255,)))
     return C.down(layer, w, h)
 
 
 def pencil(n, w=23, h=23):
-    ss = 6
+    ss = 6 * C.SCALE
     layer = Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
     f = C.font("round", 17 * ss)
     text = str(n)
@@ -97,7 +97,7 @@ def pencil(n, w=23, h=23):
     ox = (w * ss - (bb[2] - bb[0])) / 2 - bb[0]
     oy = (h * ss - (bb[3] - bb[1])) / 2 - bb[1]
     C.draw_text(layer, text, f, (ox, oy), (222, 214, 246, 255), anchor="lt",
-                outline=(int(1.2 * ss), (18, 14, 40, 200)))
+                outline=(C.whole(1.2, ss), (18, 14, 40, 200)))
     return C.down(layer, w, h)
 
 
@@ -201,7 +201,7 @@ def cell_light(kind, w=70, h=70):
     W, H = w * ss, h * ss
     col, fill_a, rim_a = LIGHTS[kind]
     layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
-    cell = C.rr_mask((W, H), (0, 0, W - 1, H - 1), 5 * ss)
+    cell = C.rr_mask((W, H), (0, 0, W - C.SCALE, H - C.SCALE), 5 * ss)
     C.fill_masked(layer, cell, C.solid((W, H), col + (fill_a,)))
     # a glow along the rim, fading towards the middle
     inner = C.rr_mask((W, H), (3 * ss, 3 * ss, W - 3 * ss, H - 3 * ss), 4 * ss)
@@ -222,7 +222,7 @@ MARK_LIGHTS = {
 
 def mark_light(kind, w=23, h=23):
     """A soft round spot under one pencil mark."""
-    ss = 6
+    ss = 6 * C.SCALE
     W, H = w * ss, h * ss
     col, fill_a, rim_a = MARK_LIGHTS[kind]
     layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
@@ -231,7 +231,7 @@ def mark_light(kind, w=23, h=23):
     ImageDraw.Draw(spot).ellipse((2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), fill=255)
     C.fill_masked(layer, spot, C.solid((W, H), col + (fill_a,)))
     ring = Image.new("L", (W, H), 0)
-    ImageDraw.Draw(ring).ellipse((2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), outline=255, width=int(1.4 * ss))
+    ImageDraw.Draw(ring).ellipse((2 * ss, 2 * ss, W - 2 * ss, H - 2 * ss), outline=255, width=C.whole(1.4, ss))
     C.fill_masked(layer, ring, C.solid((W, H), col + (rim_a,)))
     return C.down(layer, w, h)
 
@@ -247,7 +247,7 @@ def hint_digit(n, w=70, h=70):
     ox = (w * ss - (bb[2] - bb[0])) / 2 - bb[0]
     oy = (h * ss - (bb[3] - bb[1])) / 2 - bb[1]
     C.draw_text(layer, text, f, (ox, oy), (220, 255, 228, 255), anchor="lt",
-                outline=(int(1.6 * ss), (12, 60, 30, 200)),
+                outline=(C.whole(1.6, ss), (12, 60, 30, 200)),
                 gradient=((226, 255, 232, 255), (140, 226, 168, 255)))
     img = C.down(layer, w, h)
     a = np.asarray(img.getchannel("A"), float) * 0.7

@@ -3,6 +3,7 @@
 
 Index
   Manifest  - reading tools/pictures/manifest.txt
+  Scale     - painting the same drawing at 1x or 2x
   Output    - writing prefixed PNG/JPEG files
   Palette   - the colours of the theme
   Fonts     - the free fonts used (Debian packages)
@@ -40,6 +41,43 @@ def read_manifest(path=MANIFEST):
             entries.append((parts[0], w, int(parts[2])))
     assert prefix is not None and len(prefix) == 8, "manifest needs an 8-byte prefix"
     return prefix, entries
+
+
+# ---------------------------------------------------------------- Scale
+#
+# Every painter takes the logical size of its picture (the manifest's) and
+# lays out its drawing in logical pixels. SCALE says how many output pixels a
+# logical pixel becomes: 1 for the pictures under .i/, 2 for their twins
+# under .i2x/. Supersampled layers have SS pixels per logical pixel, so a
+# drawing measured in multiples of SS comes out the same at either scale,
+# only with twice the detail; painters with a supersampling of their own
+# multiply it by SCALE. At SCALE 1 every number is what it always was, so
+# the 1x pictures stay byte for byte the same.
+
+BASE_SS = 4  # supersampled pixels per output pixel
+SCALE = 1
+SS = BASE_SS * SCALE  # supersampled pixels per logical pixel
+BG_SS = 2 * SCALE  # the same for the full-screen backgrounds (screens.py)
+
+# The folder of each scale's pictures, relative to resources/.
+SCALE_ROOTS = {1: ".i", 2: ".i2x"}
+SCALE_ROOTS_BY_NAME = {v: k for k, v in SCALE_ROOTS.items()}
+
+
+def set_scale(k):
+    """Makes every painter draw at k output pixels per logical pixel."""
+    global SCALE, SS, BG_SS
+    assert k in SCALE_ROOTS, "no picture folder for scale %r" % (k,)
+    SCALE = k
+    SS = BASE_SS * k
+    BG_SS = 2 * k
+
+
+def scaled_path(rel, k):
+    """The path of the scale-k twin of a manifest path (".i/..." at 1x)."""
+    root, rest = rel.split("/", 1)
+    assert root == SCALE_ROOTS[1], "manifest paths start with .i/: " + rel
+    return SCALE_ROOTS[k] + "/" + rest
 
 
 # ---------------------------------------------------------------- Output
@@ -101,22 +139,38 @@ def font(name, px):
 
 # ---------------------------------------------------------------- Drawing
 
-SS = 4  # supersampling factor for shapes and text
-
-
-def new_layer(w, h, ss=SS):
+def new_layer(w, h, ss=None):
+    """A transparent supersampled layer for a picture of logical size w x h."""
+    ss = ss or SS
     return Image.new("RGBA", (w * ss, h * ss), (0, 0, 0, 0))
 
 
+def out_size(w, h):
+    """The output size of a picture of logical size w x h at the current scale."""
+    return w * SCALE, h * SCALE
+
+
 def down(img, w, h):
-    return img.resize((w, h), Image.LANCZOS)
+    """A supersampled layer resampled to the output size of logical w x h."""
+    return img.resize(out_size(w, h), Image.LANCZOS)
 
 
 def rr_mask(size, box, radius):
-    """Rounded-rectangle coverage mask (mode L) of the given canvas size."""
+    """Rounded-rectangle coverage mask (mode L) of the given canvas size.
+
+    The box's right and bottom edges are drawn as in the 1x layer: PIL fills
+    the pixel at x1 too, one pixel of a 1x layer, so a 2x layer fills SCALE."""
     m = Image.new("L", size, 0)
-    ImageDraw.Draw(m).rounded_rectangle(box, radius=radius, fill=255)
+    x0, y0, x1, y1 = box
+    ImageDraw.Draw(m).rounded_rectangle((x0, y0, x1 + (SCALE - 1), y1 + (SCALE - 1)), radius=radius, fill=255)
     return m
+
+
+def whole(v, ss):
+    """v logical pixels as whole pixels of a layer of ss pixels per logical
+    pixel, rounded as the 1x layer rounds them, so that an outline is as
+    thick at every scale."""
+    return int(v * (ss // SCALE)) * SCALE
 
 
 def vgradient(size, stops):

@@ -31,17 +31,26 @@ def glyph_char(name):
     return name
 
 
+def glyph_width(ch):
+    """Logical width of a glyph's picture: its advance plus the margins.
+
+    Measured with the 1x drawing's font at every scale (a font's advance
+    does not grow exactly in step with its size), so a line of text laid out
+    with the 1x widths fits the 2x glyphs exactly at twice the size."""
+    f = C.font("round", GLYPH_PX * C.BASE_SS)
+    return int(math.ceil(f.getlength(ch) / C.BASE_SS)) + 2 * GLYPH_MARGIN
+
+
 def glyph(ch):
     """One menu glyph: cream letters with a dark rim, the advance plus margins wide."""
     ss = C.SS
     f = C.font("round", GLYPH_PX * ss)
-    adv = f.getlength(ch) / ss
-    w = int(math.ceil(adv)) + 2 * GLYPH_MARGIN
+    w = glyph_width(ch)
     h = GLYPH_H
     layer = C.new_layer(w, h, ss)
     C.draw_text(layer, ch, f, (GLYPH_MARGIN * ss, GLYPH_BASELINE * ss), (255, 246, 226, 255), anchor="ls",
                 shadow=(1.5 * ss, (0, 0, 0, 200), (0, 1 * ss)),
-                outline=(int(1.4 * ss), (28, 20, 40, 230)),
+                outline=(C.whole(1.4, ss), (28, 20, 40, 230)),
                 gradient=((255, 250, 236, 255), (244, 214, 156, 255)))
     return C.down(layer, w, h)
 
@@ -67,7 +76,7 @@ PARTICLE_KINDS = [
 
 def particle(index, w=32, h=32):
     kind, col = PARTICLE_KINDS[index]
-    ss = 4
+    ss = C.SS
     W, H = w * ss, h * ss
     yy, xx = np.mgrid[0:H, 0:W].astype(float)
     x = (xx + 0.5 - W / 2) / (W / 2)
@@ -87,7 +96,7 @@ def particle(index, w=32, h=32):
             0.3 * np.clip(1 - r, 0, 1) ** 3
     light *= np.clip((1 - r) * 6, 0, 1)  # exactly dark at the picture's edge
     light = np.clip(light, 0, 1)
-    small = Image.fromarray((light * 255).astype(np.uint8), "L").resize((w, h), Image.LANCZOS)
+    small = Image.fromarray((light * 255).astype(np.uint8), "L").resize(C.out_size(w, h), Image.LANCZOS)
     light = np.asarray(small, float) / 255.0
     core = np.clip(light * 1.6 - 0.8, 0, 1)  # white-hot centre
     return C.additive_light(light, col, core)
@@ -161,7 +170,7 @@ BUTTERFLY_SHAPES = [
 
 def butterfly(species, frame, w=48, h=48):
     """Seen from above, flying upwards; frame 1 has the wings half folded."""
-    ss = 6
+    ss = 6 * C.SCALE
     W, H = w * ss, h * ss
     light, deep = BUTTERFLY_COLOURS[species]
     squeeze = 1.0 if frame == 0 else 0.45
@@ -217,7 +226,7 @@ def butterfly(species, frame, w=48, h=48):
     dr.ellipse((cx - 2.2 * ss, cy - 12 * ss, cx + 2.2 * ss, cy + 12 * ss), fill=(46, 30, 34, 255))
     dr.line((cx, cy - 11 * ss, cx - 5 * ss, cy - 19 * ss), fill=(46, 30, 34, 255), width=ss)
     dr.line((cx, cy - 11 * ss, cx + 5 * ss, cy - 19 * ss), fill=(46, 30, 34, 255), width=ss)
-    return layer.resize((w, h), Image.LANCZOS)
+    return layer.resize(C.out_size(w, h), Image.LANCZOS)
 
 
 # ---------------------------------------------------------------- Captions

@@ -2,14 +2,19 @@
 """Soft evening landscapes: sky, sun or moon, clouds, layered hills, water.
 
 landscape(w, h, seed, palette) paints one scene. The seed picks the shapes;
-the palette the time of evening. Scenes are painted at twice the size and
-downsampled, so the ridges are anti-aliased.
+the palette the time of evening. Scenes are painted at twice the output size
+and downsampled, so the ridges are anti-aliased. At the 2x output scale
+(common.SCALE) the same scene is painted: the random numbers are drawn in the
+same order and every length in pixels (stars, noise cells, trees, the rim
+light) is doubled.
 """
 
 import math
 
 import numpy as np
 from PIL import Image, ImageFilter
+
+import common as C
 
 # Each palette: sky top, sky middle, horizon, sun colour, far hills, near hills,
 # and whether the scene is lit by a moon instead of a setting sun.
@@ -66,7 +71,8 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
               hills=None, sun_size=1.0, clouds=1.0):
     r = np.random.RandomState(seed)
     P = PALETTES[palette if palette is not None else seed % len(PALETTES)]
-    S = 2
+    sc = C.SCALE  # canvas pixels per canvas pixel of the 1x scene
+    S = 2 * sc
     W, H = w * S, h * S
     yy = np.arange(H, dtype=float)[:, None] / H
     xx = np.arange(W, dtype=float)[None, :] / W
@@ -101,13 +107,15 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
     for _ in range(n_stars):
         px, py = r.uniform(0, W), r.uniform(0, hor_y * H * 0.6)
         b = r.uniform(0.25, 1.0) * (1 - py / (hor_y * H * 0.6)) * (1.0 if P["moon"] else 0.6)
-        x0, y0 = int(px), int(py)
-        sky[max(0, y0 - 1):y0 + 2, max(0, x0 - 1):x0 + 2] += 40 * b
-        sky[y0:y0 + 1, x0:x0 + 1] += 150 * b
+        # a 3 x 3 glow around a bright core, on the 1x scene's pixel grid
+        x0, y0 = int(px / sc) * sc, int(py / sc) * sc
+        sky[max(0, y0 - sc):y0 + 2 * sc, max(0, x0 - sc):x0 + 2 * sc] += 40 * b
+        sky[y0:y0 + sc, x0:x0 + sc] += 150 * b
 
     # Clouds: horizontal streaks lit from the horizon.
     if clouds > 0:
-        n = _noise_2d(W, H, r, 180, stretch=4.0) * 0.6 + _noise_2d(W, H, r, 60, stretch=3.0) * 0.4
+        n = _noise_2d(W, H, r, 180 * sc, stretch=4.0) * 0.6 + \
+            _noise_2d(W, H, r, 60 * sc, stretch=3.0) * 0.4
         band = np.exp(-((yy - hor_y * r.uniform(0.45, 0.75)) / 0.16) ** 2)
         c = np.clip((n - 0.52) * 3.2, 0, 1) * band * clouds
         lit = _lerp(P["mid"], P["sun"], np.clip(1.2 - d * 2.0, 0.25, 1.0)[..., None])
@@ -132,7 +140,7 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
                                          (W * 0.012, 0.03 * (1 - f))])
         ridge = (base - amp * (0.6 + rough)) * H
         if water and i == n_layers - 1:
-            ridge = np.maximum(ridge, water_y * H + 2 + (H - water_y * H) * 0.2)
+            ridge = np.maximum(ridge, water_y * H + 2 * sc + (H - water_y * H) * 0.2)
         col_top = _lerp(P["far"], P["near"], f ** 0.8)
         col_top = _lerp(col_top, P["hor"], (1 - f) * 0.25)
         col_bot = _lerp(col_top, P["near"], 0.5 + 0.5 * f) * 0.9
@@ -140,13 +148,14 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
 
     # water surface reflecting the sky
     if water:
-        wy = int(water_y * H)
+        # on the 1x scene's grid, so the ripples' noise has the same cells
+        wy = int(water_y * H / sc) * sc
         refl = img[max(0, 2 * wy - H):wy][::-1]
         if refl.shape[0] < H - wy:
             pad = np.repeat(refl[-1:], H - wy - refl.shape[0], axis=0)
             refl = np.concatenate([refl, pad], axis=0)
         refl = refl[:H - wy]
-        ripple = _noise_2d(W, H - wy, r, 8, stretch=12.0)
+        ripple = _noise_2d(W, H - wy, r, 8 * sc, stretch=12.0)
         depth = np.linspace(0, 1, H - wy)[:, None, None]
         wat = refl * (0.66 - 0.22 * depth) + (ripple[..., None] - 0.5) * 12
         wat = wat * (1 - depth * 0.4) + np.asarray(P["near"], float) * depth * 0.4
@@ -163,13 +172,13 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
         if water and idx < len(layers) - 1:
             cover = cover * np.clip(water_y * H - yy * H + 0.5, 0, 1)  # hills stand on the shore
         # shade from a smoothed ridge, so small jags do not streak the slope
-        k = 301
+        k = 300 * sc + 1
         padded = np.pad(ridge, k // 2, mode="edge")
         smooth = np.convolve(padded, np.ones(k) / k, mode="valid")[None, :]
         depth = np.clip((yy * H - smooth) / (H * 0.25), 0, 1)
         col = _lerp(ct, cb, depth[..., None])
         # rim light on the ridge, facing the sun
-        rim = np.exp(-np.maximum(yy * H - top, 0) / 6.0) * (1 - f) * 0.25
+        rim = np.exp(-np.maximum(yy * H - top, 0) / (6.0 * sc)) * (1 - f) * 0.25
         col = col + rim[..., None] * (np.asarray(P["sun"], float) - col)
         if water and idx < len(layers) - 1:
             # mirror of the hill in the water
@@ -186,26 +195,26 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
         ridge, ct, cb, f = layers[-1]
         tree_col = np.asarray(P["near"], float) * 0.6
         mask = np.zeros((H, W), np.float32)
-        x = r.uniform(0, 60)
+        x = r.uniform(0, 60) * sc
         while x < W:
             th = r.uniform(40, 110) * (H / 1536)
             tw = th * r.uniform(0.28, 0.4)
             gx = int(x)
-            gy = ridge[min(gx, W - 1)] + 4
+            gy = ridge[min(gx, W - 1)] + 4 * sc
             y0, y1 = int(gy - th), int(gy)
             if y0 > 0:
                 rows = np.arange(y0, y1)
                 half = (rows - y0) / max(1, (y1 - y0)) * tw / 2
                 # a few tiers give the pine its shape
                 tier = 1 - 0.25 * (((rows - y0) / max(1, y1 - y0) * 3) % 1)
-                half = half * tier + 1
+                half = half * tier + sc
                 for ry, hw in zip(rows, half):
                     a, b = gx - hw, gx + hw
                     ia, ib = int(max(0, math.floor(a))), int(min(W, math.ceil(b)))
                     if ib > ia:
                         seg = np.clip(np.minimum(np.arange(ia, ib) + 1 - a, b - np.arange(ia, ib)), 0, 1)
                         mask[ry, ia:ib] = np.maximum(mask[ry, ia:ib], seg)
-            x += r.uniform(12, 70) * (W / 2048) if r.uniform() < 0.7 else r.uniform(120, 400)
+            x += r.uniform(12, 70) * (W / 2048) if r.uniform() < 0.7 else r.uniform(120, 400) * sc
         img = img * (1 - mask[..., None]) + mask[..., None] * tree_col
 
     # Gentle vignette.
@@ -214,4 +223,4 @@ def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, tre
     # a little grain keeps smooth skies from banding once saved as JPEG
     img = img + r.normal(0, 1.4, img.shape[:2])[..., None]
     out = Image.fromarray(np.clip(img, 0, 255).astype(np.uint8), "RGB")
-    return out.resize((w, h), Image.LANCZOS)
+    return out.resize(C.out_size(w, h), Image.LANCZOS)

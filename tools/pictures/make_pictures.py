@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Regenerates every picture listed in manifest.txt into resources/.
 
-    /usr/bin/python3 tools/pictures/make_pictures.py [--out DIR] [--only SUBSTRING] [-j N]
+    /usr/bin/python3 tools/pictures/make_pictures.py [--out DIR] [--only SUBSTRING]
+                                                     [--scale 1|2] [-j N]
 
 Each picture is painted by the function that `painter` picks for its path,
 checked against the manifest size and written as the 8-byte prefix followed by
-the PNG or JPEG stream. The output is deterministic.
+the PNG or JPEG stream. Every picture is painted twice from the same drawing:
+at its manifest size into .i/ and at twice the width and height into .i2x/
+(--scale makes only one of the two). The output is deterministic.
 """
 
 import argparse
@@ -160,7 +163,7 @@ def painter(path, w, h):
         # Opaque plate: the OK button sits over the digits of the board.
         ".i/game/congrats2.png": lambda: widgets.button(w, h, "OK", "up", px=40, style={"up": dict(
             top=(96, 80, 146, 255), bot=(44, 34, 82, 255))}),
-        ".i/icon.png": lambda: decor.icon(w, h),
+        ".i/icon.png": lambda: decor.icon(*C.out_size(w, h)),
     }
     if path in simple:
         return simple[path]
@@ -183,12 +186,16 @@ def change_player_band(w, h):
     """Lights the welcome strip while the pointer is on it (alpha-blended)."""
     import numpy as np
     from PIL import Image
-    yy, xx = np.mgrid[0:h, 0:w].astype(float)
+    k = C.SCALE
+    ow, oh = C.out_size(w, h)
+    # the logical position of each output pixel's centre (a 1x pixel's is whole)
+    yy, xx = np.mgrid[0:oh, 0:ow].astype(float)
+    yy, xx = (yy + 0.5) / k - 0.5, (xx + 0.5) / k - 0.5
     dx = (xx - w / 2) / (w * 0.42)
     dy = (yy - 43) / 34.0
     light = np.clip(1 - np.sqrt(dx * dx + dy * dy), 0, 1) ** 1.3
     rule = np.exp(-((yy - 16) / 1.0) ** 2) * np.clip(1 - np.abs(dx) * 0.95, 0, 1) ** 0.7
-    arr = np.zeros((h, w, 4))
+    arr = np.zeros((oh, ow, 4))
     arr[..., 0], arr[..., 1], arr[..., 2] = 255, 222, 160
     arr[..., 3] = np.clip(light * 95 + rule * 200, 0, 255)
     return Image.fromarray(arr.astype(np.uint8), "RGBA")
@@ -227,32 +234,70 @@ def difficulty_highlight(w, h):
 
 
 def render_one(args):
-    path, w, h, out_root, prefix = args
+    path, w, h, scale, out_root, prefix = args
+    C.set_scale(scale)
     img = painter(path, w, h)()
-    if w is not None and img.size != (w, h):
-        raise ValueError("%s painted %dx%d, manifest says %dx%d" % (path, img.size[0], img.size[1], w, h))
-    if img.size[1] != h:
-        raise ValueError("%s painted height %d, manifest says %d" % (path, img.size[1], h))
-    n = C.write_picture(out_root, path, img, prefix)
-    return path, img.size, n
+    ow, oh = C.out_size(w or 0, h)
+    if w is not None and img.size != (ow, oh):
+        raise ValueError("%s painted %dx%d at %dx, should be %dx%d" % (path, img.size[0], img.size[1],
+                                                                       scale, ow, oh))
+    if img.size[1] != oh or img.size[0] % scale:
+        raise ValueError("%s painted %dx%d at %dx, should be %d high and a multiple of %d wide"
+                         % (path, img.size[0], img.size[1], scale, oh, scale))
+    rel = C.scaled_path(path, scale)
+    n = C.write_picture(out_root, rel, img, prefix)
+    return rel, img.size, n
+
+
+def heavy_workers(jobs):
+    """How many 2x backgrounds to paint at once: at most half the jobs, and
+    4 GB of the memory now available for each, but always one."""
+    avail = 0
+    try:
+        with open("/proc/meminfo") as f:
+            for line in f:
+                if line.startswith("MemAvailable:"):
+                    avail = int(line.split()[1]) * 1024
+    except OSError:
+        pass
+    return max(1, min(jobs // 2, int(avail // 4e9)))
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=os.path.join(REPO, "resources"))
-    ap.add_argument("--only", default="", help="only paths containing this text")
+    ap.add_argument("--only", default="", help="only paths (as in the manifest) containing this text")
+    ap.add_argument("--scale", type=int, choices=sorted(C.SCALE_ROOTS),
+                    help="only the pictures of this scale (default: all)")
     ap.add_argument("-j", type=int, default=os.cpu_count() or 1)
     a = ap.parse_args()
     prefix, entries = C.read_manifest()
-    jobs = [(p, w, h, a.out, prefix) for p, w, h in entries if a.only in p]
-    # the large backgrounds first, so the pool stays busy to the end
+    scales = [a.scale] if a.scale else sorted(C.SCALE_ROOTS)
+    jobs = [(p, w, h, k, a.out, prefix) for k in scales for p, w, h in entries if a.only in p]
+    # the large backgrounds first, so the pools stay busy to the end
     jobs.sort(key=lambda j: not j[0].endswith(".jpg"))
-    total = 0
-    with multiprocessing.Pool(a.j) as pool:
-        for path, size, n in pool.imap_unordered(render_one, jobs):
-            total += n
-            print("%-46s %4dx%-4d %8d bytes" % (path, size[0], size[1], n))
-    print("%d pictures, %.1f MB" % (len(jobs), total / 1e6))
+    # A 2x background needs about 3.3 GB while it is painted: those run in a
+    # pool of their own, as many at once as the memory allows.
+    heavy = [j for j in jobs if j[3] > 1 and j[0].endswith(".jpg")]
+    light = [j for j in jobs if j not in heavy]
+    n_heavy = min(len(heavy), heavy_workers(a.j))
+    total = {k: 0 for k in scales}
+    count = {k: 0 for k in scales}
+    runs = []
+    for size, part in ((n_heavy, heavy), (a.j - n_heavy, light)):
+        if part:
+            pool = multiprocessing.Pool(max(1, size))
+            runs.append((pool, pool.imap_unordered(render_one, part)))
+    for pool, results in runs:
+        for rel, size, n in results:
+            k = C.SCALE_ROOTS_BY_NAME[rel.split("/", 1)[0]]
+            total[k] += n
+            count[k] += 1
+            print("%-48s %4dx%-4d %8d bytes" % (rel, size[0], size[1], n))
+        pool.close()
+        pool.join()
+    for k in scales:
+        print("%s: %d pictures, %.1f MB" % (C.SCALE_ROOTS[k], count[k], total[k] / 1e6))
 
 
 if __name__ == "__main__":

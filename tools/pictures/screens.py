@@ -11,10 +11,12 @@ import decor
 import landscape
 import widgets
 
-SS = 2  # backgrounds are large; text and plates drawn at 2x are smooth enough
+# Backgrounds are large: their text and plates are drawn on a layer of
+# SS = common.BG_SS pixels per logical pixel (2 at 1x), smooth enough.
 
 
 def base(seed, palette, dim=0.0, **kw):
+    SS = C.BG_SS
     img = landscape.landscape(1024, 768, seed, palette, **kw).convert("RGBA")
     big = img.resize((1024 * SS, 768 * SS), Image.BICUBIC)
     if dim:
@@ -23,10 +25,11 @@ def base(seed, palette, dim=0.0, **kw):
 
 
 def finish(big):
-    return big.resize((1024, 768), Image.LANCZOS).convert("RGB")
+    return big.resize(C.out_size(1024, 768), Image.LANCZOS).convert("RGB")
 
 
 def title(big, text, y, px=64, sub=None):
+    SS = C.BG_SS
     f = C.font("round", px * SS)
     C.draw_text(big, text, f, (512 * SS, y * SS), C.GOLD + (255,), anchor="mm",
                 glow=(10 * SS, (20, 10, 40, 160)), shadow=(3 * SS, (0, 0, 0, 170), (0, 3 * SS)),
@@ -38,6 +41,7 @@ def title(big, text, y, px=64, sub=None):
 
 
 def glass(big, box, radius=26, alpha=150, rim=110):
+    SS = C.BG_SS
     x0, y0, x1, y1 = [v * SS for v in box]
     m = C.rr_mask(big.size, (x0, y0, x1, y1), radius * SS)
     big.alpha_composite(C.shadow_from_mask(m, 8 * SS, (0, 0, 0, 90), (0, 4 * SS)))
@@ -48,6 +52,7 @@ def glass(big, box, radius=26, alpha=150, rim=110):
 
 
 def label(big, text, xy, px=26, anchor="lm", colour=(250, 240, 220), fontname="round"):
+    SS = C.BG_SS
     f = C.font(fontname, px * SS)
     C.draw_text(big, text, f, (xy[0] * SS, xy[1] * SS), colour + (255,), anchor=anchor,
                 shadow=(2 * SS, (0, 0, 0, 200), (0, SS)))
@@ -55,6 +60,7 @@ def label(big, text, xy, px=26, anchor="lm", colour=(250, 240, 220), fontname="r
 
 def welcome_band(big):
     """Darker strip at the bottom where the welcome line is written."""
+    SS = C.BG_SS
     band = C.vgradient((1024 * SS, 80 * SS), [(0, (8, 6, 20, 0)), (0.35, (8, 6, 20, 140)), (1, (8, 6, 20, 170))])
     big.alpha_composite(band, (0, 688 * SS))
 
@@ -63,6 +69,7 @@ def welcome_band(big):
 
 
 def title_bg():
+    SS = C.BG_SS
     big = base(101, 0, horizon=0.66, water=True, trees=True, sun_x=0.5)
     f = C.font("round", 118 * SS)
     C.draw_text(big, "Velmora", f, (512 * SS, 210 * SS), C.GOLD + (255,), anchor="mm",
@@ -89,6 +96,7 @@ def chooseplayer_bg():
 
 
 def newplayer_bg():
+    SS = C.BG_SS
     big = base(404, 7, dim=0.1, water=True)
     title(big, "Welcome!", 120, px=70)
     label(big, "Type your name, then press Enter or click Continue.", (512, 232), px=26, anchor="mm")
@@ -103,6 +111,7 @@ def newplayer_bg():
 
 
 def options_bg():
+    SS = C.BG_SS
     big = base(505, 4, dim=0.15)
     title(big, "Options", 96, px=64)
     glass(big, (110, 238, 914, 640))
@@ -122,6 +131,7 @@ def options_bg():
 
 
 def highscores_bg():
+    SS = C.BG_SS
     big = base(606, 3, dim=0.15)
     title(big, "Hall of fame", 96, px=64)
     glass(big, (150, 182, 904, 646))
@@ -130,7 +140,8 @@ def highscores_bg():
     label(big, "Time", (502, 222), px=22, colour=col)
     label(big, "Difficulty", (872, 222), px=22, anchor="rm", colour=col)
     d = ImageDraw.Draw(big)
-    d.rectangle((175 * SS, 240 * SS, 880 * SS, 241 * SS), fill=C.GOLD + (150,))
+    # a rule 1.5 pixels thick
+    d.rectangle((175 * SS, 240 * SS, 880 * SS, int(241.5 * SS) - 1), fill=C.GOLD + (150,))
     for r in range(10):
         y = 247 + 38 * r
         if r % 2 == 0:
@@ -166,6 +177,7 @@ HOWTO_HEAD, HOWTO_LINE, HOWTO_GAP = 31, 24, 4
 
 
 def howtoplay_bg():
+    SS = C.BG_SS
     big = base(707, 2, dim=0.2)
     title(big, "How to play", 72, px=58)
     glass(big, (70, 122, 954, 658))
@@ -189,8 +201,11 @@ def howtoplay_bg():
 
 
 def paste2(big, img, x, y):
-    """Pastes a finished picture into a background layer at screen position (x, y)."""
-    big.alpha_composite(img.resize((img.width * SS, img.height * SS), Image.BICUBIC), (x * SS, y * SS))
+    """Pastes a finished picture (at the output scale) into a background layer
+    at screen position (x, y)."""
+    SS = C.BG_SS
+    k = SS // C.SCALE
+    big.alpha_composite(img.resize((img.width * k, img.height * k), Image.BICUBIC), (x * SS, y * SS))
 
 
 def howto_examples(big, heads):
@@ -198,7 +213,7 @@ def howto_examples(big, heads):
     import board
     import decor
     x = 828
-    cell = board.grid(666, 666).crop((10, 10, 80, 80))  # one cell of the board
+    cell = board.grid(666, 666).crop(tuple(v * C.SCALE for v in (10, 10, 80, 80)))  # one cell of the board
     # the goal: a given (blue) and an entered (white) digit
     paste2(big, cell, x - 38, heads[0] + 8)
     paste2(big, board.digit(7, "blue"), x - 38, heads[0] + 8)
@@ -224,6 +239,7 @@ DIFFICULTIES = ["Easy", "Medium", "Difficult", "Expert"]
 
 def moon_phase(big, cx, cy, r, k):
     """Difficulty emblem: the moon waxes from a thin crescent (Easy) to full (Expert)."""
+    SS = C.BG_SS
     W, H = big.size
     yy, xx = np.mgrid[0:H, 0:W].astype(np.float32)
     # only the emblem's square is computed

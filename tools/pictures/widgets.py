@@ -19,8 +19,9 @@ STATES = {
 }
 
 
-def plate(w, h, state="up", radius=None, margin=6, ss=C.SS, style=None):
+def plate(w, h, state="up", radius=None, margin=6, ss=None, style=None):
     """A rounded glass plate with a gold rim, drawn supersampled; returns the big layer."""
+    ss = ss or C.SS
     st = dict(STATES[state])
     if style:
         st.update(style.get(state, {}))
@@ -63,7 +64,7 @@ def button(w, h, label, state, px=None, radius=None, margin=6, style=None, icon=
     col = st["text"]
     C.draw_text(layer, label, f, (cx, cy + 1 * ss), col + (255,), anchor="mm",
                 shadow=(2 * ss, (0, 0, 0, 170 if state != "off" else 60), (0, 2 * ss)),
-                outline=(int(1.2 * ss), (34, 22, 44, 200)) if state != "off" else None,
+                outline=(C.whole(1.2, ss), (34, 22, 44, 200)) if state != "off" else None,
                 glow=(6 * ss, (255, 220, 150, 90)) if state == "over" else None)
     return C.down(layer, w, h)
 
@@ -71,7 +72,7 @@ def button(w, h, label, state, px=None, radius=None, margin=6, style=None, icon=
 def glow(w, h, margin=6, radius=None, colour=(255, 214, 140), strength=1.0):
     """Additive glow for a plate of the same size: light around the rim and a
     soft bloom inside, black elsewhere."""
-    ss = 2
+    ss = 2 * C.SCALE
     W, H = w * ss, h * ss
     m = margin * ss
     rad = (radius if radius is not None else min(h / 2 - margin, 28)) * ss
@@ -88,11 +89,11 @@ def glow(w, h, margin=6, radius=None, colour=(255, 214, 140), strength=1.0):
     d = np.sqrt(((xx - W / 2) / (W * 0.45)) ** 2 + ((yy - H / 2) / (H * 0.5)) ** 2)
     bloom = np.clip(1 - d, 0, 1) ** 1.5 * (np.asarray(mask, float) / 255.0)
     light = np.clip(a_rim * 1.1 + a_halo * 0.5 + bloom * 0.16, 0, 1) * strength
-    small = Image.fromarray((light * 255).astype(np.uint8), "L").resize((w, h), Image.LANCZOS)
+    small = Image.fromarray((light * 255).astype(np.uint8), "L").resize(C.out_size(w, h), Image.LANCZOS)
     return C.additive_light(np.asarray(small, float) / 255.0, colour)
 
 
-def panel(w, h, radius=30, ss=C.SS, alpha=250):
+def panel(w, h, radius=30, ss=None, alpha=250):
     """A large dialog plate (returns the big supersampled layer and its box)."""
     style = {"up": dict(top=(70, 60, 116, alpha), bot=(30, 26, 60, alpha),
                         rim=(246, 212, 140, 230), shine=0.18)}
@@ -116,8 +117,9 @@ def checkmark(w=40, h=40):
     return C.down(layer, w, h)
 
 
-def empty_box(layer, x, y, size=40, ss=C.SS):
+def empty_box(layer, x, y, size=40, ss=None):
     """The unchecked box, drawn into a background layer at (x, y)."""
+    ss = ss or C.SS
     box = (x * ss + 3 * ss, y * ss + 3 * ss, (x + size) * ss - 3 * ss, (y + size) * ss - 3 * ss)
     mask = C.rr_mask(layer.size, box, 8 * ss)
     layer.alpha_composite(C.shadow_from_mask(mask, 3 * ss, (0, 0, 0, 140), (0, 2 * ss)))
@@ -157,8 +159,9 @@ def slider_knob(w=21, h=36, lit=False):
     return C.down(layer, w, h)
 
 
-def slider_track(layer, x, y, w=300, h=36, ss=C.SS):
+def slider_track(layer, x, y, w=300, h=36, ss=None):
     """The groove a slider knob runs in, painted into a background layer."""
+    ss = ss or C.SS
     cy = (y + h / 2) * ss
     box = (x * ss + 2 * ss, cy - 6 * ss, (x + w) * ss - 2 * ss, cy + 6 * ss)
     mask = C.rr_mask(layer.size, box, 6 * ss)
