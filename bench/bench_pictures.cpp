@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Making the installed pictures for a scale, as the image cache does at
 // start-up and after a change of scale: decoding (the 2x twin above scale
 // 1) and resampling. BM_MakePictures/game/S makes every picture of the play
