@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -60,31 +59,52 @@ struct Channels {
 Channels channelsOf(const SDL_PixelFormat* f) { return {{f->Rshift, f->Gshift, f->Bshift, f->Ashift}, f->Amask != 0}; }
 
 // The source's rows as four floats a pixel (the colours multiplied by
-// alpha, then alpha), resized across.
-std::unique_ptr<float[]> acrossPass(SDL_Surface* source, const Channels& c, const Taps& across, int width) {
-    // Every element is written below: no need to clear it first.
-    std::unique_ptr<float[]> out(new float[static_cast<std::size_t>(width) * source->h * 4]);
-    std::vector<float> row(static_cast<std::size_t>(source->w) * 4);
-    for (int y = 0; y < source->h; ++y) {
-        const Uint32* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(source->pixels) + y * source->pitch);
-        for (int x = 0; x < source->w; ++x) {
-            const float a = c.hasAlpha ? static_cast<float>((px[x] >> c.shift[3]) & 255) / 255.0f : 1.0f;
-            for (int k = 0; k < 3; ++k) row[x * 4 + k] = static_cast<float>((px[x] >> c.shift[k]) & 255) * a;
-            row[x * 4 + 3] = a;
+// alpha, then alpha), resized across, one row at a time as the pass down
+// asks for them. The rows one new row draws from are consecutive and move
+// only forwards, so a ring as deep as the widest filter holds them all.
+class AcrossRows {
+public:
+    AcrossRows(SDL_Surface* source, const Channels& c, const Taps& across, int width, int depth)
+        : src(source), ch(c), taps(across), w(width), held(depth, -1),
+          ring(static_cast<std::size_t>(depth) * width * 4), unpacked(static_cast<std::size_t>(source->w) * 4) {}
+
+    const float* row(int y) {
+        const std::size_t slot = static_cast<std::size_t>(y) % held.size();
+        float* out = &ring[slot * w * 4];
+        if (held[slot] != y) {
+            resize(y, out);
+            held[slot] = y;
         }
-        float* o = &out[static_cast<std::size_t>(y) * width * 4];
-        std::size_t w = 0;
-        for (int d = 0; d < width; ++d) {
+        return out;
+    }
+
+private:
+    void resize(int y, float* out) {
+        const Uint32* px = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src->pixels) + y * src->pitch);
+        for (int x = 0; x < src->w; ++x) {
+            const float a = ch.hasAlpha ? static_cast<float>((px[x] >> ch.shift[3]) & 255) / 255.0f : 1.0f;
+            for (int k = 0; k < 3; ++k) unpacked[x * 4 + k] = static_cast<float>((px[x] >> ch.shift[k]) & 255) * a;
+            unpacked[x * 4 + 3] = a;
+        }
+        std::size_t t = 0;
+        for (std::size_t d = 0; d < w; ++d) {
             float sum[4] = {0, 0, 0, 0};
-            for (int k = 0; k < across.count[d]; ++k, ++w) {
-                const float* p = &row[static_cast<std::size_t>(across.first[d] + k) * 4];
-                for (int ch = 0; ch < 4; ++ch) sum[ch] += p[ch] * across.weights[w];
+            for (int k = 0; k < taps.count[d]; ++k, ++t) {
+                const float* p = &unpacked[static_cast<std::size_t>(taps.first[d] + k) * 4];
+                for (int c = 0; c < 4; ++c) sum[c] += p[c] * taps.weights[t];
             }
-            for (int ch = 0; ch < 4; ++ch) o[d * 4 + ch] = sum[ch];
+            for (int c = 0; c < 4; ++c) out[d * 4 + c] = sum[c];
         }
     }
-    return out;
-}
+
+    SDL_Surface* src;
+    Channels ch;
+    const Taps& taps;
+    std::size_t w;
+    std::vector<int> held;  // the source row in each slot of the ring, -1 for none
+    std::vector<float> ring;
+    std::vector<float> unpacked;
+};
 
 Uint32 byteOf(float v) { return static_cast<Uint32>(std::min(255.0f, std::max(0.0f, v)) + 0.5f); }
 
@@ -110,20 +130,20 @@ SDL_Surface* resampleSurface(SDL_Surface* source, int width, int height) {
     }
     const Channels c = channelsOf(f);
     const Taps across = tapsFor(source->w, width), down = tapsFor(source->h, height);
-    const std::unique_ptr<float[]> rows = acrossPass(source, c, across, width);
-    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
+    AcrossRows rows(source, c, across, width, *std::max_element(down.count.begin(), down.count.end()));
     // Down the columns: each new row is the weighted sum of whole rows.
     std::vector<float> sum(static_cast<std::size_t>(width) * 4);
     std::size_t w = 0;
     for (int y = 0; y < height; ++y) {
         std::fill(sum.begin(), sum.end(), 0.0f);
         for (int k = 0; k < down.count[y]; ++k, ++w) {
-            const float* row = &rows[static_cast<std::size_t>(down.first[y] + k) * width * 4];
+            const float* row = rows.row(down.first[y] + k);
             const float wt = down.weights[w];
             for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += row[i] * wt;
         }
         Uint32* px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
         for (int x = 0; x < width; ++x) px[x] = packed(&sum[static_cast<std::size_t>(x) * 4], c);
     }
+    if (SDL_MUSTLOCK(source)) SDL_UnlockSurface(source);
     return out;
 }
