@@ -38,8 +38,41 @@ POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter"
 SMALL_BUTTONS = {"create": "Create", "delete": "Delete"}
 
 
+def already_open_window(w, h):
+    """The whole window of a second copy of the game: the dialog plate on the
+    night sky of the game's backgrounds, opaque to its corners."""
+    ss = C.SS
+    W, H = w * ss, h * ss
+    sky = C.vgradient((W, H), [(0, (34, 28, 66, 255)), (1, (12, 10, 28, 255))])
+    layer, box, st = widgets.panel(w, h, ss=ss, alpha=255)
+    sky.alpha_composite(layer)
+    layer = sky
+    cx = W / 2
+    f = C.fit_font("round", "Velmora Sudoku is already open", W - 120 * ss, 34 * ss)
+    C.draw_text(layer, "Velmora Sudoku is already open", f, (cx, 66 * ss), C.GOLD + (255,), anchor="mm",
+                shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
+                gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
+    from PIL import ImageDraw
+    d = ImageDraw.Draw(layer)
+    y = 100 * ss
+    d.line((cx - 150 * ss, y, cx - 12 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
+    g = C.font("round_regular", 22 * ss)
+    for text, line_y in (("Go on playing in the window that is open.", 142),
+                         ("Your games and players are safe there.", 174)):
+        C.draw_text(layer, text, g, (cx, line_y * ss), (240, 234, 250, 255), anchor="mm",
+                    shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
+    small = C.font("round_regular", 18 * ss)
+    C.draw_text(layer, "Press any key or click to close this one.", small, (cx, 222 * ss), C.GOLD + (230,),
+                anchor="mm", shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
+    return C.down(layer, w, h)
+
+
 def popup_panel(kind, w, h):
     ss = C.SS
+    if kind == "alreadyopen":
+        return already_open_window(w, h)
     # Opaque, so that nothing of the screen behind shows through the dialog.
     layer, box, st = widgets.panel(w, h, ss=ss, alpha=255)
     f = C.font("round", 34 * ss)
