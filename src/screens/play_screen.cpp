@@ -2,12 +2,15 @@
 #include "screens/play_screen.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "audio/music_ctl.h"
 #include "playerdata/difficulty.h"
 #include "playerdata/player_profile.h"
 #include "playerdata/player_roster.h"
+#include "core/settings.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -33,7 +36,9 @@
 
 namespace {
 
-const int kButtonX = 696;
+// The difficulty's name in the info box: the top of its line, and the font's height.
+const int kLabelTop = 86;
+const int kGlyphHeight = 36;
 // The hint's words stand under the board, left-aligned with its cells.
 const int kHintTextX = CellView::kLeft;
 const int kHintTextY = 717;
@@ -88,8 +93,8 @@ E2::ParticleEngine& gameParticles() {
 // ---------------------------------------------------------------- Set-up
 
 PlayScreen::PlayScreen()
-    : clock(&menuFont(), 848, 604, TextSprite::kAlignCentre),
-      difficultyLabel(&menuFont(), 844, 668, TextSprite::kAlignCentre),
+    : clock(&menuFont(), kInfoBoxX + 152, kInfoBoxY + 30, TextSprite::kAlignCentre),
+      difficultyLabel(&menuFont(), kInfoBoxX + 152, kInfoBoxY + kLabelTop, TextSprite::kAlignCentre),
       hintText(&menuFont(), kHintTextX, kHintTextY, TextSprite::kAlignLeft) {
     hintText.scale = kHintTextScale;
 }
@@ -101,26 +106,35 @@ PlayScreen::~PlayScreen() {
     delete board;
 }
 
-void PlayScreen::loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache) {
-    setUpButton(button, cache, {stem, true, nullptr}, Point(kButtonX, y), &ImageCache::getLoaded);
-    button.addListener(this);
+void PlayScreen::loadControls(ImageCache& cache) {
+    for (int k = 0; k < kPlayControlCount; ++k) {
+        const PlayControl& c = playControls()[k];
+        setUpButton(controls[k], cache, {c.stem, true, nullptr}, Point(c.at.x, c.at.y), &ImageCache::getLoaded);
+        controls[k].addListener(this);
+    }
+    const char* const pencilStems[2] = {playControls()[kPencilToggle].stem, kPencilOnStem};
+    for (int on = 0; on < 2; ++on)
+        for (int s = 0; s < ButtonSprite::kStateCount; ++s)
+            pencilLooks[on][s] = cache.getLoaded(buttonPicturePath(pencilStems[on], static_cast<ButtonState>(s)));
+    for (int d = 1; d <= 9; ++d) {
+        padChecks[d - 1].image = cache.getLoaded(kPadCheckPath);
+        padChecks[d - 1].setPositionPoint(padCheckPosition(d));
+    }
 }
 
 void PlayScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(backgroundPath(backgroundNumber(player().difficulty, player().backgroundIndex)));
     background.setPosition(0, 0);
     panel.image = cache.getLoaded(kPanelPath);
-    panel.setPosition(696, 568);
+    panel.setPosition(kInfoBoxX, kInfoBoxY);
     pausedPicture.image = cache.getLoaded(kPausedPath);
     pausedPicture.setPosition(BoardView::kGridX, BoardView::kGridY);
-    loadButton(newPuzzleButton, ".i/game/newpuzzle", 58, cache);
-    loadButton(clearButton, ".i/game/clear", 160, cache);
-    loadButton(undoButton, ".i/game/undo", 262, cache);
-    loadButton(changeDifficultyButton, ".i/game/changedifficulty", 364, cache);
-    loadButton(mainMenuButton, ".i/game/mainmenu", 466, cache);
+    loadControls(cache);
     clock.countDown = false;
     clock.listener = this;
-    focus.setButtons({buttons, buttons + 5});
+    std::vector<ButtonSprite*> inOrder;
+    for (ButtonSprite& b : controls) inOrder.push_back(&b);
+    focus.setButtons(inOrder);
     focus.setArrowsMove(false);
     boardImages().load(cache);
     // A dialog made and dropped at once puts its pictures in the cache, so the
@@ -234,15 +248,35 @@ void PlayScreen::refreshView() {
 
 void PlayScreen::updateButtons() {
     const bool shown = wonDlg != nullptr;
-    // A solved board takes no more entries: only the ways on stay.
-    const bool changesBoard[5] = {false, true, true, false, false};
-    for (int k = 0; k < 5; ++k) {
-        ButtonSprite* b = buttons[k];
-        const bool on = !shown && !(finished && changesBoard[k]) && (b != &undoButton || (board && board->hasUndo()));
-        setEnabledKeepingLook(*b, on);
+    for (int k = 0; k < kPlayControlCount; ++k) {
+        // A solved board takes no more entries: only the ways on stay.
+        const bool wayOn = k == kNewPuzzleControl || k == kChangeDifficultyControl || k == kMainMenuControl;
+        bool on = !shown && !(finished && !wayOn);
+        if (k == kUndoControl) on = on && board && board->hasUndo();
+        if (k == kRedoControl) on = on && board && board->hasRedo();
+        setEnabledKeepingLook(controls[k], on);
     }
     const std::string custom = playerGames().customName(playerSlot());
     difficultyLabel.text = custom.empty() ? difficultyName(player().difficulty) : custom;
+    fitText(difficultyLabel, kInfoTextWidth);
+    // A shrunk name stays on the middle of the line a whole one fills.
+    difficultyLabel.y = kInfoBoxY + kLabelTop + static_cast<int>((1.0f - difficultyLabel.scale) * kGlyphHeight / 2);
+    showControlLooks();
+}
+
+void PlayScreen::showControlLooks() {
+    const int on = board && board->pencilCursor() ? 1 : 0;
+    if (pencilButton.images[0] != pencilLooks[on][0]) {
+        for (int s = 0; s < ButtonSprite::kStateCount; ++s) pencilButton.images[s] = pencilLooks[on][s];
+        pencilButton.image = pencilButton.images[static_cast<int>(pencilButton.state)];
+        visualChanged = true;
+    }
+    std::array<bool, 9> done{};
+    if (board) done = completedDigits(*board);
+    for (int d = 0; d < 9; ++d) {
+        if (padCheckShown[d] != done[d]) visualChanged = true;
+        padCheckShown[d] = done[d];
+    }
 }
 
 void PlayScreen::onPuzzleSolved() {
@@ -278,7 +312,7 @@ void PlayScreen::onPuzzleSolved() {
 
 void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
     panel.tick(now, dt);
-    for (ButtonSprite* b : buttons) b->tick(now, dt);
+    for (ButtonSprite& b : controls) b.tick(now, dt);
     difficultyLabel.tick(now, dt);
     hintText.tick(now, dt);
     if (wonDlg) wonDlg->tick(now, dt);
@@ -289,7 +323,7 @@ std::uint32_t PlayScreen::restTime() const {
     if (wonDlg) return 0;
     std::uint32_t rest = std::min({background.restTime(), clock.restTime(), panel.restTime(),
                                    difficultyLabel.restTime(), hintText.restTime(), gameParticles().restTime()});
-    for (const ButtonSprite* b : buttons) rest = std::min(rest, b->restTime());
+    for (const ButtonSprite& b : controls) rest = std::min(rest, b.restTime());
     if (view) rest = std::min(rest, view->restTime());
     rest = std::min(rest, question.restTime());
     return rest;
@@ -305,8 +339,10 @@ void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
         if (board) board->setPlayTime(player().playTime);
     }
     if (view) view->update(now, dt);
-    if (!wonDlg && !finished && board && undoButton.isEnabled() != board->hasUndo())
-        undoButton.setEnabled(board->hasUndo());
+    if (!wonDlg && !finished && board) {
+        if (undoButton.isEnabled() != board->hasUndo()) undoButton.setEnabled(board->hasUndo());
+        if (redoButton.isEnabled() != board->hasRedo()) redoButton.setEnabled(board->hasRedo());
+    }
     tickWidgets(now, dt);
     if (!wonDlg && !finished && board && board->isSolved()) onPuzzleSolved();
 }
@@ -314,7 +350,9 @@ void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
 void PlayScreen::draw() {
     background.draw();
     panel.draw();
-    for (ButtonSprite* b : buttons) b->draw();
+    for (ButtonSprite& b : controls) b.draw();
+    for (int d = 0; d < 9; ++d)
+        if (padCheckShown[d]) padChecks[d].draw();
     // Paused, no digit of the board shows; the dialog of a solved game has
     // nothing left to hide.
     if (isPaused() && !wonDlg && !finished) {
@@ -367,8 +405,7 @@ void PlayScreen::handleBoardEvent(const InputEvent& event) {
 }
 
 void PlayScreen::settleAt(const Point& pointer) {
-    for (ButtonSprite* b : {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton, &mainMenuButton})
-        b->settleAt(pointer);
+    for (ButtonSprite& b : controls) b.settleAt(pointer);
     if (wonDlg) wonDlg->settleAt(pointer);
     question.settleAt(pointer);
 }
@@ -377,7 +414,10 @@ bool PlayScreen::handleEvent(const InputEvent& event) {
     if (wonDlg && wonDlg->isOpen) return handleDialogEvent(event);
     if (question.isOpen) return handleQuestionEvent(event);
     handleGameEvent(event);
-    if (canChangeTheBoard(event)) syncHint();
+    if (canChangeTheBoard(event)) {
+        syncHint();
+        showControlLooks();
+    }
     return true;
 }
 
@@ -392,8 +432,8 @@ void PlayScreen::handleGameEvent(const InputEvent& event) {
     if (event.kind == EventKind::KeyDown) focus.clear();
     if (event.kind == EventKind::KeyDown && !isPaused() && !finished && handleCommandKey(event)) return;
     if (background.handleEvent(event)) return;
-    for (ButtonSprite* b : buttons)
-        if (b->handleEvent(event)) return;
+    for (ButtonSprite& b : controls)
+        if (b.handleEvent(event)) return;
     if (board && !isPaused() && !finished) handleBoardEvent(event);
 }
 
@@ -495,20 +535,30 @@ void PlayScreen::leaveForDifficulty() {
 }
 
 bool PlayScreen::buttonClicked(ButtonSprite& button) {
-    if (&button == &newPuzzleButton) {
-        askForNewPuzzle();
-    } else if (&button == &clearButton) {
-        if (board) board->clear();
-    } else if (&button == &undoButton) {
-        if (board && board->hasUndo()) board->undo();
-    } else if (&button == &changeDifficultyButton) {
-        leaveForDifficulty();
-    } else if (&button == &mainMenuButton) {
-        leaveForMainMenu();
-    } else {
-        return false;
+    for (int k = 0; k < kPlayControlCount; ++k) {
+        if (&button != &controls[k]) continue;
+        if (playControls()[k].key == 0) return gameButtonClicked(k);
+        pressKey(controlKey(playControls()[k]));
+        return true;
     }
-    return true;
+    return false;
+}
+
+void PlayScreen::pressKey(const InputEvent& key) {
+    if (handlePauseEvent(key) || !board || isPaused() || finished) return;
+    if (!handleCommandKey(key)) board->handleKey(key);
+}
+
+bool PlayScreen::gameButtonClicked(int index) {
+    switch (index) {
+        case kNewPuzzleControl: askForNewPuzzle(); return true;
+        case kClearControl:
+            if (board) board->clear();
+            return true;
+        case kChangeDifficultyControl: leaveForDifficulty(); return true;
+        case kMainMenuControl: leaveForMainMenu(); return true;
+        default: return false;
+    }
 }
 
 void PlayScreen::askForNewPuzzle() {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The screen a puzzle is played on: background picture, the board, five
-// buttons, the clock and the difficulty name. It starts and resumes games,
+// The screen a puzzle is played on: background picture, the board, and
+// beside it the clock and the difficulty name over the column of buttons
+// (play_controls.h): the digit pad, the pencil toggle, the small buttons
+// that stand for keys and the four game buttons. It starts and resumes games,
 // counts the playing time into the current player's profile, grades a solved
 // puzzle, offers it to the hall of fame and shows the puzzle-solved dialog,
 // whose closing deals the next puzzle. There is one play screen for the whole
@@ -15,6 +17,7 @@
 #include "core/tde.h"
 #include "particles/particle_engine.h"
 #include "screens/new_puzzle_dialog.h"
+#include "screens/play_controls.h"
 #include "sprites/button_sprite.h"
 #include "sprites/clock_sprite.h"
 #include "sprites/focus_ring.h"
@@ -55,7 +58,7 @@ public:
     void draw() override;
     // Every event counts as used.
     bool handleEvent(const InputEvent& event) override;
-    // The five buttons and an open solved dialog.
+    // The column's buttons and an open solved dialog.
     void settleAt(const Point& pointer) override;
 
     bool buttonClicked(ButtonSprite& button) override;
@@ -73,8 +76,11 @@ public:
     bool hasCustomOffer() const { return customOffer != nullptr; }
     // Shows the board in memory with the player's background, time and buttons.
     void refreshView();
-    // All buttons off while the dialog is shown; else on, Undo only with history.
+    // All buttons off while the dialog is shown; else on, Undo and Redo only
+    // with history, only the ways on for a solved board; then the column's looks.
     void updateButtons();
+    // The pencil toggle lit in the pencil mode, the checks on the complete digits.
+    void showControlLooks();
     // Grades the time, raises the best rank, enters the hall of fame, opens the dialog.
     void onPuzzleSolved();
 
@@ -106,17 +112,26 @@ public:
     Sprite background;
     Sprite panel;
     Sprite pausedPicture;  // over the board while paused
-    ButtonSprite newPuzzleButton;
-    ButtonSprite clearButton;
-    ButtonSprite undoButton;
-    ButtonSprite changeDifficultyButton;
-    ButtonSprite mainMenuButton;
+    // The right-hand column's buttons, indexed by PlayControlIndex.
+    ButtonSprite controls[kPlayControlCount];
+    ButtonSprite& newPuzzleButton = controls[kNewPuzzleControl];
+    ButtonSprite& clearButton = controls[kClearControl];
+    ButtonSprite& undoButton = controls[kUndoControl];
+    ButtonSprite& redoButton = controls[kRedoControl];
+    ButtonSprite& pencilButton = controls[kPencilToggle];
+    ButtonSprite& changeDifficultyButton = controls[kChangeDifficultyControl];
+    ButtonSprite& mainMenuButton = controls[kMainMenuControl];
+    Sprite padChecks[9];  // on the pad's keys of the complete digits
+    bool padCheckShown[9] = {};
     PlayerClock clock;
     TextSprite difficultyLabel;
     TextSprite hintText;  // under the board: what the hint in progress says
 
 private:
-    void loadButton(ButtonSprite& button, const char* stem, int y, ImageCache& cache);
+    void loadControls(ImageCache& cache);
+    // A column button's key press, taken as the key itself would be.
+    void pressKey(const InputEvent& key);
+    bool gameButtonClicked(int index);
     void showBackground();
     void tickWidgets(std::uint32_t now, std::uint32_t dt);
     bool handleDialogEvent(const InputEvent& event);
@@ -143,9 +158,7 @@ private:
     // One more hint on the clock and in the game.
     void chargeHint();
 
-    // The buttons from top to bottom, the order they are drawn and offered events in.
-    ButtonSprite* const buttons[5] = {&newPuzzleButton, &clearButton, &undoButton, &changeDifficultyButton,
-                                      &mainMenuButton};
+    Image* pencilLooks[2][ButtonSprite::kStateCount] = {};  // off, on
     // Tab, Return and Space over the buttons; the arrows stay with the board's cursor.
     FocusRing focus;
     sudoku::HintSession hints;  // the hint in progress on the board

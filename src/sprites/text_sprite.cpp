@@ -106,7 +106,38 @@ void TextSprite::drawRight() {
     caret.setPosition(pen, caret.y);
 }
 
+std::int32_t TextSprite::layoutWidth() const {
+    if (!font) return 0;
+    std::int32_t total = 0;
+    for (char c : text) {
+        if (isSpace(c)) {
+            total += scaled(spaceAdvance(*font));
+        } else {
+            const Image* g = glyphFor(*font, charCode(c));
+            if (glyphLoaded(g)) total += scaled(g->width() + font->spacing);
+        }
+    }
+    return total;
+}
+
+void fitText(TextSprite& text, std::int32_t maxWidth) {
+    text.scale = 1.0f;
+    const std::int32_t natural = text.layoutWidth();
+    if (natural <= maxWidth || natural <= 0) return;
+    // Whole-pixel rounding of each glyph can widen the text a little: step down until it fits.
+    text.scale = static_cast<float>(maxWidth) / static_cast<float>(natural);
+    while (text.scale > 0.05f && text.layoutWidth() > maxWidth) text.scale -= 0.01f;
+}
+
 void TextSprite::drawCentred() {
+    if (!unitScale()) {
+        // Scaled, the text is laid out as left-aligned text half its width to the left.
+        const std::int32_t centre = x;
+        x = centre - layoutWidth() / 2;
+        drawLeft();
+        x = centre;
+        return;
+    }
     std::int32_t total = 0;
     for (char c : text) {
         if (isSpace(c)) {

@@ -37,6 +37,8 @@ public:
     std::int32_t scaled(std::int32_t v) const;
     // True when the scale counts as 1 (within 0.001).
     bool unitScale() const;
+    // The width the text takes at its scale, as the layout rounds each glyph.
+    std::int32_t layoutWidth() const;
 
     GlyphFont* font = nullptr;  // null draws no text
     std::string text;
@@ -44,7 +46,7 @@ public:
     bool editable = false;
     BlinkSprite caret{600, 400};  // its image and y are set by the owner
     std::int32_t maxLength = -1;  // compared as unsigned: negative means no limit
-    float scale = 1.0f;           // applied only to left-aligned text
+    float scale = 1.0f;           // applied to left-aligned and centred text
 
 private:
     void drawLeft();
@@ -53,6 +55,10 @@ private:
     bool typeKey(const InputEvent& key);
     bool canShow(int ch) const;
 };
+
+// Sets the scale that draws the text at most `maxWidth` wide: 1 when it
+// fits, else as large as fits.
+void fitText(TextSprite& text, std::int32_t maxWidth);
 
 // The character a key code types: ASCII below 128, keypad digits and minus;
 // 0 for anything else.

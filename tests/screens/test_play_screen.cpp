@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,18 +37,32 @@ using namespace dialogtest;
 
 namespace {
 
-constexpr int kButtonW = 290, kButtonH = 90;
 constexpr std::uint32_t kDt = 10;
 
-// Every game picture as a blank surface: the buttons at a size that makes
-// them clickable, everything else small.
+// The sizes of the pictures as the manifest lists them.
+std::map<std::string, Point> manifestSizes() {
+    std::map<std::string, Point> sizes;
+    std::ifstream in(std::string(VELMORA_SOURCE_DIR) + "/tools/pictures/manifest.txt");
+    std::string path, w, h;
+    while (in >> path >> w >> h)
+        if (path.rfind(".i/", 0) == 0 && w != "*") sizes[path] = Point(std::stoi(w), std::stoi(h));
+    return sizes;
+}
+
+// Every game picture as a blank surface: the buttons at their own size,
+// side by side as on screen, everything else small.
 void fakeGamePictures() {
+    static const std::map<std::string, Point> sizes = manifestSizes();
     for (const auto& entry : std::filesystem::recursive_directory_iterator(".i/game")) {
         if (!entry.is_regular_file()) continue;
         const std::string path = entry.path().generic_string();
         const bool button = path.find("_up.png") != std::string::npos || path.find("_over.png") != std::string::npos ||
                             path.find("_down.png") != std::string::npos || path.find("_off.png") != std::string::npos;
-        button ? fakePicture(path, kButtonW, kButtonH) : fakePicture(path, 16, 16);
+        const auto size = sizes.find(path);
+        if (button && size != sizes.end())
+            fakePicture(path, size->second.x, size->second.y);
+        else
+            fakePicture(path, 16, 16);
     }
 }
 
@@ -142,9 +159,11 @@ protected:
         run(600);  // past the dialog's deaf time
         send(key(Key::Space));
     }
+    // The right-hand column's buttons in their table's order.
     std::vector<ButtonSprite*> buttons() {
-        return {&screen.newPuzzleButton, &screen.clearButton, &screen.undoButton, &screen.changeDifficultyButton,
-                &screen.mainMenuButton};
+        std::vector<ButtonSprite*> all;
+        for (ButtonSprite& b : screen.controls) all.push_back(&b);
+        return all;
     }
 
     NoMissingPictures guard;
@@ -615,11 +634,14 @@ TEST_F(PlayScreenTest, DrawsBackgroundPanelButtonsBoardTextThenTheDialog) {
     EXPECT_EQ(cmds[0].image, screen.background.image);
     EXPECT_EQ(Rect(cmds[0].x, cmds[0].y, cmds[0].w, cmds[0].h), Rect(0, 0, 1024, 768));
     EXPECT_EQ(cmds[1].image, screen.panel.image);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(cmds[2 + i].image, buttons()[i]->image);
-    EXPECT_EQ(cmds[7].image, screen.boardView()->gridSprite().image);
+    std::size_t at = 2;
+    for (ButtonSprite* b : buttons()) EXPECT_EQ(cmds[at++].image, b->image);
+    // The solved board holds every digit nine times: each pad key has its check.
+    for (const Sprite& check : screen.padChecks) EXPECT_EQ(cmds[at++].image, check.image);
+    EXPECT_EQ(cmds[at++].image, screen.boardView()->gridSprite().image);
     // The dialog's dimmer comes after everything of the screen.
     bool dimmerSeen = false;
-    for (std::size_t i = 8; i < cmds.size(); ++i)
+    for (std::size_t i = at; i < cmds.size(); ++i)
         if (cmds[i].kind == (kRect | kAlpha)) dimmerSeen = true;
     EXPECT_TRUE(dimmerSeen);
 }
@@ -912,32 +934,39 @@ TEST_F(PlayScreenTest, PausedTheClockStandsAndTheBoardIsHidden) {
     EXPECT_FALSE(screen.isPaused());
 }
 
-// Tab walks the buttons (Undo is skipped while off), Return presses the
-// focused one; a key for the board takes the focus away again, so Space
-// switches the pencil mode as before.
+// Tab walks the buttons in the order they stand on screen, top to bottom
+// and left to right (Redo is skipped while off), Return presses the focused
+// one; a key for the board takes the focus away again, so Space switches the
+// pencil mode as before.
 TEST_F(PlayScreenTest, TabAndReturnPressTheButtonsAndBoardKeysTakeTheFocusBack) {
     newGameOn(topRowOnly());
     typeAt(4, 4, 5);
-    ASSERT_EQ(board().undoCount(), 1u);
+    const ButtonSprite& pad1 = screen.controls[kPadFirst];
+    const ButtonSprite& pad2 = screen.controls[kPadFirst + 1];
     send(key(Key::Tab));
-    EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Over);
+    EXPECT_EQ(pad1.state, ButtonState::Over);
     send(key(Key::Tab));
-    EXPECT_EQ(screen.clearButton.state, ButtonState::Over);
-    EXPECT_EQ(screen.newPuzzleButton.state, ButtonState::Up);
-    send(key(Key::Return));  // Clear
-    EXPECT_EQ(board().cellAt(4, 4).shown(), 0);
+    EXPECT_EQ(pad2.state, ButtonState::Over);
+    EXPECT_EQ(pad1.state, ButtonState::Up);
+    send(key(Key::Return));  // the pad's 2 into the cursor's cell
+    EXPECT_EQ(board().cellAt(4, 4).shown(), 2);
     // The arrows stay with the board's cursor.
     send(key(Key::Right));
     ASSERT_EQ(board().cursor(), 4 * 9 + 5);
-    EXPECT_EQ(screen.clearButton.state, ButtonState::Up);
+    EXPECT_EQ(pad2.state, ButtonState::Up);
     send(key(Key::Space));  // no focus: the pencil mode
     EXPECT_TRUE(board().pencilCursor());
-    board().undo();  // Clear
-    board().undo();  // the 5
-    send(key(Key::Tab));
-    send(key(Key::Tab));
-    send(key(Key::Tab));
-    EXPECT_EQ(screen.changeDifficultyButton.state, ButtonState::Over) << "Undo is off and skipped";
+    run(kDt);  // Undo comes on with the history
+
+    std::vector<ButtonSprite*> onScreen = buttons();
+    std::stable_sort(onScreen.begin(), onScreen.end(),
+                     [](const ButtonSprite* a, const ButtonSprite* b) { return a->y != b->y ? a->y < b->y : a->x < b->x; });
+    onScreen.erase(std::find(onScreen.begin(), onScreen.end(), &screen.redoButton));
+    for (const ButtonSprite* expected : onScreen) {
+        send(key(Key::Tab));
+        for (const ButtonSprite* b : buttons())
+            EXPECT_EQ(b->state == ButtonState::Over, b == expected) << "button at " << b->x << "," << b->y;
+    }
 }
 
 // ---------------------------------------------------------------- Hints

@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import board  # noqa: E402
 import common as C  # noqa: E402
+import controls  # noqa: E402
 import decor  # noqa: E402
 import screens  # noqa: E402
 import widgets  # noqa: E402
@@ -31,7 +32,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 # Labels of the pictures that carry their caption.
 MENU_BUTTONS = {"play": "Play", "options": "Options", "highscores": "High scores", "help": "Help",
                 "quit": "Quit", "mainmenu": "Main menu", "continue": "Continue", "backtogame": "Back to game"}
-GAME_BUTTONS = {"newpuzzle": "New puzzle", "clear": "Clear", "undo": "Undo",
+GAME_BUTTONS = {"newpuzzle": "New puzzle", "clear": "Clear",
                 "changedifficulty": "Change difficulty", "mainmenu": "Main menu"}
 POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter": "Enter",
                  "newpuzzle": "New puzzle"}
@@ -161,9 +162,20 @@ def painter(path, w, h):
         return lambda: widgets.button(w, h, MENU_BUTTONS[m.group(1)], m.group(2), px=38)
     if m and m.group(1) in SMALL_BUTTONS:
         return lambda: widgets.button(w, h, SMALL_BUTTONS[m.group(1)], m.group(2), px=28, radius=22)
+    m = re.match(r"\.i/game/pad(\d)_(up|over|down|off)\.png$", path)
+    if m:
+        return lambda: controls.pad_digit(w, h, int(m.group(1)), m.group(2))
+    m = re.match(r"\.i/game/pencil(_on)?_(up|over|down|off)\.png$", path)
+    if m:
+        return lambda: controls.pencil(w, h, m.group(2), bool(m.group(1)))
     m = re.match(r"\.i/game/(\w+)_(up|over|down|off)\.png$", path)
+    if m and m.group(1) == "erase":
+        return lambda: controls.erase(w, h, m.group(2))
+    if m and m.group(1) in controls.TOOLS:
+        label, icon = controls.TOOLS[m.group(1)]
+        return lambda: controls.tool(w, h, label, m.group(2), icon)
     if m and m.group(1) in GAME_BUTTONS:
-        return lambda: widgets.button(w, h, GAME_BUTTONS[m.group(1)], m.group(2), px=32)
+        return lambda: widgets.button(w, h, GAME_BUTTONS[m.group(1)], m.group(2), px=20, radius=18)
     simple = {
         ".i/menu/menu_glow.png": lambda: widgets.glow(w, h),
         ".i/menu/popup_glow.png": lambda: widgets.glow(w, h),
@@ -188,6 +200,7 @@ def painter(path, w, h):
         ".i/game/cell_cursor.png": lambda: board.cursor(False, w, h),
         ".i/game/cell_pencilcursor.png": lambda: board.cursor(True, w, h),
         ".i/game/time_diff_bg.png": lambda: time_panel(w, h),
+        ".i/game/pad_check.png": lambda: controls.check(w, h),
         ".i/game/choosegame_glow.png": lambda: difficulty_highlight(w, h),
         ".i/game/congrats.png": lambda: decor.caption(w, h, "Congratulations!", 46),
         ".i/game/congrats_newrank.png": lambda: decor.caption(w, h, "You have reached a new rank!", 34),
@@ -239,10 +252,10 @@ def time_panel(w, h):
     layer, box, st = widgets.panel(w, h, radius=24, ss=ss, alpha=210)
     f = C.font("round", 17 * ss)
     col = (246, 212, 140, 255)
-    # captions above the clock (text at y 36) and the difficulty name (y 100)
-    C.draw_text(layer, "Time", f, (w * ss / 2, 24 * ss), col, anchor="mm",
+    # captions above the clock (text at y 30) and the difficulty name (y 86)
+    C.draw_text(layer, "Time", f, (w * ss / 2, 22 * ss), col, anchor="mm",
                 shadow=(ss, (0, 0, 0, 200), (0, ss)))
-    C.draw_text(layer, "Difficulty", f, (w * ss / 2, 88 * ss), col, anchor="mm",
+    C.draw_text(layer, "Difficulty", f, (w * ss / 2, 78 * ss), col, anchor="mm",
                 shadow=(ss, (0, 0, 0, 200), (0, ss)))
     return C.down(layer, w, h)
 
