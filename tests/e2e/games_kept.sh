@@ -123,7 +123,7 @@ create_player() {  # PREFIX SLOT NAME
 # count as givens.
 resume() {
     click_at $MENU_PLAY
-    wait_for_picture "$1-shown" .i/game/time_diff_bg.png 696 568 0.5
+    wait_for_picture "$1-shown" .i/game/time_diff_bg.png 696 48 0.5
     BOARD_SINCE=$(date +%s)
     move_to $OUT_OF_THE_WAY
     cursor_faded "$1" $BOARD_AREA

@@ -28,7 +28,13 @@ MENU_CHANGE_PLAYER="512 728"
 LEAVE_BUTTON="512 718"          # Main menu / Continue at the foot of a screen
 CONTINUE_BESIDE_BACK="725 718"  # Continue on the difficulty screen while a game waits
 BACK_TO_GAME="299 718"          # beside it: Back to game
-NEW_PUZZLE_BUTTON="848 106"     # the play screen's New puzzle
+NEW_PUZZLE_BUTTON="848 539"     # the play screen's New puzzle
+CLEAR_BUTTON="848 589"          # ... Clear
+CHANGE_DIFFICULTY_BUTTON="848 639"  # ... Change difficulty
+# The digit pad's key of digit D (1..9), its Erase and the pencil toggle.
+pad_key() { echo "$(( 746 + 102 * (($1 - 1) % 3) )) $(( 216 + 64 * (($1 - 1) / 3) ))"; }
+PAD_ERASE="771 406"
+PENCIL_TOGGLE="924 406"
 DIALOG_YES="352 511"
 DIALOG_NO="673 511"
 WELCOME_LINE="112 690 800 50"   # the greeting under the main menu's buttons

@@ -460,7 +460,7 @@ byte_at() {
 # at its place (its time and difficulty written over a good part of it) and
 # its board is not dark (it has faded in).
 on_play_screen() {
-    awk -v d="$(differing "$1" .i/game/time_diff_bg.png 696 568)" 'BEGIN {exit !(d <= 0.4)}' &&
+    awk -v d="$(differing "$1" .i/game/time_diff_bg.png 696 48)" 'BEGIN {exit !(d <= 0.4)}' &&
         awk -v b="$(convert "$1[$(region 29 60 640 640)]" -colorspace Gray -format "%[fx:mean]" info:)" \
             'BEGIN {exit !(b > 0.1)}'
 }

@@ -89,8 +89,8 @@ echo "greeting: first run $left1+$width1, second start $left2+$width2 (logical)"
 # to the selection beside a way back, and Continue gives the untouched game
 # up without a question.
 click_at $MENU_PLAY
-wait_for_picture d2-resumed .i/game/time_diff_bg.png 696 568 0.5  # the play screen's time panel
-click_at 848 412  # Change Difficulty
+wait_for_picture d2-resumed .i/game/time_diff_bg.png 696 48 0.5  # the play screen's time panel
+click_at $CHANGE_DIFFICULTY_BUTTON
 wait_for_screen d2-difficulty "$BG_DIFFICULTY"
 click_at $(difficulty_spot 3)
 wait_for_change d2-difficulty-chosen "$SHOTS/d2-difficulty.png" $(difficulty_mark 3) 40 40 0.1

@@ -95,7 +95,7 @@ press Escape
 wait_for_screen window-main-menu-again "$BG_MAIN_MENU"
 click_at $MENU_PLAY  # ann's Medium game from the first run comes back
 wait_for_play_screen window-resumed-game
-click_at 848 412  # Change Difficulty
+click_at $CHANGE_DIFFICULTY_BUTTON
 wait_for_screen window-choose-game "$BG_DIFFICULTY"
 move_to 760 230  # the pointer on Expert lights its hot spot
 wait_for_change window-choose-game-expert "$SHOTS/window-choose-game.png" 680 161 160 140 0.05

@@ -94,7 +94,7 @@ until [ $(( ($(date +%s%N) - closed) / 1000000 )) -ge 3000 ]; do sleep 0.2; done
 window_shot solved-later
 same_region "$SHOTS/solved-still.png" "$SHOTS/solved-later.png" 29 60 640 640 \
     || fail "the solved board changed after the celebration"
-same_region "$SHOTS/solved-still.png" "$SHOTS/solved-later.png" 696 568 304 150 \
+same_region "$SHOTS/solved-still.png" "$SHOTS/solved-later.png" 696 48 304 130 \
     || fail "the clock ran on after the solve"
 echo "the solved board stays in view: ok"
 
