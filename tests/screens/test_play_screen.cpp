@@ -1116,3 +1116,147 @@ TEST_F(PlayScreenHintTest, NoHintWhilePaused) {
     EXPECT_EQ(board().hintsUsed(), 0u);
     EXPECT_TRUE(screen.hintText.text.empty());
 }
+
+// ---------------------------------------------------------------- The column's buttons
+
+namespace {
+
+// A board's digits and marks, to compare two games cell by cell.
+std::string cellsOf(const SudokuRules& b) {
+    std::string out;
+    for (int k = 0; k < 81; ++k) {
+        out += char('0' + b.cell(k).shown());
+        for (int m : b.cell(k).markValues()) out += char('a' + m - 1);
+        out += ' ';
+    }
+    return out;
+}
+
+}  // namespace
+
+// The pad enters into the cursor's cell: a digit, or in pencil mode a mark;
+// Erase takes the entry out; every entry is a move, kept for the player.
+TEST_F(PlayScreenTest, ThePadEntersDigitsAndMarksIntoTheCursorsCell) {
+    const struct {
+        const char* name;
+        std::vector<int> presses;  // PlayControlIndex, in order
+        int digit;
+        std::vector<int> marks;
+    } cases[] = {
+        {"a digit", {kPadFirst + 3}, 4, {}},
+        {"a digit over another", {kPadFirst + 3, kPadFirst + 6}, 7, {}},
+        {"a digit erased", {kPadFirst + 3, kPadErase}, 0, {}},
+        {"marks in pencil mode", {kPencilToggle, kPadFirst + 3, kPadFirst + 6}, 0, {4, 7}},
+        {"the last mark erased", {kPencilToggle, kPadFirst + 3, kPadFirst + 6, kPadErase}, 0, {4}},
+        {"pencil mode off again", {kPencilToggle, kPencilToggle, kPadFirst + 1}, 2, {}},
+    };
+    for (const auto& c : cases) {
+        newGameOn(topRowOnly());
+        const Point cell = cellCentre(2, 3);
+        click(screen, cell.x, cell.y);
+        for (int k : c.presses) clickButton(screen.controls[k]);
+        EXPECT_EQ(board().cursor(), 3 * 9 + 2) << c.name << ": the pad leaves the cursor where it is";
+        EXPECT_EQ(board().cellAt(2, 3).shown(), c.digit) << c.name;
+        EXPECT_EQ(board().cellAt(2, 3).markValues(), c.marks) << c.name;
+        const SavedGame* kept = playerGames().game(playerRoster().currentIndex());
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(kept->cells[3 * 9 + 2].digit, c.digit) << c.name;
+    }
+}
+
+// The toggle shows the mode the board is in, however it was switched.
+TEST_F(PlayScreenTest, ThePencilToggleIsLitInPencilMode) {
+    newGameOn(topRowOnly());
+    const Point cell = cellCentre(2, 3);
+    click(screen, cell.x, cell.y);
+    const Image* plain = screen.pencilButton.image;
+    clickButton(screen.pencilButton);
+    ASSERT_TRUE(board().pencilCursor());
+    EXPECT_NE(screen.pencilButton.image, plain);
+    EXPECT_EQ(screen.pencilButton.image->path, buttonPicturePath(kPencilOnStem, screen.pencilButton.state));
+    send(key(Key::Space));
+    ASSERT_FALSE(board().pencilCursor());
+    EXPECT_EQ(screen.pencilButton.image->path,
+              buttonPicturePath(playControls()[kPencilToggle].stem, screen.pencilButton.state));
+    send(inputtest::press(cell.x, cell.y, Button::Right));  // a right click: a pencil cursor
+    EXPECT_EQ(screen.pencilButton.image->path, buttonPicturePath(kPencilOnStem, screen.pencilButton.state));
+}
+
+// A pad key has its check while its digit stands nine times on the board,
+// givens and the player's alike, and loses it when one is taken away.
+TEST_F(PlayScreenTest, ThePadChecksTheDigitsThatAreComplete) {
+    const int missing = boardtest::solution(0, 0);
+    const int wrong = missing % 9 + 1;
+    auto allBut = [](std::vector<int> left) {
+        std::vector<int> out;
+        for (int d = 1; d <= 9; ++d)
+            if (std::find(left.begin(), left.end(), d) == left.end()) out.push_back(d);
+        return out;
+    };
+    const struct {
+        const char* name;
+        std::string rows;
+        int typed;  // into the top-left cell, 0 for none
+        std::vector<int> complete;
+    } cases[] = {
+        {"only the top row", topRowOnly(), 0, {}},
+        {"all but one cell", oneCellMissing(), 0, allBut({missing})},
+        {"a wrong digit in the last cell: ten of it", oneCellMissing(), wrong, allBut({missing, wrong})},
+    };
+    for (const auto& c : cases) {
+        newGameOn(c.rows);
+        if (c.typed) typeAt(0, 0, c.typed);
+        std::vector<int> checked;
+        for (int d = 1; d <= 9; ++d)
+            if (screen.padCheckShown[d - 1]) checked.push_back(d);
+        EXPECT_EQ(checked, c.complete) << c.name;
+    }
+}
+
+// Each button that stands for a key does on the board what the key does.
+TEST_F(PlayScreenTest, EachButtonDoesWhatItsKeyDoes) {
+    const struct {
+        const char* name;
+        int control;
+        int sym;
+        unsigned mods;
+    } cases[] = {
+        {"pad 5", kPadFirst + 4, '5', 0u},        {"erase", kPadErase, Key::Delete, 0u},
+        {"pencil", kPencilToggle, Key::Space, 0u}, {"undo", kUndoControl, 'z', unsigned(Mod::Ctrl)},
+        {"redo", kRedoControl, 'y', unsigned(Mod::Ctrl)}, {"marks", kMarksControl, 'm', 0u},
+        {"hint", kHintControl, 'h', 0u},           {"pause", kPauseControl, 'p', 0u},
+    };
+    struct Outcome {
+        std::string cells;
+        bool pencil, paused;
+        std::uint32_t hints;
+        std::string hintText;
+    };
+    auto play = [&](const std::function<void()>& act) {
+        newGameOn(topRowOnly());
+        typeAt(0, 1, 4);
+        typeAt(1, 1, 7);
+        InputEvent undo = key('z');
+        undo.mods = Mod::Ctrl;
+        send(undo);  // something to redo
+        const Point cell = cellCentre(0, 1);
+        click(screen, cell.x, cell.y);
+        run(kDt);
+        act();
+        return Outcome{cellsOf(board()), board().pencilCursor(), screen.isPaused(), board().hintsUsed(),
+                       screen.hintText.text};
+    };
+    for (const auto& c : cases) {
+        const Outcome byKey = play([&] {
+            InputEvent e = key(c.sym);
+            e.mods = c.mods;
+            send(e);
+        });
+        const Outcome byButton = play([&] { clickButton(screen.controls[c.control]); });
+        EXPECT_EQ(byButton.cells, byKey.cells) << c.name;
+        EXPECT_EQ(byButton.pencil, byKey.pencil) << c.name;
+        EXPECT_EQ(byButton.paused, byKey.paused) << c.name;
+        EXPECT_EQ(byButton.hints, byKey.hints) << c.name;
+        EXPECT_EQ(byButton.hintText, byKey.hintText) << c.name;
+    }
+}

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -271,3 +272,38 @@ TEST(KeyToChar, MapsAsciiAndTheKeypad) {
 }
 
 }  // namespace
+
+// The names the play screen's info box shows, in a font with a glyph of
+// every letter: the ones too wide are shrunk to the box and stay centred on
+// x; the others keep their natural size.
+TEST_F(TextSpriteTest, FitTextShrinksATooWideNameIntoItsWidthAndKeepsItCentred) {
+    GlyphFont wide;
+    wide.spacing = -6;
+    for (int c = 0; c < GlyphFont::kGlyphCount; ++c)
+        if (std::isalpha(c) || c == ':') wide.glyphs[c] = fakeimages::make("fit-" + std::to_string(c), 24, 36);
+    const int kMax = 256, kCentre = 848;
+    const struct {
+        const char* name;
+        bool shrinks;
+    } cases[] = {{"Easy", false},
+                 {"Difficult", false},
+                 {"Custom: naked single", true},
+                 {"Custom: locked candidates", true},
+                 {"Custom: hidden pair", true},
+                 {"Custom: x-wing and swordfish chains", true}};
+    for (const auto& c : cases) {
+        TextSprite t(&wide, kCentre, 100, TextSprite::kAlignCentre);
+        t.text = c.name;
+        fitText(t, kMax);
+        EXPECT_EQ(c.shrinks, t.scale < 1.0f) << c.name;
+        const std::vector<Rect> glyphs = drawn(t);
+        ASSERT_FALSE(glyphs.empty()) << c.name;
+        const int left = glyphs.front().x, right = glyphs.back().x + glyphs.back().w;
+        EXPECT_GE(left, kCentre - kMax / 2 - 1) << c.name;
+        EXPECT_LE(right, kCentre + kMax / 2 + 6) << c.name;  // the last glyph's overlap is not advanced past
+        EXPECT_NEAR(kCentre - left, right - kCentre, 8) << c.name;
+        if (c.shrinks) {
+            EXPECT_GT(t.layoutWidth(), kMax * 9 / 10) << c.name << " shrunk more than it needed";
+        }
+    }
+}
