@@ -62,26 +62,27 @@ for shape in 1024x768:1x 1536x1152:1.5x 2048x1536:2x; do
     click_at $LEAVE_BUTTON
     wait_for_board "b$scale" "$RESOURCES/data/1.dat"
     # Every third open cell gets its digit, in reading order.
-    open=0
+    open=0 filled=" "
     for k in $(seq 0 80); do
         [ "${GIVENS:$k:1}" = . ] || continue
         open=$(( open + 1 ))
         [ $(( open % 3 )) = 0 ] || continue
         click_at $(cell_at "$k")
         press "${SOLUTION:$k:1}"
+        filled+=" $k "
     done
-    # Pencil marks in the last three open cells.
+    # Pencil marks in three open cells near the middle, put in with the
+    # Pencil button and the pad; the last cell keeps the pencil cursor, so
+    # the button shows lit.
     marks=0
-    for k in $(seq 80 -1 0); do
-        [ "${GIVENS:$k:1}" = . ] || continue
+    for k in 40 39 41 31 49 30 32 48 50 $(seq 80 -1 0); do
+        [ "${GIVENS:$k:1}" = . ] && [[ $filled != *" $k "* ]] || continue
         digit=${SOLUTION:$k:1}
-        click_at $(cell_at "$k") 3
-        press "$digit" $(( digit % 9 + 1 )) $(( (digit + 3) % 9 + 1 ))
+        click_at $(cell_at "$k")
+        click_at $PENCIL_TOGGLE
+        for d in "$digit" $(( digit % 9 + 1 )) $(( (digit + 3) % 9 + 1 )); do click_at $(pad_key "$d"); done
         marks=$(( marks + 1 ))
         [ "$marks" = 3 ] && break
-    done
-    for k in 40 39 41 31 49; do
-        [ "${GIVENS:$k:1}" = . ] && { click_at $(cell_at "$k"); break; }
     done
     move_to 1000 740
     wait_for_still "b$scale-marks" 0 0 1024 768

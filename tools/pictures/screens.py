@@ -155,12 +155,12 @@ HOWTO = [
         "Fill the grid so that every row, every column and every 3 x 3 box",
         "holds each digit from 1 to 9 once. Blue digits are given and stay."]),
     ("Playing", [
-        "Click a cell (or press an arrow key), then type a digit; 0 erases it.",
+        "Click a cell, then a digit on the pad beside the board, or type it (0 erases).",
         "A digit that clashes with another in its row, column or box turns red.",
         "Ctrl+Z undoes, Clear too; Ctrl+Y redoes. Tab and Return work menus."]),
     ("Pencil marks", [
-        "Click a cell with the right mouse button, or press Space, to switch",
-        "to pencil mode: digits you type then become small notes.",
+        "Right-click a cell, click Pencil beside the board, or press Space, to switch",
+        "to pencil mode: the digits you enter then become small notes.",
         "M fills every empty cell with all the digits its neighbours allow."]),
     ("Stars, and a game that waits", [
         "The faster you solve, the more stars: five for six minutes or less.",
