@@ -141,7 +141,9 @@ void SudokuRules::eraseEntry() {
 }
 
 void SudokuRules::undo() {
-    if (moves::undo(*game_)) ++revision_;
+    if (!moves::undo(*game_)) return;
+    ++revision_;
+    ++cursorTouches_;  // the cursor's frame shows fully again
 }
 
 void SudokuRules::redo() {
@@ -150,6 +152,7 @@ void SudokuRules::redo() {
     const Move& next = game_->history.moves[game_->history.done];
     moves::redo(*game_);
     ++revision_;
+    ++cursorTouches_;
     for (const CellChange& c : next.changes) {
         if (c.after.digit > 0 && c.after.digit != c.before.digit && !conflicts(game_->cells)[c.cell]) {
             ++placements_;

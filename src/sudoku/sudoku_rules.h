@@ -93,7 +93,8 @@ public:
 
     // ---- for the board's view ----
     // Counts each time the cursor was put on a cell anew (its frame shows
-    // fully again) and each time a key used it (its fade starts again).
+    // fully again) and each time a key, an undo or a redo used it (its fade
+    // starts again).
     std::uint32_t cursorPlacements() const { return cursorPlacements_; }
     std::uint32_t cursorTouches() const { return cursorTouches_; }
     // Counts the digits placed without a repeat (they flash), and the last one's cell.

@@ -306,7 +306,14 @@ TEST_F(BoardDrawTest, CursorShowsForTwoSecondsFadesOverOneAndRestartsOnInput) {
     click(4, 3);  // and a click on the cell it is on
     EXPECT_EQ(cursorOpacity(), 255);
     run(3000);
-    undo();  // undo is no input on the cell
+    undo();  // undo and redo show it again too, wherever they change the board
+    EXPECT_EQ(cursorOpacity(), 255);
+    run(3000);
+    redo();
+    EXPECT_EQ(cursorOpacity(), 255);
+    while (board.hasUndo()) undo();
+    run(3000);
+    undo();  // nothing left to undo: the cursor stays faded
     EXPECT_EQ(cursorOpacity(), 0);
 }
 
