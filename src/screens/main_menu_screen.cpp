@@ -49,6 +49,7 @@ MainMenuScreen::MainMenuScreen() {
         eventOrder.add(button);
     }
     children.add(&welcome);
+    changePlayer.sprays = false;  // the words of the welcome line stay clear
     // Top to bottom as the screen shows them.
     focus.setButtons({&play, &options, &highScores, &help, &quit, &changePlayer});
 }
