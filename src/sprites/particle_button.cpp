@@ -63,7 +63,9 @@ void ParticleButton::tick(std::uint32_t now, std::uint32_t dt) {
 }
 
 bool ParticleButton::spraying() const {
-    return sprays && isEnabled() && isLit(state) && settings().effectsLevel >= kParticleEffectsLevel;
+    // The keyboard's focus lights the button without a spray: a menu that
+    // opens focused rests until the player does something.
+    return sprays && !keyFocused && isEnabled() && isLit(state) && settings().effectsLevel >= kParticleEffectsLevel;
 }
 
 std::uint32_t ParticleButton::restTime() const {

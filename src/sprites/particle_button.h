@@ -32,8 +32,9 @@ public:
     ParticleButton() = default;
     ~ParticleButton() override;
 
-    // The button's tick, the particles' tick, then new particles while lit,
-    // enabled and spraying at an effects level of 0.5 or more; otherwise the spray goes.
+    // The button's tick, the particles' tick, then new particles while lit by
+    // the pointer (not the keyboard's focus), enabled and spraying at an
+    // effects level of 0.5 or more; otherwise the spray goes.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // 0 while particles fly or it sprays them, else the button's.
     std::uint32_t restTime() const override;

@@ -179,6 +179,8 @@ TEST_F(MainMenuTest, TheFocusFollowsTheScreenTopToBottomAndStartsOnPlay) {
         return on;
     };
     EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&m.play});
+    runTop(2000, now);
+    EXPECT_EQ(m.restTime(), kRestForever);  // lit by the focus, Play sprays nothing: the menu rests
     for (int k = 1; k <= 6; ++k) {
         deliver(inputtest::keyDown(Key::Tab));
         EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{order[k % 6]}) << k;
