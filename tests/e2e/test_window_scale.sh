@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game at other scales than 1x in a real window: a window resized by the
 # player ends up exactly as sharp as one opened at that size (its pictures
 # made again for the new scale, not left stretched); full screen chosen with
