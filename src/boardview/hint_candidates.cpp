@@ -33,7 +33,8 @@ std::vector<HintCandidates::Mark> HintCandidates::plan(const SudokuRules& rules,
         const Cell& cell = rules.cell(e.cell);
         if (cell.shown() > 0 || cell.markCount > 0) continue;
         for (int d = 1; d <= 9; ++d)
-            if (e.digits & (1u << (d - 1))) out.push_back({e.cell, d, has(marks.going, e.cell, d)});
+            if (e.digits & (1u << (d - 1)))
+                out.push_back({e.cell, d, has(marks.going, e.cell, d), has(marks.removed, e.cell, d)});
     }
     return out;
 }
@@ -56,14 +57,16 @@ void HintCandidates::show(const SudokuRules& rules, const sudoku::HintMarks& mar
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         place = i > 0 && marks_[i - 1].cell == marks_[i].cell ? place + 1 : 0;
         const Mark& m = marks_[i];
-        sprites.push_back(
-            faded(boardImages().pencilImage(m.digit), cells[m.cell].markPosition(place), kFaintAlpha, m.going));
+        const Point at = cells[m.cell].markPosition(place);
+        if (m.ringed) rings.push_back(std::make_unique<Sprite>(boardImages().removedMarkLight, at.x, at.y));
+        sprites.push_back(faded(boardImages().pencilImage(m.digit), at, kFaintAlpha, m.going));
     }
 }
 
 void HintCandidates::clear() {
     marks_.clear();
     sprites.clear();
+    rings.clear();
     ghost.reset();
     ghostCell = -1;
     ghostDigit = 0;
@@ -105,5 +108,6 @@ std::uint32_t HintCandidates::restTime() const {
 
 void HintCandidates::draw() {
     if (ghost) ghost->draw();
+    for (auto& r : rings) r->draw();
     for (auto& s : sprites) s->draw();
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a hint draws on the board beside the player's own pictures: the
 // candidates it speaks of, faint, in the cells where the player has no pencil
-// marks (in the places marks would take there), those the step just removed
-// fading out; and the digit a hint just took out of a cell, fading out.
+// marks (in the places marks would take there), those the step removes
+// ringed as the player's marks would be, those it just removed fading out; and the digit a hint just took out of a cell, fading out.
 // Nothing of it is the player's: it goes with the hint.
 #pragma once
 
@@ -33,6 +33,7 @@ public:
     // The opacity of digit d drawn in a cell, 0 for none.
     std::uint8_t alphaOf(int cell, int d) const;
     bool hasGhost() const { return ghostCell >= 0; }
+    int ringCount() const { return static_cast<int>(rings.size()); }
 
     void update(std::uint32_t now, std::uint32_t dt);
     std::uint32_t restTime() const;
@@ -43,13 +44,17 @@ private:
         int cell;
         int digit;
         bool going;
-        bool operator==(const Mark& o) const { return cell == o.cell && digit == o.digit && going == o.going; }
+        bool ringed;
+        bool operator==(const Mark& o) const {
+            return cell == o.cell && digit == o.digit && going == o.going && ringed == o.ringed;
+        }
     };
     // The candidates `marks` draws on this board.
     static std::vector<Mark> plan(const SudokuRules& rules, const sudoku::HintMarks& marks);
 
     std::vector<Mark> marks_;
     std::vector<std::unique_ptr<FadeSprite>> sprites;  // one per mark
+    std::vector<std::unique_ptr<Sprite>> rings;        // under the ringed ones
     int ghostCell = -1;
     int ghostDigit = 0;
     std::unique_ptr<FadeSprite> ghost;  // the digit taken out, while it goes

@@ -1077,8 +1077,10 @@ TEST_F(PlayScreenHintTest, AnEliminationDrawsItsCandidatesWhereThePlayerHasNone)
     EXPECT_EQ(drawn.alphaOf(78, 4), HintCandidates::kFaintAlpha);
     EXPECT_TRUE(drawn.digitsAt(0).empty());
     EXPECT_EQ(light(8, 8), CellView::Light::Area);
+    EXPECT_EQ(drawn.ringCount(), 0);
     hint();
     hint();
+    EXPECT_EQ(drawn.ringCount(), 1);  // the 4 it removes
     hint();
     EXPECT_EQ(screen.hintWords(), "Removed the 4 from row 9, column 3. Press M to keep the faint marks.");
     EXPECT_EQ(drawn.digitsAt(74), std::vector<int>{4});  // still there, going
