@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/already_open.h"
 #include "app/auto_save.h"
 #include "app/command_line.h"
 #include "app/end_signals.h"
@@ -216,6 +217,7 @@ int runProgram(int argc, const char* const* argv) {
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     if (!openDisplay()) return 1;
     if (takeUserFolder(E2::os(), dataFiles()) == UserFolder::HeldElsewhere) {
+        showAlreadyOpen();
         SDL_Quit();
         return 1;
     }

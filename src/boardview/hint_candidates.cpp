@@ -52,12 +52,9 @@ void HintCandidates::show(const SudokuRules& rules, const sudoku::HintMarks& mar
         ghost = faded(boardImages().digitImage(ghostDigit, false, false), cells[ghostCell].origin(), 255, true);
     }
     marks_ = next;
-    // In each cell, the candidates take the places of marks typed in order.
-    int place = 0;
-    for (std::size_t i = 0; i < marks_.size(); ++i) {
-        place = i > 0 && marks_[i - 1].cell == marks_[i].cell ? place + 1 : 0;
-        const Mark& m = marks_[i];
-        const Point at = cells[m.cell].markPosition(place);
+    // Each candidate stands at its digit's place, as a mark of it would.
+    for (const Mark& m : marks_) {
+        const Point at = cells[m.cell].markPosition(m.digit);
         if (m.ringed) rings.push_back(std::make_unique<Sprite>(boardImages().removedMarkLight, at.x, at.y));
         sprites.push_back(faded(boardImages().pencilImage(m.digit), at, kFaintAlpha, m.going));
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a hint draws on the board beside the player's own pictures: the
 // candidates it speaks of, faint, in the cells where the player has no pencil
-// marks (in the places marks would take there), those the step removes
+// marks (at their digits' places, as marks), those the step removes
 // ringed as the player's marks would be, those it just removed fading out; and the digit a hint just took out of a cell, fading out.
 // Nothing of it is the player's: it goes with the hint.
 #pragma once

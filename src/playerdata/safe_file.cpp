@@ -107,6 +107,16 @@ std::FILE* streamOn(int fd) {
     return E2::writeStreamOn(fd);
 }
 
+// Pushes the written bytes to the disk before the rename makes them the
+// file; false with errno set when that fails (or a test says it does).
+bool syncToDisk(std::FILE* file) {
+    if (safeFileFaults().failSync) {
+        errno = EIO;
+        return false;
+    }
+    return E2::syncFile(file);
+}
+
 // Creates the first free temporary name beside `target`; null with `why` set.
 std::FILE* createTemp(const std::string& target, std::string& temp, std::string& why) {
     if (safeFileFaults().failOpen) {
@@ -167,11 +177,7 @@ bool SafeFile::commit(bool keepOldAside) {
         abandon();
         return true;
     }
-    ok = ok && E2::syncFile(file);
-    if (ok && safeFileFaults().failSync) {
-        ok = false;
-        errno = EIO;
-    }
+    ok = ok && syncToDisk(file);
     int error = earlier ? earlier : errno;
     if (std::fclose(file) != 0 && ok) {
         ok = false;

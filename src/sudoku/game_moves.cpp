@@ -98,6 +98,18 @@ Move removeMark(const SavedGame& game, int cell, int d) {
     return b.take();
 }
 
+Move toggleMark(const SavedGame& game, int cell, int d) {
+    if (valid(cell) && game.cells[cell].hasMark(d)) return removeMark(game, cell, d);
+    return addMark(game, cell, d);
+}
+
+Move clearMarks(const SavedGame& game, int cell) {
+    if (!openCell(game, cell)) return Move();
+    Builder b(game);
+    b.touch(cell).removeAllMarks();
+    return b.take();
+}
+
 Move fillMarks(const SavedGame& game) {
     Builder b(game);
     for (int cell = 0; cell < SavedGame::kCells; ++cell) {

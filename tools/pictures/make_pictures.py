@@ -38,8 +38,41 @@ POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter"
 SMALL_BUTTONS = {"create": "Create", "delete": "Delete"}
 
 
+def already_open_window(w, h):
+    """The whole window of a second copy of the game: the dialog plate on the
+    night sky of the game's backgrounds, opaque to its corners."""
+    ss = C.SS
+    W, H = w * ss, h * ss
+    sky = C.vgradient((W, H), [(0, (34, 28, 66, 255)), (1, (12, 10, 28, 255))])
+    layer, box, st = widgets.panel(w, h, ss=ss, alpha=255)
+    sky.alpha_composite(layer)
+    layer = sky
+    cx = W / 2
+    f = C.fit_font("round", "Velmora Sudoku is already open", W - 120 * ss, 34 * ss)
+    C.draw_text(layer, "Velmora Sudoku is already open", f, (cx, 66 * ss), C.GOLD + (255,), anchor="mm",
+                shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
+                gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
+    from PIL import ImageDraw
+    d = ImageDraw.Draw(layer)
+    y = 100 * ss
+    d.line((cx - 150 * ss, y, cx - 12 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
+    g = C.font("round_regular", 22 * ss)
+    for text, line_y in (("Go on playing in the window that is open.", 142),
+                         ("Your games and players are safe there.", 174)):
+        C.draw_text(layer, text, g, (cx, line_y * ss), (240, 234, 250, 255), anchor="mm",
+                    shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
+    small = C.font("round_regular", 18 * ss)
+    C.draw_text(layer, "Press any key or click to close this one.", small, (cx, 222 * ss), C.GOLD + (230,),
+                anchor="mm", shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
+    return C.down(layer, w, h)
+
+
 def popup_panel(kind, w, h):
     ss = C.SS
+    if kind == "alreadyopen":
+        return already_open_window(w, h)
     # Opaque, so that nothing of the screen behind shows through the dialog.
     layer, box, st = widgets.panel(w, h, ss=ss, alpha=255)
     f = C.font("round", 34 * ss)
@@ -142,8 +175,8 @@ def painter(path, w, h):
         ".i/menu/slider.png": lambda: widgets.slider_knob(w, h),
         # the keyboard focus on a slider and on a box with its label
         ".i/menu/slider_over.png": lambda: widgets.slider_knob(w, h, lit=True),
-        ".i/menu/checkbox_focus.png": lambda: widgets.glow(w, h, radius=14, strength=0.9),
-        ".i/menu/howtoplay_box_focus.png": lambda: widgets.glow(w, h, radius=16, strength=0.9),
+        ".i/menu/checkbox_focus.png": lambda: widgets.focus_ring(w, h, radius=14),
+        ".i/menu/howtoplay_box_focus.png": lambda: widgets.focus_ring(w, h, radius=16),
         ".i/menu/cursor.png": lambda: widgets.caret(w, h),
         ".i/menu/cursor_normal.png": lambda: widgets.pointer(w, h),
         ".i/menu/cursor_click.png": lambda: widgets.pointer(w, h, pressed=True),
@@ -183,7 +216,9 @@ def player_row(w, h):
 
 
 def change_player_band(w, h):
-    """Lights the welcome strip while the pointer is on it (alpha-blended)."""
+    """Marks the welcome strip while the pointer or the focus is on it
+    (alpha-blended, under the words): gold rules above and below and a
+    darker ground between them, so the pale words stand out more, not less."""
     import numpy as np
     from PIL import Image
     k = C.SCALE
@@ -192,12 +227,15 @@ def change_player_band(w, h):
     yy, xx = np.mgrid[0:oh, 0:ow].astype(float)
     yy, xx = (yy + 0.5) / k - 0.5, (xx + 0.5) / k - 0.5
     dx = (xx - w / 2) / (w * 0.42)
-    dy = (yy - 43) / 34.0
-    light = np.clip(1 - np.sqrt(dx * dx + dy * dy), 0, 1) ** 1.3
-    rule = np.exp(-((yy - 16) / 1.0) ** 2) * np.clip(1 - np.abs(dx) * 0.95, 0, 1) ** 0.7
+    fade = np.clip(1 - np.abs(dx) * 0.95, 0, 1) ** 0.7
+    ground = np.clip(1 - np.abs((yy - 38) / 22.0) ** 4, 0, 1) * fade
+    rules = (np.exp(-((yy - 14) / 1.0) ** 2) + np.exp(-((yy - 62) / 1.0) ** 2)) * fade
     arr = np.zeros((oh, ow, 4))
-    arr[..., 0], arr[..., 1], arr[..., 2] = 255, 222, 160
-    arr[..., 3] = np.clip(light * 95 + rule * 200, 0, 255)
+    gold = np.array([255, 214, 120], float)
+    dark = np.array([16, 10, 34], float)
+    share = np.clip(rules / np.maximum(rules + ground * 0.5, 1e-6), 0, 1)[..., None]
+    arr[..., :3] = gold * share + dark * (1 - share)
+    arr[..., 3] = np.clip(ground * 150 + rules * 230, 0, 255)
     return Image.fromarray(arr.astype(np.uint8), "RGBA")
 
 

@@ -159,9 +159,9 @@ HOWTO = [
         "A digit that clashes with another in its row, column or box turns red.",
         "Ctrl+Z undoes, Clear too; Ctrl+Y redoes. Tab and Return work menus."]),
     ("Pencil marks", [
-        "Click a cell with the right mouse button, or press Space, to switch",
-        "to pencil mode: digits you type then become small notes.",
-        "M fills every empty cell with all the digits its neighbours allow."]),
+        "Right-click a cell or press Space for pencil mode: a digit then marks",
+        "the cell, typed again it goes; Ctrl+digit marks it in either mode.",
+        "Backspace clears the cell's marks; M fills in every possible one."]),
     ("Stars, and a game that waits", [
         "The faster you solve, the more stars: five for six minutes or less.",
         "Each game is kept until solved; New puzzle asks before it is lost.",
@@ -225,10 +225,10 @@ def howto_examples(big, heads):
     paste2(big, board.cursor(False), x - 38, heads[1] + 12)
     paste2(big, cell, x + 38, heads[1] + 12)
     paste2(big, board.digit(5, "red"), x + 38, heads[1] + 12)
-    # pencil marks in pencil mode
+    # pencil marks in pencil mode, each digit at its place of a 3 x 3 grid
     paste2(big, cell, x, heads[2] + 12)
-    for k, v in enumerate((2, 4, 5, 8)):
-        paste2(big, board.pencil(v), x + 23 * (k % 3), heads[2] + 12 + 23 * (k // 3))
+    for v in (2, 4, 5, 8):
+        paste2(big, board.pencil(v), x + 23 * ((v - 1) % 3), heads[2] + 12 + 23 * ((v - 1) // 3))
     paste2(big, board.cursor(True), x, heads[2] + 12)
     # stars
     paste2(big, decor.star_row(108, 24, 5), x - 19, heads[3] + 22)
