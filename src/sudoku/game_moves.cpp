@@ -121,6 +121,17 @@ Move fillMarks(const SavedGame& game) {
     return b.take();
 }
 
+Move addMarks(const SavedGame& game, const std::vector<sudoku::Elimination>& marks) {
+    Builder b(game);
+    for (const sudoku::Elimination& m : marks) {
+        const Cell& c = game.cells[m.cell];
+        if (!c.open() || c.digit > 0) continue;
+        for (int d = 1; d <= 9; ++d)
+            if ((m.digits & (1u << (d - 1))) && !c.hasMark(d)) b.touch(m.cell).addMark(d);
+    }
+    return b.take();
+}
+
 Move clear(const SavedGame& game) {
     Builder b(game);
     for (int cell = 0; cell < SavedGame::kCells; ++cell) {

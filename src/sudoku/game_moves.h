@@ -28,6 +28,9 @@ Move toggleMark(const SavedGame& game, int cell, int d);
 Move clearMarks(const SavedGame& game, int cell);
 // Every open cell without a digit gets each digit no peer shows.
 Move fillMarks(const SavedGame& game);
+// The given marks (bit d - 1 for digit d) added to open cells without a
+// digit, in digit order after the marks they have.
+Move addMarks(const SavedGame& game, const std::vector<sudoku::Elimination>& marks);
 // Every digit and mark the player entered goes.
 Move clear(const SavedGame& game);
 // The marks a hint's eliminations take out of the cells that have them.

@@ -199,6 +199,10 @@ void SudokuRules::makeStep(const sudoku::Step& step) {
     ++revision_;
 }
 
+void SudokuRules::addMarks(const std::vector<sudoku::Elimination>& marks) {
+    playMove(moves::addMarks(*game_, marks));
+}
+
 void SudokuRules::eraseDigitAt(int cell) {
     if (cell < 0 || cell >= SavedGame::kCells || !game_->cells[cell].open()) return;
     putCursor(cell, false);

@@ -90,6 +90,9 @@ public:
     void makeStep(const sudoku::Step& step);
     // Erases the player's digit in `cell` as a move (the cursor goes there).
     void eraseDigitAt(int cell);
+    // Pencils the given marks into their cells as one move (a hint's drawn
+    // candidates the player keeps).
+    void addMarks(const std::vector<sudoku::Elimination>& marks);
 
     // ---- for the board's view ----
     // Counts each time the cursor was put on a cell anew (its frame shows

@@ -167,9 +167,9 @@ HOWTO = [
         "Each game is kept until solved; New puzzle asks before it is lost.",
         "P pauses it: the clock stops and the board hides until you go on."]),
     ("Stuck? Ask for a hint", [
-        "H says which way leads on and where to look; press it again to see",
-        "the cells that prove it, again for the move, once more to make it.",
-        "Each hint adds one minute to your time."]),
+        "H lights where to look; again, it says why, drawing the candidates it",
+        "uses; again shows the move, once more makes it (M keeps those marks).",
+        "A wrong digit is named, then taken out. Each hint adds one minute."]),
 ]
 
 # Line heights of the page: a heading, a line of text, the gap after a section.
