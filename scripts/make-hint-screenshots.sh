@@ -12,7 +12,10 @@ E2E_SHOTS="$shots" bash tests/e2e/test_hint.sh build/velmora-sudoku resources
 mkdir -p docs/screenshots
 for name in highlight-area highlight-same-digit highlight-marks \
     hint-1-named hint-2-proof hint-3-shown hint-4-made \
-    hint-elimination-3-shown hint-elimination-4-made celebration-hints; do
+    hint-elimination-3-shown hint-elimination-4-made celebration-hints \
+    hint-bare-1-named hint-bare-2-why hint-bare-3-shown hint-bare-4-made hint-bare-kept \
+    hint-wrong-1-named hint-wrong-2-removed \
+    hint-chain-1-named hint-chain-2-why hint-chain-3-shown hint-chain-4-made; do
     # Full compression and no time stamps, so the same pictures make the same files.
     convert "$shots/$name.png" -strip -define png:compression-level=9 "docs/screenshots/$name.png"
     echo "docs/screenshots/$name.png"

@@ -38,6 +38,7 @@ void BoardView::follow(const SudokuRules& rules) {
         seenPlacements = rules.placements();
         flashes.clear();
         hintMarks = sudoku::HintMarks();
+        hintDrawn.clear();
         showGame(rules, rules.freshPuzzle() ? kGivenFadeMs : 0);
     } else {
         showGame(rules, 0);
@@ -77,6 +78,7 @@ void BoardView::spawnFlashes(const CellView& at) {
 
 void BoardView::showHint(const SudokuRules& rules, const sudoku::HintMarks& marks) {
     hintMarks = marks;
+    hintDrawn.show(rules, marks, cells);
     refreshHighlights(rules);
 }
 
@@ -107,6 +109,8 @@ void BoardView::lightHint() {
         c.setLight(CellView::Light::None);
         c.lightMarks(0, 0);
     }
+    for (int unit : hintMarks.units)
+        for (int cell : sudoku::tables().unitCells[unit]) cells[cell].setLight(CellView::Light::Area);
     for (int cell : hintMarks.proof) cells[cell].setLight(CellView::Light::Proof);
     for (const sudoku::Elimination& e : hintMarks.removed) cells[e.cell].lightMarks(0, e.digits);
     if (hintMarks.target >= 0) cells[hintMarks.target].setLight(CellView::Light::Target, hintMarks.digit);
@@ -116,7 +120,7 @@ void BoardView::lightHint() {
 // ---- frame ---------------------------------------------------------------------
 
 std::uint32_t BoardView::restTime() const {
-    std::uint32_t rest = std::min(grid.restTime(), flashes.restTime());
+    std::uint32_t rest = std::min({grid.restTime(), flashes.restTime(), hintDrawn.restTime()});
     for (const CellView& c : cells) rest = std::min(rest, c.restTime());
     return rest;
 }
@@ -127,6 +131,7 @@ void BoardView::update(std::uint32_t now, std::uint32_t dt) {
     grid.tick(now, dt);
     for (int column = 0; column < 9; ++column)
         for (int row = 0; row < 9; ++row) cells[row * 9 + column].update(now, dt);
+    hintDrawn.update(now, dt);
     flashes.tick(now, dt);
 }
 
@@ -134,5 +139,6 @@ void BoardView::draw() {
     grid.draw();
     for (int column = 0; column < 9; ++column)
         for (int row = 0; row < 9; ++row) cells[row * 9 + column].draw();
+    hintDrawn.draw();
     flashes.draw();
 }

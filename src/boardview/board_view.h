@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "boardview/cell_view.h"
+#include "boardview/hint_candidates.h"
 #include "particles/particle_engine.h"
 #include "sprites/sprite.h"
 #include "sudoku/hint_session.h"
@@ -33,8 +34,9 @@ public:
     // view shows at once (a fresh puzzle's givens fade in), a change shows
     // its cells, the cursor and a flash for a digit placed without a repeat.
     void follow(const SudokuRules& rules);
-    // Shows a hint's marks in place of the cursor's highlights; empty marks
-    // give the cursor's back.
+    // Shows a hint's marks in place of the cursor's highlights (its units
+    // lit as an area) and the candidates it draws; empty marks give the
+    // cursor's back.
     void showHint(const SudokuRules& rules, const sudoku::HintMarks& marks);
     // The cell (reading order) at a point of the logical screen, or -1.
     int cellUnder(int x, int y) const;
@@ -42,13 +44,14 @@ public:
     void update(std::uint32_t now, std::uint32_t dt);
     // The shortest rest time of the grid, the cells and the flashes.
     std::uint32_t restTime() const;
-    // The grid, the cells column by column, then the flashes.
+    // The grid, the cells column by column, a hint's candidates, then the flashes.
     void draw();
 
     // ---- for inspection ----
     const CellView& cell(int k) const { return cells[k]; }
     const CellView& cellView(int column, int row) const { return cells[row * 9 + column]; }
     int flashCount() const { return flashes.count(); }
+    const HintCandidates& hintCandidates() const { return hintDrawn; }
     const Sprite& gridSprite() const { return grid; }
 
 private:
@@ -65,6 +68,7 @@ private:
     CellView cells[81];
     E2::ParticleEngine flashes;
     sudoku::HintMarks hintMarks;
+    HintCandidates hintDrawn;
     // What the view showed last of the rules' counters.
     std::uint32_t seenGames = 0;
     std::uint32_t seenPlacements = 0;

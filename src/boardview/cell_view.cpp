@@ -9,7 +9,6 @@
 #include "boardview/board_images.h"
 #include "boardview/normal_digit.h"
 #include "boardview/pencil_digit.h"
-#include "sprites/sprite_effector.h"
 
 CellView::CursorSprite::CursorSprite(Image* image, int x, int y) : FadeSprite(image, x, y) {
     fromAlpha = 255;
@@ -31,14 +30,6 @@ Image* lightImage(CellView::Light light) {
         case CellView::Light::None: break;
     }
     return nullptr;
-}
-
-// `part` is `whole` with some of its values left out, the rest in order.
-bool isSubsequence(const std::vector<int>& part, const std::vector<int>& whole) {
-    std::size_t i = 0;
-    for (int v : whole)
-        if (i < part.size() && part[i] == v) ++i;
-    return i == part.size();
 }
 
 }  // namespace
@@ -65,7 +56,9 @@ Point CellView::origin() const { return Point(kLeft + kPitch * column, kTop + kP
 
 Point CellView::centre() const { return origin() + Point(kCellSize / 2, kCellSize / 2); }
 
-Point CellView::markPosition(int k) const { return origin() + Point(kMarkPitch * (k % 3), kMarkPitch * (k / 3)); }
+Point CellView::markPosition(int d) const {
+    return origin() + Point(kMarkPitch * ((d - 1) % 3), kMarkPitch * ((d - 1) / 3));
+}
 
 // ---- contents ----------------------------------------------------------------------
 
@@ -87,36 +80,22 @@ void CellView::show(const Cell& cell, bool inConflict, std::uint32_t fadeMs) {
 }
 
 void CellView::showMarks(const Cell& cell) {
-    const std::vector<int> now = cell.digit > 0 ? std::vector<int>() : cell.markValues();
-    const std::vector<int> before = markValues();
-    if (now == before) return;
-    const bool onlyAdded = now.size() > before.size() && std::equal(before.begin(), before.end(), now.begin());
-    if (!onlyAdded && !isSubsequence(now, before)) deleteMarks();
-    if (onlyAdded || markSprites.empty()) {
-        for (std::size_t k = markSprites.size(); k < now.size(); ++k) {
-            const Point p = markPosition(static_cast<int>(k));
-            markSprites.push_back(new PencilDigit(boardImages().pencilImage(now[k]), p.x, p.y, now[k]));
-        }
-        return;
-    }
-    // Marks went away: the later ones slide up into the places left free;
-    // when only the last ones went, nothing moves.
+    const std::uint16_t now = cell.digit > 0 ? 0 : cell.markBits();
+    // The marks that stay keep their sprites; each new one stands in its place.
     std::vector<PencilDigit*> kept;
-    bool gap = false;
-    for (std::size_t k = 0; k < markSprites.size(); ++k) {
-        PencilDigit* mark = markSprites[k];
-        if (std::find(now.begin(), now.end(), mark->value) != now.end()) {
+    for (PencilDigit* mark : markSprites) {
+        if (now & Cell::markBit(mark->value)) {
             kept.push_back(mark);
-            gap = gap || kept.size() < k + 1;
         } else {
             delete mark;
         }
     }
-    markSprites = kept;
-    if (!gap) return;
-    for (std::size_t i = 0; i < markSprites.size(); ++i) {
-        const Point p = markPosition(static_cast<int>(i));
-        markSprites[i]->addEffector(new MoveToEffector(markSprites[i], p.x, p.y, kMarkSlideMs));
+    markSprites.clear();
+    for (int d = 1; d <= 9; ++d) {
+        if (!(now & Cell::markBit(d))) continue;
+        auto old = std::find_if(kept.begin(), kept.end(), [d](const PencilDigit* m) { return m->value == d; });
+        const Point p = markPosition(d);
+        markSprites.push_back(old != kept.end() ? *old : new PencilDigit(boardImages().pencilImage(d), p.x, p.y, d));
     }
 }
 

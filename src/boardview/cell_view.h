@@ -33,7 +33,6 @@ public:
     static constexpr int kPitch = 72;
     static constexpr int kCellSize = 70;
     static constexpr int kMarkPitch = 23;
-    static constexpr std::uint32_t kMarkSlideMs = 200;
 
     CellView() = default;
     ~CellView();
@@ -45,12 +44,12 @@ public:
     bool contains(int px, int py) const;
     Point origin() const;
     Point centre() const;
-    // Where the pencil mark at place k (0-based) of this cell is drawn.
-    Point markPosition(int k) const;
+    // Where pencil mark d (1..9) of this cell is drawn: place d of a 3 x 3
+    // grid over the cell, 1 top left, 3 top right, 9 bottom right.
+    Point markPosition(int d) const;
 
     // Shows the cell: a digit that changed (or changed colour) with a sprite
-    // fading in over fadeMs; marks that went away leave the others sliding
-    // up to their places, marks that came back stand in their places at once.
+    // fading in over fadeMs; each mark in its place, those that stay untouched.
     void show(const Cell& cell, bool conflict, std::uint32_t fadeMs);
     // The cursor's frame, fully visible, in the given mode; or none.
     void showCursor(bool pencil);
@@ -72,7 +71,7 @@ public:
     std::uint32_t restTime() const;
     void update(std::uint32_t now, std::uint32_t dt);
     // Highlight first, then the cursor, the digit (or a hint's digit), then
-    // the marks in their order.
+    // the marks in digit order.
     void draw();
 
     // ---- for inspection ----
@@ -95,7 +94,7 @@ private:
     bool pencilMode = false;
     NormalDigit* digitSprite_ = nullptr;   // owned; present exactly when digit_ > 0
     CursorSprite* cursorSprite = nullptr;  // owned
-    std::vector<PencilDigit*> markSprites;  // owned, in the cell's order
+    std::vector<PencilDigit*> markSprites;  // owned, in digit order
     Sprite lightSprite;      // the highlight; no image when there is none
     Sprite hintDigitSprite;  // a hint's digit on a Target; no image otherwise
     Light light_ = Light::None;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The sprite of one pencil mark; always opaque. It slides to a new place in
-// its cell when a mark before it goes away, and its soft highlight, if it
-// has one, goes with it.
+// The sprite of one pencil mark; always opaque. It stands at its digit's
+// place in its cell, its soft highlight, if it has one, under it.
 #pragma once
 
 #include "sprites/sprite.h"

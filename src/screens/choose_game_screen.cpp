@@ -21,6 +21,8 @@ constexpr ButtonPictures kBackToGamePictures = {".i/menu/backtogame", false, kMe
 const char* const kHotSpot = ".i/game/choosegame_glow.png";
 const Point kHotSpotAt[ChooseGameScreen::kDifficulties] = {{185, 161}, {350, 161}, {515, 161}, {680, 161}};
 const Point kStarsAt[ChooseGameScreen::kDifficulties] = {{211, 311}, {375, 311}, {540, 311}, {705, 311}};
+// Continue's place in the focus order, after the difficulties and Back to game.
+constexpr int kContinueFocus = ChooseGameScreen::kDifficulties + 1;
 
 }  // namespace
 
@@ -53,8 +55,10 @@ ChooseGameScreen::ChooseGameScreen() {
     eventOrder.add(&continueButton);
     eventOrder.add(&background);
     backButton.addListener(this);
+    // As the screen shows them: the difficulties left to right, then Back
+    // to game (only while a game waits) left of Continue.
     focus.setButtons({&difficultyButton[0], &difficultyButton[1], &difficultyButton[2], &difficultyButton[3],
-                      &continueButton, &backButton});
+                      &backButton, &continueButton});
 }
 
 void ChooseGameScreen::load(ImageCache& cache) {
@@ -141,6 +145,7 @@ void ChooseGameScreen::settleAt(const Point& pointer) {
     MenuTDE::settleAt(pointer);
     if (gameWaits()) backButton.settleAt(pointer);
     question.settleAt(pointer);
+    if (!question.isOpen) focus.open(kContinueFocus);
 }
 
 bool ChooseGameScreen::buttonClicked(ButtonSprite& button) {

@@ -48,6 +48,7 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     std::uint32_t restTime() const override;
     void draw() override;
+    // The buttons take the pointer's look, then Continue the focus.
     void settleAt(const Point& pointer) override;
     // The mark and the stars from the current player.
     void refresh() override;

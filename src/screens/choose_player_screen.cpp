@@ -94,6 +94,11 @@ void ChoosePlayerScreen::onPushed() {
 
 void ChoosePlayerScreen::onPopped() { forEachRowPicture(unloadPicture); }
 
+void ChoosePlayerScreen::settleAt(const Point& pointer) {
+    MenuTDE::settleAt(pointer);
+    focus.open(3 * kSlots);  // Main menu, after the rows
+}
+
 void ChoosePlayerScreen::Rows::tick(std::uint32_t now, std::uint32_t dt) {
     for (int i = 0; i < kSlots; ++i)
         for (TDE* w : std::initializer_list<TDE*>{&screen.rowButton[i], &screen.createButton[i],

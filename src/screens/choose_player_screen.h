@@ -32,10 +32,12 @@ public:
     // with the delete question's load.
     void load(ImageCache& cache) override;
     // Loads the row pictures and the mark; the screen's contents come from
-    // refresh. No focus.
+    // refresh.
     void onPushed() override;
     // Frees what onPushed loaded.
     void onPopped() override;
+    // The buttons take the pointer's look, then Main menu the focus.
+    void settleAt(const Point& pointer) override;
     // An open dialog takes every event; Escape acts as back; then the focus
     // keys; then the rows, back.
     bool handleEvent(const InputEvent& event) override;

@@ -67,6 +67,11 @@ void HighScoresScreen::onPushed() {
 
 void HighScoresScreen::onPopped() { background.unloadImage(); }
 
+void HighScoresScreen::settleAt(const Point& pointer) {
+    MenuTDE::settleAt(pointer);
+    focus.open(0);
+}
+
 bool HighScoresScreen::buttonClicked(ButtonSprite& button) {
     if (&button != &back) return false;
     switchScreen(&mainMenuScreen());

@@ -32,6 +32,8 @@ public:
     // Loads the background and shows the rows as they are now.
     void onPushed() override;
     void onPopped() override;
+    // The button takes the pointer's look, then the focus.
+    void settleAt(const Point& pointer) override;
     bool buttonClicked(ButtonSprite& button) override;
 
     // Reads "highscores.dat" (defaults for a missing or foreign file), then shows it.

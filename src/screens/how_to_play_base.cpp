@@ -50,6 +50,7 @@ void HowToPlayBase::draw() {
 
 void HowToPlayBase::settleAt(const Point& pointer) {
     for (ButtonSprite* b : {&prevButton, &nextButton, &leaveButton}) b->settleAt(pointer);
+    focus.open(paged() ? 2 : 0);  // the way on: Main menu, or Continue to the game
 }
 
 bool HowToPlayBase::handleEvent(const InputEvent& event) {
@@ -62,7 +63,8 @@ bool HowToPlayBase::handleEvent(const InputEvent& event) {
 }
 
 void HowToPlayBase::onPushed() {
-    // The page buttons show only when there are pages to turn.
+    // The page buttons show only when there are pages to turn; top to
+    // bottom, the way on above the box.
     if (paged()) {
         focus.setItems({&prevButton, &nextButton, &leaveButton, &showCheckbox});
     } else {

@@ -49,7 +49,14 @@ MainMenuScreen::MainMenuScreen() {
         eventOrder.add(button);
     }
     children.add(&welcome);
-    focus.setButtons({&play, &options, &help, &highScores, &quit, &changePlayer});
+    changePlayer.sprays = false;  // the words of the welcome line stay clear
+    // Top to bottom as the screen shows them.
+    focus.setButtons({&play, &options, &highScores, &help, &quit, &changePlayer});
+}
+
+void MainMenuScreen::settleAt(const Point& pointer) {
+    MenuTDE::settleAt(pointer);
+    focus.open(0);  // Play
 }
 
 void MainMenuScreen::load(ImageCache& cache) {

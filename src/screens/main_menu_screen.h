@@ -33,6 +33,8 @@ public:
     // The open question takes every event; a yes saves every player and
     // ends the program. Escape asks the question.
     bool handleEvent(const InputEvent& event) override;
+    // The buttons take the pointer's look, then Play the focus.
+    void settleAt(const Point& pointer) override;
     // Navigation; false for a button that is not one of ours.
     bool buttonClicked(ButtonSprite& button) override;
 

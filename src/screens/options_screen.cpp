@@ -30,6 +30,7 @@ const char* const kLitKnob = ".i/menu/slider_over.png";
 const char* const kBoxFocus = ".i/menu/checkbox_focus.png";
 
 constexpr int kBackX = 313, kBackY = 670;
+constexpr int kBackFocus = 5;  // after the three sliders and the two boxes
 constexpr int kBoxX = 361, kFullScreenY = 520, kWindowedY = 579;
 // The label beside each box is part of the background and clickable too.
 const Rect kBoxHitRect(0, 0, 238, 40);
@@ -117,6 +118,11 @@ void OptionsScreen::onPushed() {
     loadPictures();
     fullScreenBox.setChecked(fullScreen);
     windowedBox.setChecked(!fullScreen);
+}
+
+void OptionsScreen::settleAt(const Point& pointer) {
+    MenuTDE::settleAt(pointer);
+    focus.open(kBackFocus);
 }
 
 void OptionsScreen::onPopped() {

@@ -41,6 +41,8 @@ public:
     void onPushed() override;
     // Frees them, takes the effects level from its slider and saves.
     void onPopped() override;
+    // The button takes the pointer's look, then Main menu the focus.
+    void settleAt(const Point& pointer) override;
     // Ticks everything, then applies the value of a knob being dragged.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // 0 while a slider is dragged (its value reaches the mixer later), else the children's.

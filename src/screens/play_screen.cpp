@@ -19,6 +19,7 @@
 #include "screens/main_menu_screen.h"
 #include "screens/new_puzzle_dialog.h"
 #include "screens/screen_stack.h"
+#include "screens/text_wrap.h"
 #include "screens/won_dlg.h"
 #include "sprites/button_pictures.h"
 #include "boardview/board_images.h"
@@ -40,9 +41,15 @@ namespace {
 const int kLabelTop = 86;
 const int kGlyphHeight = 36;
 // The hint's words stand under the board, left-aligned with its cells.
+// Two lines at the usual size, or three smaller ones for a longer sentence.
 const int kHintTextX = CellView::kLeft;
-const int kHintTextY = 717;
-const float kHintTextScale = 0.75f;
+const int kHintTextWidth = 980;
+struct HintLayout {
+    float scale;
+    int top, pitch;
+};
+const HintLayout kHintLayouts[2] = {{0.75f, 717, 24}, {0.6f, 716, 17}};
+const char* const kKeepMarks = " Press M to keep the faint marks.";
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
 const char* const kPausedPath = ".i/game/paused.png";
 // Where the board and the paused picture over it stand.
@@ -95,8 +102,9 @@ E2::ParticleEngine& gameParticles() {
 PlayScreen::PlayScreen()
     : clock(&menuFont(), kInfoBoxX + 152, kInfoBoxY + 30, TextSprite::kAlignCentre),
       difficultyLabel(&menuFont(), kInfoBoxX + 152, kInfoBoxY + kLabelTop, TextSprite::kAlignCentre),
-      hintText(&menuFont(), kHintTextX, kHintTextY, TextSprite::kAlignLeft) {
-    hintText.scale = kHintTextScale;
+      hintText(&menuFont(), kHintTextX, kHintLayouts[0].top, TextSprite::kAlignLeft) {
+    hintText.scale = kHintLayouts[0].scale;
+    for (TextSprite& line : hintMore) line.font = &menuFont();
 }
 
 PlayScreen::~PlayScreen() {
@@ -315,6 +323,7 @@ void PlayScreen::tickWidgets(std::uint32_t now, std::uint32_t dt) {
     for (ButtonSprite& b : controls) b.tick(now, dt);
     difficultyLabel.tick(now, dt);
     hintText.tick(now, dt);
+    for (TextSprite& line : hintMore) line.tick(now, dt);
     if (wonDlg) wonDlg->tick(now, dt);
     gameParticles().tick(now, dt);
 }
@@ -360,6 +369,7 @@ void PlayScreen::draw() {
     } else if (view) {
         view->draw();
         hintText.draw();
+        for (TextSprite& line : hintMore) line.draw();
     }
     gameParticles().draw();
     difficultyLabel.draw();
@@ -454,7 +464,7 @@ bool PlayScreen::handlePauseEvent(const InputEvent& event) {
 bool PlayScreen::handleCommandKey(const InputEvent& key) {
     if (!board) return false;
     if (key.key == 'm' && !(key.mods & (Mod::Ctrl | Mod::Alt))) {
-        board->fillMarks();
+        if (!keepHintMarks()) board->fillMarks();
         return true;
     }
     if (key.key == 'h' && !(key.mods & (Mod::Ctrl | Mod::Alt))) {
@@ -484,9 +494,11 @@ void PlayScreen::askHint() {
             break;
         case sudoku::HintSession::Action::Make:
             board->makeStep(shown.step);
+            hints.madeAt(board->revision());
             break;
         case sudoku::HintSession::Action::EraseWrong:
             board->eraseDigitAt(shown.wrongCell);
+            hints.madeAt(board->revision());
             break;
         case sudoku::HintSession::Action::Showed:
         case sudoku::HintSession::Action::Nothing:
@@ -507,13 +519,39 @@ void PlayScreen::syncHint() {
     board->setPlayTime(player().playTime);
     view->follow(*board);
     hints.follow(board->revision());
-    hintText.text = hints.text();
     view->showHint(*board, hints.marks());
+    const bool keepable = hints.stage() == sudoku::HintSession::Stage::Done &&
+                          !view->hintCandidates().standing().empty();
+    showHintWords(hints.text() + (keepable ? kKeepMarks : ""));
 }
 
 void PlayScreen::dropHint() {
     hints.drop();
-    hintText.text.clear();
+    showHintWords("");
+}
+
+void PlayScreen::showHintWords(const std::string& words) {
+    hintSaid = words;
+    const HintLayout* layout = &kHintLayouts[0];
+    std::vector<std::string> lines = wrapText(menuFont(), layout->scale, words, kHintTextWidth);
+    if (lines.size() > 2) {
+        layout = &kHintLayouts[1];
+        lines = wrapText(menuFont(), layout->scale, words, kHintTextWidth);
+    }
+    TextSprite* const sprites[3] = {&hintText, &hintMore[0], &hintMore[1]};
+    for (int i = 0; i < 3; ++i) {
+        sprites[i]->text = i < static_cast<int>(lines.size()) ? lines[i] : "";
+        sprites[i]->scale = layout->scale;
+        sprites[i]->setPosition(kHintTextX, layout->top + i * layout->pitch);
+    }
+}
+
+bool PlayScreen::keepHintMarks() {
+    if (hints.stage() != sudoku::HintSession::Stage::Done) return false;
+    const std::vector<sudoku::Elimination> marks = view->hintCandidates().standing();
+    if (marks.empty()) return false;
+    board->addMarks(marks);
+    return true;
 }
 
 void PlayScreen::leaveForMainMenu() {

@@ -95,6 +95,8 @@ public:
     void askHint();
     static constexpr std::uint32_t kHintCostMs = 60000;
     const sudoku::HintSession& hint() const { return hints; }
+    // All the hint in progress says, over its lines.
+    const std::string& hintWords() const { return hintSaid; }
 
     // New puzzle: at once on a board without the player's entries (or a
     // solved one), else after the question.
@@ -125,7 +127,8 @@ public:
     bool padCheckShown[9] = {};
     PlayerClock clock;
     TextSprite difficultyLabel;
-    TextSprite hintText;  // under the board: what the hint in progress says
+    TextSprite hintText;     // under the board: the first line of what the hint in progress says
+    TextSprite hintMore[2];  // its further lines
 
 private:
     void loadControls(ImageCache& cache);
@@ -137,7 +140,8 @@ private:
     bool handleDialogEvent(const InputEvent& event);
     // Escape, the buttons, then the board.
     // Ctrl+Z undoes as the Undo button does; Ctrl+Y and Ctrl+Shift+Z redo;
-    // M fills in the marks; H asks for a hint.
+    // M fills in the marks (or, after an elimination, keeps the marks the
+    // hint drew); H asks for a hint.
     bool handleCommandKey(const InputEvent& key);
     void handleGameEvent(const InputEvent& event);
     // The new-puzzle question takes every event while it is open.
@@ -155,6 +159,11 @@ private:
     // dropped when the board changed, else its text and marks are shown.
     void syncHint();
     void dropHint();
+    // The hint's words on as many lines under the board as they need.
+    void showHintWords(const std::string& words);
+    // M after an elimination: the candidates the hint drew and did not
+    // remove become the player's marks; false when it drew none.
+    bool keepHintMarks();
     // One more hint on the clock and in the game.
     void chargeHint();
 
@@ -162,6 +171,7 @@ private:
     // Tab, Return and Space over the buttons; the arrows stay with the board's cursor.
     FocusRing focus;
     sudoku::HintSession hints;  // the hint in progress on the board
+    std::string hintSaid;       // what it says, before the lines are cut
     SudokuRules* board = nullptr;  // owned; replaced at every new game
     BoardView* view = nullptr;     // owned; the board's pictures, replaced with it
     WonDlg* wonDlg = nullptr;      // owned; exists only while shown

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/title_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "audio/sound.h"
@@ -29,7 +30,16 @@ int beginPulseOpacity(std::uint32_t total) {
     const std::uint32_t e = total % TitleScreen::kPulsePeriod;
     const float f = static_cast<float>(e) / 4000.0f;
     const float s = std::sin(f * 2.0f * kPi - kPi / 2.0f);
-    return 64 - static_cast<int>((s + 1.0f) * 0.5f * -191.0f);
+    const float smooth = (s + 1.0f) * 0.5f * 191.0f;
+    const int steps = static_cast<int>(std::lround(smooth / TitleScreen::kPulseStep));
+    return std::min(255, 64 + steps * TitleScreen::kPulseStep);
+}
+
+std::uint32_t untilPulseChanges(std::uint32_t total) {
+    const int now = beginPulseOpacity(total);
+    std::uint32_t d = 1;
+    while (d < TitleScreen::kPulsePeriod && beginPulseOpacity(total + d) == now) ++d;
+    return d;
 }
 
 TitleScreen::TitleScreen()
@@ -79,7 +89,32 @@ void TitleScreen::showPointer() {
 void TitleScreen::tick(std::uint32_t now, std::uint32_t dt) {
     if (loadSlice(now, kSliceMs, ticks)) return;
     showPointer();
-    total += dt;
+    advancePulse(dt);
+}
+
+namespace {
+
+constexpr std::uint32_t kBrightest = TitleScreen::kPulsePeriod / 2;
+
+}  // namespace
+
+void TitleScreen::advancePulse(std::uint32_t dt) {
+    idle = idle > ~dt ? ~0u : idle + dt;
+    if (idle < kStillAfter) {
+        total += dt;
+        return;
+    }
+    // Idle: on to the brightest moment and no further.
+    const std::uint32_t toBrightest = (kBrightest + kPulsePeriod - total % kPulsePeriod) % kPulsePeriod;
+    total += std::min(dt, toBrightest);
+}
+
+bool TitleScreen::still() const { return idle >= kStillAfter && total % kPulsePeriod == kBrightest; }
+
+std::uint32_t TitleScreen::restTime() const {
+    if (!loadingFinished()) return 0;
+    if (still()) return kRestForever;
+    return untilPulseChanges(total);
 }
 
 void TitleScreen::draw() {
@@ -96,6 +131,7 @@ void TitleScreen::draw() {
 }
 
 bool TitleScreen::handleEvent(const InputEvent& event) {
+    idle = 0;
     if (!imagesWaiting() && beginButton.handleEvent(event)) return true;
     background.handleEvent(event);
     if (!imagesWaiting() && (event.kind == EventKind::ButtonUp || event.kind == EventKind::KeyUp))

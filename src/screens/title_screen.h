@@ -17,6 +17,12 @@ class TitleScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr std::uint32_t kSliceMs = 32;  // loading time per update
     static constexpr std::uint32_t kPulsePeriod = 4000;
+    // The pulse changes its opacity in steps of this many levels: a change
+    // the eye takes as smooth on this slow pulse, and no frame in between.
+    static constexpr int kPulseStep = 6;
+    // After this long without input the pulse stops at its brightest until
+    // the next input.
+    static constexpr std::uint32_t kStillAfter = 30000;
     static constexpr const char* kBackgroundPath = ".i/menu/title_bg.jpg";
     static constexpr const char* kBeginPath = ".i/menu/clicktobegin.png";
     static constexpr const char* kLoadingPath = ".i/menu/loading.png";
@@ -27,8 +33,8 @@ public:
     void load(ImageCache& cache) override;
     // The loading pass; once everything is loaded the pulse clock runs.
     void tick(std::uint32_t now, std::uint32_t dt) override;
-    // Never at rest: it loads, fades or pulses at every update.
-    std::uint32_t restTime() const override { return 0; }
+    // None while loading; until the pulse's next step; forever once still.
+    std::uint32_t restTime() const override;
     // Background, then the loading picture or the pulsing click-to-begin.
     void draw() override;
     // Always true; input counts only once the pictures are loaded.
@@ -46,15 +52,21 @@ public:
     Sprite background;
     ButtonSprite beginButton;
     Sprite loading;
-    std::uint32_t total = 0;  // ms since loading finished
+    std::uint32_t total = 0;  // ms of pulse since loading finished (it stops while still)
+    std::uint32_t idle = 0;   // ms since the last input
 
     // The clock the 32 ms slices are measured with (E2::ticks), and how the
     // mouse is moved to a physical position (warpPointerDevice).
     std::function<std::uint32_t()> ticks;
     std::function<void(int, int)> warpMouse;
 
+    // Resting at the brightest after kStillAfter without input.
+    bool still() const;
+
 private:
     void showPointer();
+    // The pulse's time advanced by `dt`, stopping at the brightest once idle long enough.
+    void advancePulse(std::uint32_t dt);
 };
 
 // One update's share of the loading pass (pictures, then sounds) for an
@@ -64,8 +76,11 @@ private:
 bool loadSlice(std::uint32_t now, std::uint32_t sliceMs, const std::function<std::uint32_t()>& ticks);
 
 // Opacity of "click to begin" `total` ms after loading finished: 64 at the
-// start, rising to 255 after 2 s and back to 64 after 4 s.
+// start, rising to 255 after 2 s and back to 64 after 4 s, in steps of
+// kPulseStep.
 int beginPulseOpacity(std::uint32_t total);
+// How many ms after `total` the opacity next changes (at most one period).
+std::uint32_t untilPulseChanges(std::uint32_t total);
 
 // The one screen, built on first use and kept until exit.
 TitleScreen& titleScreen();

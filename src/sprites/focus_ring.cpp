@@ -75,6 +75,20 @@ void FocusRing::focusAt(int index) {
     show(current, true);
 }
 
+void FocusRing::open(int index) {
+    dropStale();
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        ButtonSprite* b = items[static_cast<std::size_t>(i)].button;
+        if (i != index && b && b->isEnabled() && b->state == ButtonState::Over)
+            b->changeState(ButtonState::Up);
+    }
+    if (current == index && current >= 0) {
+        show(current, true);
+    } else {
+        focusAt(index);
+    }
+}
+
 void FocusRing::move(int step) {
     const int n = static_cast<int>(items.size());
     if (n == 0) return;

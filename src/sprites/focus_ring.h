@@ -5,10 +5,10 @@
 // and Space press it as a click would. Widgets other than buttons (sliders,
 // check boxes, text fields) take part as Focusable: they show a look of
 // their own and may use keys of their own while focused. A mouse move hands
-// the focus back to the pointer. Nothing is focused until a key asks for it
-// (or, with a home widget, the home widget is), and a focused button that no
-// longer shows its hover look (the pointer took it, or its screen was shown
-// afresh) is focused no more.
+// the focus back to the pointer. Nothing is focused until a key asks for it,
+// its screen opens with a widget focused (open) or, with a home widget, the
+// home widget is; a focused button that no longer shows its hover look (the
+// pointer took it, or its screen was shown afresh) is focused no more.
 #pragma once
 
 #include <vector>
@@ -76,6 +76,10 @@ public:
     void clear();
     // Focuses the widget at `index` when it can take the focus.
     void focusAt(int index);
+    // Its screen or dialog opens, its buttons settled at the pointer: the
+    // widget at `index` is focused (Return presses it at once), and a button
+    // the pointer lit goes back to Up until the pointer moves.
+    void open(int index);
 
     // The focused button, or null when none is (or another widget is focused).
     ButtonSprite* focused();

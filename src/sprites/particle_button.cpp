@@ -54,18 +54,22 @@ ParticleButton::~ParticleButton() { particles.clear(); }
 void ParticleButton::tick(std::uint32_t now, std::uint32_t dt) {
     ButtonSprite::tick(now, dt);
     particles.tick(now, dt);
-    const float level = settings().effectsLevel;
-    if (isEnabled() && isLit(state) && level >= kParticleEffectsLevel) {
-        const int n = particlesPerTick(level, dt);
+    if (spraying()) {
+        const int n = particlesPerTick(settings().effectsLevel, dt);
         for (int i = 0; i < n; ++i) particles.add(spawnParticle());
     } else {
         particles.clear();
     }
 }
 
+bool ParticleButton::spraying() const {
+    // The keyboard's focus lights the button without a spray: a menu that
+    // opens focused rests until the player does something.
+    return sprays && !keyFocused && isEnabled() && isLit(state) && settings().effectsLevel >= kParticleEffectsLevel;
+}
+
 std::uint32_t ParticleButton::restTime() const {
-    const bool spraying = isEnabled() && isLit(state) && settings().effectsLevel >= kParticleEffectsLevel;
-    return spraying || !particles.isEmpty() ? 0 : ButtonSprite::restTime();
+    return spraying() || !particles.isEmpty() ? 0 : ButtonSprite::restTime();
 }
 
 void ParticleButton::draw() {

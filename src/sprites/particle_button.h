@@ -32,8 +32,9 @@ public:
     ParticleButton() = default;
     ~ParticleButton() override;
 
-    // The button's tick, the particles' tick, then new particles while lit
-    // and enabled at an effects level of 0.5 or more; otherwise the spray goes.
+    // The button's tick, the particles' tick, then new particles while lit by
+    // the pointer (not the keyboard's focus), enabled and spraying at an
+    // effects level of 0.5 or more; otherwise the spray goes.
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // 0 while particles fly or it sprays them, else the button's.
     std::uint32_t restTime() const override;
@@ -45,6 +46,11 @@ public:
     ButtonParticle* spawnParticle();
 
     E2::ParticleEngine particles;
+    // False keeps the button from spraying (one over words, which the light would wash out).
+    bool sprays = true;
+
+private:
+    bool spraying() const;
 };
 
 // How many particles a lit button emits in one tick of dt ms at `effectsLevel`

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One cell of the board as plain values: the puzzle's digit, the player's
-// digit, or the player's pencil marks in the order they were typed.
+// digit, or the player's pencil marks. The marks are a set of digits, kept
+// as a list in rising order; the order they were typed in is not kept.
 #pragma once
 
 #include <array>
@@ -13,21 +14,24 @@ struct Cell {
     std::uint8_t given = 0;  // the puzzle's digit, 0 = none
     std::uint8_t digit = 0;  // the player's digit, 0 = none (always 0 on a given cell)
     std::uint8_t markCount = 0;
-    std::array<std::uint8_t, kMaxMarks> marks{};  // in the order typed
+    std::array<std::uint8_t, kMaxMarks> marks{};  // in rising order (sortMarks for a list read as it came)
 
     // The digit the cell shows: the given, else the player's, else 0.
     int shown() const { return given > 0 ? given : digit; }
     bool open() const { return given == 0; }
-    // Index of mark v, or -1.
-    int findMark(int v) const;
-    bool hasMark(int v) const { return findMark(v) >= 0; }
-    // The marks as a list, in their order.
+    bool hasMark(int v) const;
+    // The marks as a list, in rising order.
     std::vector<int> markValues() const;
-    // Appends mark v unless the cell has it (or has no room).
+    // Mark d as a bit (bit d - 1), and the cell's marks as such bits.
+    static std::uint16_t markBit(int d) { return static_cast<std::uint16_t>(1u << (d - 1)); }
+    std::uint16_t markBits() const;
+    // Puts mark v in its place unless the cell has it (or has no room).
     void addMark(int v);
-    // Removes mark v, if present; the later marks move up one place.
+    // Removes mark v, if present.
     void removeMark(int v);
     void removeAllMarks() { markCount = 0, marks.fill(0); }
+    // Puts marks read in any order into rising order (repeats stay, for the checks).
+    void sortMarks();
 
     bool operator==(const Cell& o) const;
     bool operator!=(const Cell& o) const { return !(*this == o); }

@@ -98,6 +98,18 @@ Move removeMark(const SavedGame& game, int cell, int d) {
     return b.take();
 }
 
+Move toggleMark(const SavedGame& game, int cell, int d) {
+    if (valid(cell) && game.cells[cell].hasMark(d)) return removeMark(game, cell, d);
+    return addMark(game, cell, d);
+}
+
+Move clearMarks(const SavedGame& game, int cell) {
+    if (!openCell(game, cell)) return Move();
+    Builder b(game);
+    b.touch(cell).removeAllMarks();
+    return b.take();
+}
+
 Move fillMarks(const SavedGame& game) {
     Builder b(game);
     for (int cell = 0; cell < SavedGame::kCells; ++cell) {
@@ -105,6 +117,17 @@ Move fillMarks(const SavedGame& game) {
         if (!c.open() || c.digit > 0) continue;
         for (int d = 1; d <= 9; ++d)
             if (!c.hasMark(d) && !seen(game.cells, cell, d)) b.touch(cell).addMark(d);
+    }
+    return b.take();
+}
+
+Move addMarks(const SavedGame& game, const std::vector<sudoku::Elimination>& marks) {
+    Builder b(game);
+    for (const sudoku::Elimination& m : marks) {
+        const Cell& c = game.cells[m.cell];
+        if (!c.open() || c.digit > 0) continue;
+        for (int d = 1; d <= 9; ++d)
+            if ((m.digits & (1u << (d - 1))) && !c.hasMark(d)) b.touch(m.cell).addMark(d);
     }
     return b.take();
 }

@@ -17,14 +17,20 @@ namespace moves {
 Move setDigit(const SavedGame& game, int cell, int d);
 // Erases the player's digit.
 Move eraseDigit(const SavedGame& game, int cell);
-// Mark d appended to an open cell (its digit, if any, erased); nothing when
+// Mark d added to an open cell (its digit, if any, erased); nothing when
 // the cell has the mark already.
 Move addMark(const SavedGame& game, int cell, int d);
-// Mark d taken out; the later marks move up.
+// Mark d taken out.
 Move removeMark(const SavedGame& game, int cell, int d);
-// Every open cell without a digit gets each digit no peer shows, in digit
-// order after the marks it has.
+// Mark d taken out when the cell has it, else added as addMark does.
+Move toggleMark(const SavedGame& game, int cell, int d);
+// Every mark of the cell taken out.
+Move clearMarks(const SavedGame& game, int cell);
+// Every open cell without a digit gets each digit no peer shows.
 Move fillMarks(const SavedGame& game);
+// The given marks (bit d - 1 for digit d) added to open cells without a
+// digit, in digit order after the marks they have.
+Move addMarks(const SavedGame& game, const std::vector<sudoku::Elimination>& marks);
 // Every digit and mark the player entered goes.
 Move clear(const SavedGame& game);
 // The marks a hint's eliminations take out of the cells that have them.

@@ -148,6 +148,20 @@ private:
         record_->unit = unit;
         record_->digit = digit;
     }
+    // The step looks at unit u (lit on the board for the player).
+    void look(int u) {
+        if (record_) record_->units.push_back(u);
+    }
+    // The step's reasoning rests on the candidates `digits` of cell c.
+    void use(int c, unsigned digits) {
+        if (!record_ || !digits) return;
+        for (Elimination& e : record_->uses)
+            if (e.cell == c) {
+                e.digits = std::uint16_t(e.digits | digits);
+                return;
+            }
+        record_->uses.push_back({c, std::uint16_t(digits)});
+    }
     void prove(int c) {
         if (record_ && std::find(record_->proof.begin(), record_->proof.end(), c) == record_->proof.end())
             record_->proof.push_back(c);
@@ -161,20 +175,44 @@ private:
         record_->eliminations.push_back({c, digits});
     }
     // Notes unit u and proves the cells at the positions of `which` in it.
-    void proveAll(int u, const int* cells, unsigned which) {
+    // Also uses `digits` of those cells (as they were before the step).
+    void proveAll(int u, const int* cells, unsigned which, unsigned digits) {
         note(u, 0);
+        look(u);
         for (int i = 0; i < 9; ++i)
-            if (which & (1u << i)) prove(cells[i]);
+            if (which & (1u << i)) {
+                prove(cells[i]);
+                use(cells[i], cand_[cells[i]] & digits);
+            }
+    }
+    // Locked candidates: the places `pos` of d in unit `in` all lie in unit
+    // `also`; true.
+    bool proveLocked(int in, int also, int d, unsigned pos) {
+        note(in, d + 1);
+        look(in);
+        look(also);
+        for (int i = 0; i < 9; ++i)
+            if (pos & (1u << i)) {
+                prove(tab().unitCells[in][i]);
+                use(tab().unitCells[in][i], 1u << d);
+            }
+        return true;
     }
     // A wing's pivot and pincers, about digit z (a mask); true.
     bool proveWing(int p, int q1, int q2, unsigned z) {
         note(-1, lowDigit(z) + 1);
-        for (int c : {p, q1, q2}) prove(c);
+        for (int c : {p, q1, q2}) {
+            prove(c);
+            use(c, cand_[c]);
+        }
         return true;
     }
     void proveCluster(int d, const int* cells, int size) {
         note(-1, d + 1);
-        for (int k = 0; k < size; ++k) prove(cells[k]);
+        for (int k = 0; k < size; ++k) {
+            prove(cells[k]);
+            use(cells[k], 1u << d);
+        }
     }
     // The placed peer of c holding digit d, or -1.
     int placedPeer(int c, int d) const {
@@ -247,6 +285,7 @@ bool Marks::hiddenSingle() {
         const int d = lowDigit(single);
         if (record_) {
             note(u, d + 1);
+            look(u);
             // The digits that keep d out of the unit's other open cells.
             for (int c : tab().unitCells[u])
                 if (!value_[c] && !(cand_[c] & (1u << d)) && placedPeer(c, d) >= 0) prove(placedPeer(c, d));
@@ -262,6 +301,7 @@ bool Marks::nakedSingle() {
         if (!value_[c] && bitCount(cand_[c]) == 1) {
             if (record_) {
                 note(-1, lowDigit(cand_[c]) + 1);
+                for (int u : {rowOf(c), 9 + colOf(c), 18 + boxOf(c)}) look(u);
                 // One placed peer for every other digit.
                 for (int e = 0; e < 9; ++e)
                     if (e != lowDigit(cand_[c]) && placedPeer(c, e) >= 0) prove(placedPeer(c, e));
@@ -293,18 +333,12 @@ bool Marks::lockedCandidates() {
                 sameRow &= rowOf(c) == rowOf(first);
                 sameCol &= colOf(c) == colOf(first);
             }
+            if (!sameRow && !sameCol) continue;
+            const int line = sameRow ? rowOf(first) : 9 + colOf(first);
             bool progress = false;
-            for (int line : {sameRow ? rowOf(first) : -1, sameCol ? 9 + colOf(first) : -1}) {
-                if (line < 0) continue;
-                for (int c : tab().unitCells[line])
-                    if (boxOf(c) != b - 18) progress |= eliminate(c, 1u << d);
-            }
-            if (progress) {
-                note(b, d + 1);
-                for (int i = 0; i < 9; ++i)
-                    if (pos & (1u << i)) prove(tab().unitCells[b][i]);
-                return true;
-            }
+            for (int c : tab().unitCells[line])
+                if (boxOf(c) != b - 18) progress |= eliminate(c, 1u << d);
+            if (progress) return proveLocked(b, line, d, pos);
         }
     }
     // Claiming: a line's candidates for d all lie in one box.
@@ -323,12 +357,7 @@ bool Marks::lockedCandidates() {
                 const bool onLine = line < 9 ? rowOf(c) == line : colOf(c) == line - 9;
                 if (!onLine) progress |= eliminate(c, 1u << d);
             }
-            if (progress) {
-                note(line, d + 1);
-                for (int i = 0; i < 9; ++i)
-                    if (pos & (1u << i)) prove(tab().unitCells[line][i]);
-                return true;
-            }
+            if (progress) return proveLocked(line, 18 + box, d, pos);
         }
     }
     return false;
@@ -349,7 +378,7 @@ bool Marks::nakedSubset(int n) {
             bool progress = false;
             for (int i = 0; i < 9; ++i)
                 if ((openMask & ~m) & (1u << i)) progress |= eliminate(cells[i], digits);
-            if (progress) proveAll(u, cells, m);
+            if (progress) proveAll(u, cells, m, digits);
             return progress;
         });
         if (found) return true;
@@ -373,7 +402,7 @@ bool Marks::hiddenSubset(int n) {
             bool progress = false;
             for (int i = 0; i < 9; ++i)
                 if (where & (1u << i)) progress |= eliminate(cells[i], kAllDigits & ~m);
-            if (progress) proveAll(u, cells, where);
+            if (progress) proveAll(u, cells, where, m);
             return progress;
         });
         if (found) return true;
@@ -413,9 +442,15 @@ bool Marks::fish(int n) {
                 if (progress && record_) {
                     note(-1, d + 1);
                     for (int line = 0; line < 9; ++line)
+                        if (lines & (1u << line)) look(byColumns * 9 + line);
+                    for (int x = 0; x < 9; ++x)
+                        if (covered & (1u << x)) look((1 - byColumns) * 9 + x);
+                    for (int line = 0; line < 9; ++line)
                         for (int x = 0; x < 9; ++x)
-                            if ((lines & (1u << line)) && (cross[line] & (1u << x)))
+                            if ((lines & (1u << line)) && (cross[line] & (1u << x))) {
                                 prove(byColumns ? x * 9 + line : line * 9 + x);
+                                use(byColumns ? x * 9 + line : line * 9 + x, 1u << d);
+                            }
                 }
                 return progress;
             });
@@ -603,10 +638,11 @@ int Marks::followChain(int x, int maxLinks, bool apply) {
         contradiction |= depth[opposite] != 0;
         queue[tail++] = node;
     };
-    // Proves the cells on the way from x to node.
+    // Proves the cells on the way from x to node and uses its candidates.
     auto proveWay = [&](int node) {
         for (int n = node;; n = parent[n]) {
             prove((n % kCandidates) / 9);
+            use((n % kCandidates) / 9, 1u << (n % 9));
             if (n == x) break;
         }
     };
@@ -637,6 +673,7 @@ int Marks::followChain(int x, int maxLinks, bool apply) {
         if (!found) continue;
         if (!apply) return links;
         note(-1, xd + 1);
+        prove(xc);  // the chain's first cell comes first
         if (contradiction) {
             if (record_) {
                 proveWay(clash);

@@ -73,6 +73,13 @@ struct Step {
     int cell = -1;               // the cell it places a digit in, -1 for none
     int placed = 0;              // that digit
     std::vector<Elimination> eliminations;  // otherwise, what it removes
+    // The units it looks at: a single's or a subset's unit; the box and the
+    // line of locked candidates, the unit holding the digit first; a fish's
+    // rows (or columns) and then the columns (or rows) they cover.
+    std::vector<int> units;
+    // The candidates its reasoning rests on, cell by cell: a subset's digits
+    // in its cells, a wing's three cells, the links of a chain. None for singles.
+    std::vector<Elimination> uses;
 };
 
 // The step the grader takes first on g (its placed digits, with `ruledOut`

@@ -2,7 +2,8 @@
 #include "sudoku/hint_session.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "sudoku/hint_words.h"
 
 namespace sudoku {
 
@@ -26,25 +27,34 @@ HintSession::Action HintSession::press(const Grid& board, const Grid& solution, 
                                        std::uint32_t revision) {
     follow(revision);
     revision_ = revision;
+    const bool wrong = hint_.kind == Hint::Kind::WrongDigit;
     switch (stage_) {
         case Stage::Idle:
+        case Stage::Done:
+            drop();
             return begin(board, solution, ruledOut);
         case Stage::Named:
-            if (hint_.kind == Hint::Kind::WrongDigit) {
-                drop();
+            if (wrong) {
+                stage_ = Stage::Done;
+                text_ = hintErased(board_[hint_.wrongCell], hint_.wrongCell);
                 return Action::EraseWrong;
             }
             stage_ = Stage::Proved;
-            text_ = name_ + ": see the marked cells";
+            text_ = hintWhy(hint_.step, board_);
             return Action::Showed;
         case Stage::Proved:
             stage_ = Stage::Shown;
-            text_ = name_ + ": " + stepOutcome(hint_.step);
+            text_ = hintOutcome(hint_.step);
             return Action::Showed;
         case Stage::Shown:
             break;
     }
-    drop();
+    if (hint_.step.cell >= 0) {
+        drop();
+    } else {
+        stage_ = Stage::Done;
+        text_ = hintRemoved(hint_.step);
+    }
     return Action::Make;
 }
 
@@ -61,9 +71,8 @@ HintSession::Action HintSession::begin(const Grid& board, const Grid& solution, 
         return Action::Nothing;
     }
     stage_ = Stage::Named;
-    name_ = hint_.text(board);
-    name_[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name_[0])));
-    text_ = name_;
+    board_ = board;
+    text_ = hintWhere(hint_, board);
     return Action::NewHint;
 }
 
@@ -71,24 +80,52 @@ void HintSession::follow(std::uint32_t revision) {
     if (revision != revision_) drop();
 }
 
+void HintSession::madeAt(std::uint32_t revision) {
+    if (stage_ == Stage::Done) revision_ = revision;
+}
+
 void HintSession::drop() {
     stage_ = Stage::Idle;
     hint_ = Hint();
     text_.clear();
-    name_.clear();
+    board_.fill(0);
+}
+
+std::vector<Elimination> HintSession::drawnCandidates() const {
+    std::vector<Elimination> drawn = hint_.step.uses;
+    for (const Elimination& e : hint_.step.eliminations) {
+        auto same = std::find_if(drawn.begin(), drawn.end(), [&](const Elimination& d) { return d.cell == e.cell; });
+        if (same == drawn.end()) {
+            drawn.push_back(e);
+        } else {
+            same->digits = static_cast<std::uint16_t>(same->digits | e.digits);
+        }
+    }
+    return drawn;
 }
 
 HintMarks HintSession::marks() const {
     HintMarks m;
-    if (hint_.kind == Hint::Kind::WrongDigit && stage_ != Stage::Idle) {
+    if (stage_ == Stage::Idle) return m;
+    if (hint_.kind == Hint::Kind::WrongDigit) {
         m.wrong = hint_.wrongCell;
+        if (stage_ == Stage::Done) m.gone = board_[hint_.wrongCell];
         return m;
     }
-    if (stage_ == Stage::Proved || stage_ == Stage::Shown) m.proof = hint_.step.proof;
+    const Step& step = hint_.step;
+    m.drawn = drawnCandidates();
+    if (stage_ == Stage::Done) {
+        m.going = step.eliminations;
+        return m;
+    }
+    m.units = step.units;
+    // A step that looks at no unit (a wing, coloring, a chain) shows its
+    // cells from the first press on.
+    if (stage_ != Stage::Named || step.units.empty()) m.proof = step.proof;
     if (stage_ == Stage::Shown) {
-        m.target = hint_.step.cell;
-        m.digit = hint_.step.placed;
-        m.removed = hint_.step.eliminations;
+        m.target = step.cell;
+        m.digit = step.placed;
+        m.removed = step.eliminations;
     }
     return m;
 }

@@ -58,9 +58,27 @@ void setDigitIn(Cell& c, int d) {
     c.removeAllMarks();
 }
 
+// Older games kept the marks in the order typed and took back the last of
+// them: the entries are replayed on that order, put in rising order after.
 void addMarkIn(Cell& c, int d) {
     c.digit = 0;
-    c.addMark(d);
+    if (c.hasMark(d) || c.markCount >= Cell::kMaxMarks) return;
+    c.marks[c.markCount++] = static_cast<std::uint8_t>(d);
+}
+
+void removeLastMark(Cell& c) {
+    if (c.markCount > 0) c.removeMark(c.marks[c.markCount - 1]);
+}
+
+// The move of one cell of `now` changed by `change`.
+template <class Change>
+Move cellMove(const SavedGame& now, int cell, Change change) {
+    if (now.cells[cell].given > 0) return Move();
+    CellChange c{static_cast<std::uint8_t>(cell), now.cells[cell], now.cells[cell]};
+    change(c.after);
+    Move move;
+    if (c.after != c.before) move.changes.push_back(c);
+    return move;
 }
 
 // Takes one entry back the way it did: an added mark took the cell's last
@@ -73,7 +91,7 @@ void takeBack(const SavedUndo& u, Cell& c) {
             for (int k = 0; k < u.markCount; ++k) addMarkIn(c, u.marks[k]);
             break;
         case SavedUndo::AddMark:
-            if (c.markCount > 0) c.removeMark(c.marks[c.markCount - 1]);
+            removeLastMark(c);
             if (u.value > 0) setDigitIn(c, u.value);
             break;
         case SavedUndo::EraseDigit:
@@ -89,12 +107,9 @@ void takeBack(const SavedUndo& u, Cell& c) {
 Move redoMove(const SavedRedo& r, const SavedGame& now) {
     switch (r.kind) {
         case SavedRedo::SetDigit: return moves::setDigit(now, r.cell, r.digit);
-        case SavedRedo::AddMark: return moves::addMark(now, r.cell, r.digit);
+        case SavedRedo::AddMark: return cellMove(now, r.cell, [&r](Cell& c) { addMarkIn(c, r.digit); });
         case SavedRedo::EraseDigit: return moves::eraseDigit(now, r.cell);
-        case SavedRedo::EraseMark: {
-            const Cell& c = now.cells[r.cell];
-            return c.markCount > 0 ? moves::removeMark(now, r.cell, c.marks[c.markCount - 1]) : Move();
-        }
+        case SavedRedo::EraseMark: return cellMove(now, r.cell, removeLastMark);
     }
     return Move();
 }

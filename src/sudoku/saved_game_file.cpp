@@ -213,6 +213,17 @@ GameFileStatus readLegacy(FieldReader& r, SavedGame& g, std::uint8_t version) {
     return GameFileStatus::Ok;
 }
 
+// Files hold each cell's marks in the order they were typed (the older
+// ones) or in rising order; the game keeps them in rising order.
+void sortMarks(SavedGame& g) {
+    for (Cell& c : g.cells) c.sortMarks();
+    for (Move& m : g.history.moves)
+        for (CellChange& c : m.changes) {
+            c.before.sortMarks();
+            c.after.sortMarks();
+        }
+}
+
 void writeContent(std::FILE* out, const Cell& c) {
     writeByte(out, c.digit);
     writeCounted(out, c.markCount, c.marks.data());
@@ -251,6 +262,7 @@ GameFileStatus readSavedGame(std::FILE* in, SavedGame& game) {
     if (s == GameFileStatus::Ok && version < 3) s = readLegacy(r, game, version);
     if (s != GameFileStatus::Ok) return s;
     if (!r.atEnd()) return GameFileStatus::TrailingBytes;
+    sortMarks(game);
     return statusOf(checkSavedGame(game));
 }
 

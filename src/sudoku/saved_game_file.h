@@ -12,7 +12,8 @@
 //       15     1  cursor mode: 0 digits, 1 pencil marks
 //       16    81  givens: 0 = none, 1..9
 //       97     -  81 cells: the player's digit (0..9), a mark count n (0..9),
-//                 then the n marks (1..9) in the order typed
+//                 then the n marks (1..9), each once: written in rising
+//                 order, read in any (older games wrote them as typed)
 //        -     4  hints used, at most 35791 (SavedGame::kMaxHints)
 //        -   162  81 cells: the candidates hints ruled out, 2 bytes each, bit
 //                 d - 1 for digit d (0..0x1FF), 0 on a given

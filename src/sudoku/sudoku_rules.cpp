@@ -57,10 +57,10 @@ bool SudokuRules::select(int cell, bool pencil) {
 }
 
 bool SudokuRules::handleKey(const InputEvent& event) {
-    return event.kind == EventKind::KeyDown && boardKey(event.key);
+    return event.kind == EventKind::KeyDown && boardKey(event.key, event.mods);
 }
 
-bool SudokuRules::boardKey(int key) {
+bool SudokuRules::boardKey(int key, unsigned mods) {
     const bool arrow = key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
     if (cursor() == SavedGame::kNoCursor) {
         // Without a mouse the first arrow puts the cursor on the top-left cell.
@@ -69,7 +69,9 @@ bool SudokuRules::boardKey(int key) {
     }
     if (key > Key::Keypad0 && key <= Key::Keypad9) key = '0' + key - Key::Keypad0;
     if (key >= '1' && key <= '9') {
-        enterDigit(key - '0');
+        // Ctrl or Shift with a digit marks it in digit mode too; Shift, as
+        // the keypads and the layouts that need it for digits give no Ctrl.
+        enterDigit(key - '0', pencilCursor() || (mods & (Mod::Ctrl | Mod::Shift)) != 0);
         return true;
     }
     switch (key) {
@@ -113,12 +115,12 @@ void SudokuRules::playMove(Move move, int placedAt) {
     }
 }
 
-void SudokuRules::enterDigit(int d) {
+void SudokuRules::enterDigit(int d, bool mark) {
     const int at = cursor();
     if (!game_->cells[at].open()) return;
     ++cursorTouches_;
-    if (pencilCursor()) {
-        playMove(moves::addMark(*game_, at, d));
+    if (mark) {
+        playMove(moves::toggleMark(*game_, at, d));
     } else {
         playMove(moves::setDigit(*game_, at, d), at);
     }
@@ -132,14 +134,16 @@ void SudokuRules::eraseEntry() {
     if (!pencilCursor()) {
         playMove(moves::eraseDigit(*game_, at));
     } else if (c.markCount > 0) {
-        playMove(moves::removeMark(*game_, at, c.marks[c.markCount - 1]));
+        playMove(moves::clearMarks(*game_, at));
     } else {
         ++revision_;
     }
 }
 
 void SudokuRules::undo() {
-    if (moves::undo(*game_)) ++revision_;
+    if (!moves::undo(*game_)) return;
+    ++revision_;
+    ++cursorTouches_;  // the cursor's frame shows fully again
 }
 
 void SudokuRules::redo() {
@@ -148,6 +152,7 @@ void SudokuRules::redo() {
     const Move& next = game_->history.moves[game_->history.done];
     moves::redo(*game_);
     ++revision_;
+    ++cursorTouches_;
     for (const CellChange& c : next.changes) {
         if (c.after.digit > 0 && c.after.digit != c.before.digit && !conflicts(game_->cells)[c.cell]) {
             ++placements_;
@@ -192,6 +197,10 @@ void SudokuRules::makeStep(const sudoku::Step& step) {
     // Taken out for good: neither undo nor redo brings these marks back.
     moves::ruleOut(*game_, step.eliminations);
     ++revision_;
+}
+
+void SudokuRules::addMarks(const std::vector<sudoku::Elimination>& marks) {
+    playMove(moves::addMarks(*game_, marks));
 }
 
 void SudokuRules::eraseDigitAt(int cell) {

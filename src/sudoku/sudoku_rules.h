@@ -56,7 +56,9 @@ public:
     // A click on a cell (reading order): the cursor goes there unless it is a
     // given, in pencil mode for `pencil`; false for no cell.
     bool select(int cell, bool pencil);
-    // The board's keys: digits, erasing, Space, the arrows; true when used.
+    // The board's keys, true when used: a digit (a mark toggled in pencil
+    // mode or with Ctrl or Shift held), erasing (in pencil mode every mark
+    // of the cell), Space between the modes, the arrows.
     bool handleKey(const InputEvent& event);
     void undo();
     // Makes the move the last undo took back again.
@@ -88,10 +90,14 @@ public:
     void makeStep(const sudoku::Step& step);
     // Erases the player's digit in `cell` as a move (the cursor goes there).
     void eraseDigitAt(int cell);
+    // Pencils the given marks into their cells as one move (a hint's drawn
+    // candidates the player keeps).
+    void addMarks(const std::vector<sudoku::Elimination>& marks);
 
     // ---- for the board's view ----
     // Counts each time the cursor was put on a cell anew (its frame shows
-    // fully again) and each time a key used it (its fade starts again).
+    // fully again) and each time a key, an undo or a redo used it (its fade
+    // starts again).
     std::uint32_t cursorPlacements() const { return cursorPlacements_; }
     std::uint32_t cursorTouches() const { return cursorTouches_; }
     // Counts the digits placed without a repeat (they flash), and the last one's cell.
@@ -105,8 +111,9 @@ private:
     void newGame(const Puzzle& puzzle);
     void putCursor(int cell, bool pencil);
     void moveCursor(int dx, int dy);
-    bool boardKey(int key);
-    void enterDigit(int d);
+    bool boardKey(int key, unsigned mods);
+    // Digit d in the cursor's cell, or as a mark toggled there.
+    void enterDigit(int d, bool mark);
     void eraseEntry();
     // Plays the move; a digit it placed without a repeat flashes.
     void playMove(Move move, int placedAt = -1);

@@ -238,7 +238,7 @@ void playJourney(Journey& j) {
             if (board->cellAt(c, r).given > 0) continue;
             const int digit = solution[r * 9 + c];
             if (first) {
-                j.clickCell(c, r, Button::Right);  // pencil marks, one erased
+                j.clickCell(c, r, Button::Right);  // two pencil marks, then both erased
                 j.press('0' + digit % 9 + 1);
                 j.press('0' + (digit + 3) % 9 + 1);
                 j.press(Key::Backspace);

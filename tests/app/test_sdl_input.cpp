@@ -106,6 +106,10 @@ TEST_F(SdlInput, EventsBecomeTheGamesOwn) {
         {"alt and meta", sdlKey(SDL_KEYDOWN, SDLK_p, KMOD_RALT | KMOD_LMETA), keyDownEvent('p', Mod::Alt | Mod::Meta)},
         {"locks are no modifiers", sdlKey(SDL_KEYDOWN, SDLK_1, KMOD_NUM | KMOD_CAPS, '1'), keyDownEvent('1', 0, '1')},
         {"a keypad digit", sdlKey(SDL_KEYDOWN, SDLK_KP7, KMOD_NONE, '7'), keyDownEvent(Key::Keypad0 + 7, 0, '7')},
+        // The digit key stays the key whatever Shift makes of it ('!' here).
+        {"a shifted digit", sdlKey(SDL_KEYDOWN, SDLK_1, KMOD_LSHIFT, '!'), keyDownEvent('1', Mod::Shift, '!')},
+        {"a digit with control", sdlKey(SDL_KEYDOWN, SDLK_9, KMOD_RCTRL), keyDownEvent('9', Mod::Ctrl)},
+        {"a shifted keypad digit", sdlKey(SDL_KEYDOWN, SDLK_KP3, KMOD_RSHIFT), keyDownEvent(Key::Keypad0 + 3, Mod::Shift)},
         {"a function key", sdlKey(SDL_KEYDOWN, SDLK_F12), keyDownEvent(Key::F1 + 11)},
         {"a key let go types nothing", sdlKey(SDL_KEYUP, SDLK_KP_ENTER, KMOD_LCTRL, 'x'),
          keyUpEvent(Key::KeypadEnter, Mod::Ctrl)},

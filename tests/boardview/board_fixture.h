@@ -37,7 +37,7 @@ inline Puzzle puzzleFromRows(const std::string& rows) {
 
 inline std::string emptyRows() { return std::string(81, '.'); }
 
-// Cells as the game holds them: the player's digit, or marks in typed order.
+// Cells as the game holds them: the player's digit, or marks (kept in rising order).
 inline Cell digitCell(int d) {
     Cell c;
     c.digit = static_cast<std::uint8_t>(d);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the board looks like: cell geometry, pencil-mark layout and slides,
+// What the board looks like: cell geometry, each pencil mark in its place,
 // digit and cursor fades, flash particles, the draw order; and that a view
 // that followed a game move by move draws what a view made from scratch on
 // the same game draws.
@@ -60,32 +60,47 @@ TEST_F(BoardViewTest, SpritesSitOnTheirCells) {
     EXPECT_EQ(view.gridSprite().image, boardImages().grid);
 }
 
-TEST_F(BoardViewTest, PencilMarksFillThreeLinesOfThree) {
-    type(2, 1, {9, 8, 7, 6, 5, 4, 3, 2, 1}, true);
-    const CellView& c = pictures(2, 1);
-    ASSERT_EQ(c.marks().size(), 9u);
-    const Point cell(29 + 72 * 2, 60 + 72 * 1);
-    for (int k = 0; k < 9; ++k) {
-        EXPECT_EQ(c.marks()[k]->getPosition(), cell + Point(23 * (k % 3), 23 * (k / 3))) << k;
-        EXPECT_EQ(c.marks()[k]->image, boardImages().pencil[8 - k]) << k;
+// Digit d stands at place d of a 3 x 3 grid in its cell, 1 top left, 3 top
+// right, 9 bottom right, in whatever order the marks were typed.
+TEST_F(BoardViewTest, EachMarkStandsAtItsDigitsPlace) {
+    const std::vector<int> orders[] = {{9, 8, 7, 6, 5, 4, 3, 2, 1}, {1, 2, 3, 4, 5, 6, 7, 8, 9}, {5, 1, 9, 3, 7}, {6}};
+    const Point places[] = {{0, 0}, {23, 0}, {46, 0}, {0, 23}, {23, 23}, {46, 23}, {0, 46}, {23, 46}, {46, 46}};
+    int column = 0;
+    for (const std::vector<int>& order : orders) {
+        type(column, 1, order, true);
+        const CellView& c = pictures(column, 1);
+        const Point cell(29 + 72 * column, 60 + 72 * 1);
+        for (int d = 1; d <= 9; ++d) EXPECT_EQ(c.markPosition(d), cell + places[d - 1]) << d;
+        ASSERT_EQ(c.marks().size(), order.size());
+        for (const PencilDigit* mark : c.marks()) {
+            EXPECT_EQ(mark->getPosition(), cell + places[mark->value - 1]) << mark->value;
+            EXPECT_EQ(mark->image, boardImages().pencil[mark->value - 1]) << mark->value;
+        }
+        ++column;
     }
-    EXPECT_EQ(c.markPosition(8), cell + Point(46, 46));
+    // 9 then 1 and 1 then 9 make the same cell, in the game and on the board.
+    type(5, 5, {9, 1}, true);
+    type(6, 5, {1, 9}, true);
+    EXPECT_EQ(marks(5, 5), marks(6, 5));
+    EXPECT_EQ(pictures(5, 5).markValues(), std::vector<int>({1, 9}));
+    EXPECT_EQ(pictures(6, 5).markValues(), std::vector<int>({1, 9}));
 }
 
-TEST_F(BoardViewTest, AMarkTakenByAPeerLetsTheLaterMarksSlideUp) {
-    type(0, 0, {1, 4, 7}, true);
-    type(0, 4, {4});
+// A mark taken by a peer's digit goes; the others keep their sprites and
+// their places, now and later.
+TEST_F(BoardViewTest, AMarkThatGoesLeavesTheOthersWhereTheyStand) {
+    type(0, 0, {7, 4, 1}, true);
     const CellView& c = pictures(0, 0);
+    const std::vector<PencilDigit*> before = c.marks();
+    type(0, 4, {4});
     ASSERT_EQ(c.markValues(), std::vector<int>({1, 7}));
-    const PencilDigit* seven = c.marks()[1];
-    EXPECT_EQ(seven->getPosition(), c.markPosition(2));  // still where it was
-    run(100);
-    EXPECT_EQ(seven->getPosition(), Point(c.markPosition(2).x - 23 / 2 - 1, c.markPosition(2).y));
-    run(100);
-    EXPECT_EQ(seven->getPosition(), c.markPosition(1));
-    EXPECT_EQ(c.marks()[0]->getPosition(), c.markPosition(0));
-    run(20);
-    EXPECT_TRUE(seven->effectors.empty());
+    EXPECT_EQ(c.marks()[0], before[0]);
+    EXPECT_EQ(c.marks()[1], before[2]);
+    run(300);
+    for (const PencilDigit* mark : c.marks()) {
+        EXPECT_EQ(mark->getPosition(), c.markPosition(mark->value)) << mark->value;
+        EXPECT_TRUE(mark->effectors.empty()) << mark->value;
+    }
 }
 
 // The digit's undo brings the mark back: the marks stand in their places at once.
@@ -96,19 +111,20 @@ TEST_F(BoardViewTest, MarksThatComeBackStandInTheirPlacesAtOnce) {
     undo();
     const CellView& c = pictures(0, 0);
     ASSERT_EQ(c.markValues(), std::vector<int>({1, 4, 7}));
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_EQ(c.marks()[k]->getPosition(), c.markPosition(k)) << k;
-        EXPECT_TRUE(c.marks()[k]->effectors.empty()) << k;
+    for (const PencilDigit* mark : c.marks()) {
+        EXPECT_EQ(mark->getPosition(), c.markPosition(mark->value)) << mark->value;
+        EXPECT_TRUE(mark->effectors.empty()) << mark->value;
     }
 }
 
-TEST_F(BoardViewTest, ErasingTheLastMarkMovesNothing) {
+TEST_F(BoardViewTest, AMarkTypedAgainGoesAndTheOthersKeepTheirSprites) {
     type(0, 0, {1, 4, 7}, true);
-    const PencilDigit* first = pictures(0, 0).marks()[0];
+    const std::vector<PencilDigit*> before = pictures(0, 0).marks();
+    key('4');
+    ASSERT_EQ(pictures(0, 0).markValues(), std::vector<int>({1, 7}));
+    EXPECT_EQ(pictures(0, 0).marks(), (std::vector<PencilDigit*>{before[0], before[2]}));
     key(Key::Backspace);
-    ASSERT_EQ(pictures(0, 0).markValues(), std::vector<int>({1, 4}));
-    EXPECT_EQ(pictures(0, 0).marks()[0], first);  // the same sprites, kept
-    for (const PencilDigit* mark : pictures(0, 0).marks()) EXPECT_TRUE(mark->effectors.empty());
+    EXPECT_TRUE(pictures(0, 0).marks().empty());
 }
 
 TEST_F(BoardViewTest, GivensFadeInOverASecondOtherDigitsShowAtOnce) {
@@ -223,7 +239,7 @@ protected:
 TEST_F(BoardDrawTest, GridThenEachCellsLightCursorDigitAndMarksColumnByColumnThenFlashes) {
     load("......7.." + std::string(72, '.'));
     view.placeGrid();
-    type(0, 0, {4, 2}, true);  // cell 0: marks 4, 2
+    type(0, 0, {4, 2}, true);  // cell 0: marks 4, 2, drawn as 2, 4
     type(6, 1, {5});           // digit and flashes; the cursor stays here
     type(0, 1, {8});           // a cell of column 0, drawn before column 6
     click(6, 1);
@@ -232,7 +248,7 @@ TEST_F(BoardDrawTest, GridThenEachCellsLightCursorDigitAndMarksColumnByColumnThe
     const BoardImages& im = boardImages();
     ASSERT_EQ(drawn.size(), 1u + 2u + 1u + 1u + 3u + 16u);
     // The cursor's digit is lit under the cursor.
-    const std::vector<Image*> expected{im.grid,     im.pencil[3], im.pencil[1], im.white[7],
+    const std::vector<Image*> expected{im.grid,     im.pencil[1], im.pencil[3], im.white[7],
                                        im.blue[6],  im.sameLight, im.cursor,    im.white[4]};
     EXPECT_EQ(std::vector<Image*>(drawn.begin(), drawn.begin() + 8), expected);
     for (std::size_t i = 8; i < drawn.size(); ++i) {
@@ -290,7 +306,14 @@ TEST_F(BoardDrawTest, CursorShowsForTwoSecondsFadesOverOneAndRestartsOnInput) {
     click(4, 3);  // and a click on the cell it is on
     EXPECT_EQ(cursorOpacity(), 255);
     run(3000);
-    undo();  // undo is no input on the cell
+    undo();  // undo and redo show it again too, wherever they change the board
+    EXPECT_EQ(cursorOpacity(), 255);
+    run(3000);
+    redo();
+    EXPECT_EQ(cursorOpacity(), 255);
+    while (board.hasUndo()) undo();
+    run(3000);
+    undo();  // nothing left to undo: the cursor stays faded
     EXPECT_EQ(cursorOpacity(), 0);
 }
 

@@ -6,7 +6,9 @@
 # prove it, show the digit it places and place it. The game kept at the main
 # menu holds that digit in its cell and a time one minute ahead of the clock.
 # Then, on another puzzle with every pencil mark filled in, a hint rings the
-# mark it removes and takes it out. E2E_SHOTS=FOLDER keeps the shots of every
+# mark it removes and takes it out; on it again without marks, the hint
+# draws its candidates and M keeps them; a wrong digit is named, taken out
+# and put back by undo; a chain is walked press by press. E2E_SHOTS=FOLDER keeps the shots of every
 # step (scripts/make-hint-screenshots.sh picks those of docs/screenshots/).
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/one_puzzle.sh"
@@ -23,6 +25,8 @@ HINT_CELL=4
 HINT_DIGIT=2
 # Here the first hint removes the 4 from row 9, column 3 (locked candidates in box 9).
 LOCKED="521369847387451692.9.728135..28..3...58913.2...3..2..8879234561.1..9728323.18..7."
+# Here it is a chain on the 4s that removes the 4 from row 6, column 2.
+CHAIN=".8..2675.....8..247.295.1.8.2.37.5.....812..7..76.5.8..73..1..595..6......153..7."
 
 # install_puzzle ROWS: the puzzle (81 characters, '.' for an open cell) as
 # every difficulty's one-puzzle library.
@@ -41,7 +45,7 @@ install_puzzle() {
 install_puzzle "$PUZZLE"
 
 BOARD="29 60 640 640"
-HINT_LINE="19 716 980 28"   # the hint's words under the board
+HINT_LINE="19 712 990 56"   # the hint's words, on up to three lines under the board
 cell_at() { echo "$(( 29 + 72 * $1 + 35 )) $(( 60 + 72 * $2 + 35 ))"; }
 
 # hint NAME WHERE...: presses H and waits until the rectangle WHERE changed
@@ -153,6 +157,66 @@ count=$(byte_at "$GAME_FILE" $(( offset + 1 )))
 marks=""
 for (( m = 0; m < count; m++ )); do marks+=$(byte_at "$GAME_FILE" $(( offset + 2 + m ))); done
 expect "the marks of row 9, column 3" "$marks" 56
+
+# Locked candidates again, on a board without marks: the first press lights
+# box 9 and row 9 and draws the 4s it speaks of faintly, the fourth shows
+# the removed 4 going, and M keeps the other two as the player's marks.
+rm "$GAME_FILE"
+to_new_board bare
+move_to $OUT_OF_THE_WAY
+LAST=bare-board
+KEPT_CELL="461 636 70 70"  # row 9, column 7
+hint hint-bare-1-named $BOARD 0.01
+hint hint-bare-2-why $HINT_LINE
+hint hint-bare-3-shown $REMOVED_CELL
+hint hint-bare-4-made $REMOVED_CELL
+press m
+wait_for_change hint-bare-kept "$SHOTS/hint-bare-4-made.png" $HINT_LINE
+wait_for_still hint-bare-kept $BOARD
+same_region "$SHOTS/hint-bare-4-made.png" "$SHOTS/hint-bare-kept.png" $KEPT_CELL &&
+    fail "the faint 4 kept did not become the player's mark"
+quit_game
+[ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
+cell=$(( 9 * 8 + 6 ))
+offset=97
+for (( k = 0; k < cell; k++ )); do offset=$(( offset + 2 + $(byte_at "$GAME_FILE" $(( offset + 1 ))) )); done
+expect "the marks kept in row 9, column 7" "$(byte_at "$GAME_FILE" $(( offset + 1 )))/$(byte_at "$GAME_FILE" $(( offset + 2 )))" 1/4
+
+# A wrong digit: the first press names it, the second takes it out and shows
+# it going, and undo puts it back.
+rm "$GAME_FILE"
+install_puzzle "$PUZZLE"
+to_new_board wrong
+WRONG_CELL="317 60 70 70"  # row 1, column 5
+click_at $(cell_at 4 0)
+press 8
+move_to $OUT_OF_THE_WAY
+wait_for_change wrong-typed "$SHOTS/wrong-board.png" $WRONG_CELL
+wait_for_still wrong-typed $BOARD
+LAST=wrong-typed
+hint hint-wrong-1-named $HINT_LINE
+hint hint-wrong-2-removed $WRONG_CELL
+press ctrl+z
+wait_for_change hint-wrong-3-undone "$SHOTS/hint-wrong-2-removed.png" $WRONG_CELL
+wait_for_still hint-wrong-3-undone $BOARD
+quit_game
+[ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
+digit=$(byte_at "$GAME_FILE" $(( 97 + 2 * 4 )))
+expect "the digit put back in row 1, column 5" "$digit" 8
+
+# A chain, press by press, on a board without marks.
+rm "$GAME_FILE"
+install_puzzle "$CHAIN"
+to_new_board chain
+move_to $OUT_OF_THE_WAY
+LAST=chain-board
+CHAIN_CELL="101 420 70 70"  # row 6, column 2
+hint hint-chain-1-named $BOARD 0.005
+hint hint-chain-2-why $HINT_LINE
+hint hint-chain-3-shown $CHAIN_CELL
+hint hint-chain-4-made $CHAIN_CELL
+quit_game
+[ "$GAME_RC" = 0 ] || fail "exit status $GAME_RC"
 
 # Hints alone solve the shared nearly solved puzzle, three open cells, four
 # presses each; the celebration says how many hints were used above its OK.

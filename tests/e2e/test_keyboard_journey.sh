@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The whole way from the title to a solved game with the keyboard alone: a
-# key begins, Tab and Return open the options, where Tab and Right raise the
-# music slider (the options file shows it), Escape goes back, Tab and Return
-# press Play on the main menu, Tab and Return
-# twice pick Easy on the difficulty selection, an arrow brings the board's
+# key begins, the main menu opens on Play and Tab and Return open the
+# options, which open on Main menu, where Tab and Right raise the music
+# slider (the options file shows it), Escape goes back, Return at once
+# presses Play, Tab from Continue and Return twice pick Easy on the
+# difficulty selection, an arrow brings the board's
 # cursor, the arrows and digits fill the open cells of a one-puzzle library,
 # and the solve enters the hall of fame. The pointer never moves.
 source "$(dirname "$0")/lib.sh"
@@ -34,16 +35,16 @@ wait_until "the splash shows no logo" splash_shown keys-splash
 wait_for_screen keys-title "$BG_TITLE"
 wait_until "the title screen takes no key" key_leaves_title keys-after-title
 wait_for_screen keys-main-menu "$BG_MAIN_MENU"
-keys Tab Tab Return      # the focus comes to Options
+keys Tab Return          # from Play the focus comes to Options
 wait_for_screen keys-options "$BG_OPTIONS"
-keys Tab Right Right     # the music slider, from 60 to 70 hundredths
+keys Tab Right Right     # from Main menu round to the music slider, from 60 to 70 hundredths
 keys Escape              # back; leaving writes the options file
 music_at() { [ -f "$USER_FOLDER/options.dat" ] && [ "$(u32_at "$USER_FOLDER/options.dat" 9)" = "$1" ]; }
 wait_until "the options file holds no music volume of 70 (see $SHOTS)" music_at 70
 wait_for_screen keys-main-menu-again "$BG_MAIN_MENU"
-keys Tab Return          # the focus comes to Play, Return presses it
+keys Return              # the menu opens on Play: Return presses it
 wait_for_screen keys-difficulty "$BG_DIFFICULTY"
-keys Tab Return Return   # Easy chosen, then again, as a double click
+keys Tab Return Return   # from Continue round to Easy, chosen, then again, as a double click
 wait_for_play_screen board
 
 # An arrow puts the cursor on the top-left cell, then arrows and digits.

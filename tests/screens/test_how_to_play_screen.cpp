@@ -62,7 +62,7 @@ TEST_F(HowToPlayTest, TheLeaveButtonNamesWhereItLeadsAndEscapeGoesTheSameWay) {
                      (c.byKey ? " by Escape" : " by the button"));
         enter(c.next);
         EXPECT_EQ(leavePictures(), c.pictures);
-        EXPECT_EQ(screen().leaveButton.state, ButtonState::Up);
+        EXPECT_EQ(screen().leaveButton.state, ButtonState::Over);  // it opens focused
         EXPECT_TRUE(screen().leaveButton.images[0]->isLoaded());
         if (c.byKey)
             deliver(inputtest::keyDown(Key::Escape));
@@ -110,8 +110,7 @@ TEST_F(HowToPlayTest, OnlyTheBoxAndItsCaptionToggle) {
 TEST_F(HowToPlayTest, TheKeyboardReachesTheBoxAfterTheLeaveButton) {
     playerRoster().current().showHowToPlay = true;
     enter(&mainMenuScreen());
-    deliver(inputtest::keyDown(Key::Tab));
-    EXPECT_EQ(screen().leaveButton.state, ButtonState::Over);
+    EXPECT_EQ(screen().leaveButton.state, ButtonState::Over);  // focused as it opens
     deliver(inputtest::keyDown(Key::Tab));
     EXPECT_TRUE(screen().showCheckbox.focused);
     EXPECT_EQ(screen().leaveButton.state, ButtonState::Up);
@@ -123,6 +122,14 @@ TEST_F(HowToPlayTest, TheKeyboardReachesTheBoxAfterTheLeaveButton) {
     deliver(inputtest::keyDown(Key::Space));
     deliver(inputtest::keyDown(Key::Escape));
     EXPECT_FALSE(playerRoster().current().showHowToPlay);
+}
+
+TEST_F(HowToPlayTest, ReturnLeavesAtOnce) {
+    for (TDE* next : {static_cast<TDE*>(&mainMenuScreen()), static_cast<TDE*>(&playScreen())}) {
+        enter(next);
+        deliver(inputtest::keyDown(Key::Return));
+        EXPECT_NE(topScreen(), &screen());
+    }
 }
 
 TEST_F(HowToPlayTest, HasOnePageWhosePictureComesAndGoesWithTheScreen) {

@@ -166,9 +166,36 @@ TEST_F(MainMenuTest, TheQuestionIgnoresItsFirstHalfSecond) {
     EXPECT_EQ(topScreen(), &mainMenuScreen());
 }
 
+// Tab and Shift+Tab walk the buttons as the screen shows them, top to
+// bottom (the welcome line's hot spot last); the menu opens on Play, so
+// Return plays at once.
+TEST_F(MainMenuTest, TheFocusFollowsTheScreenTopToBottomAndStartsOnPlay) {
+    MainMenuScreen& m = mainMenuScreen();
+    const ButtonSprite* order[] = {&m.play, &m.options, &m.highScores, &m.help, &m.quit, &m.changePlayer};
+    auto lit = [&]() -> std::vector<const ButtonSprite*> {
+        std::vector<const ButtonSprite*> on;
+        for (const ButtonSprite* b : order)
+            if (b->state == ButtonState::Over) on.push_back(b);
+        return on;
+    };
+    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&m.play});
+    runTop(2000, now);
+    EXPECT_EQ(m.restTime(), kRestForever);  // lit by the focus, Play sprays nothing: the menu rests
+    for (int k = 1; k <= 6; ++k) {
+        deliver(inputtest::keyDown(Key::Tab));
+        EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{order[k % 6]}) << k;
+    }
+    deliver(inputtest::keyDown(Key::Tab, Mod::Shift));
+    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{order[5]});
+    pushScreen(&mainMenuScreen());  // shown afresh
+    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&m.play});
+    deliver(inputtest::keyDown(Key::Return));
+    EXPECT_NE(topScreen(), &mainMenuScreen());
+}
+
 TEST_F(MainMenuTest, WhileAskingTheButtonsAreNeitherDrawnNorClickable) {
     const std::vector<const Image*> before = drawnImages();
-    EXPECT_TRUE(contains(before, mainMenuScreen().play.images[0]));
+    EXPECT_TRUE(contains(before, mainMenuScreen().play.image));
     askToQuit(600);
     const std::vector<const Image*> asking = drawnImages();
     EXPECT_EQ(asking.front(), mainMenuScreen().background.image);

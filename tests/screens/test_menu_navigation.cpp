@@ -7,6 +7,8 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "screens/how_to_play_screen.h"
 #include "screens/main_menu_screen.h"
@@ -108,8 +110,87 @@ const Step kSteps[] = {
      },
      chooseGame},
     {"options: Escape", options, true, [] { sendKey(Key::Escape); }, mainMenu},
+    {"player: Return at once", choosePlayer, true, [] { sendKey(Key::Return); }, mainMenu},
+    {"difficulty: Return at once, instructions wanted", chooseGame, true, [] { sendKey(Key::Return); }, howToPlay},
+    {"difficulty: Return at once, no instructions", chooseGame, false, [] { sendKey(Key::Return); }, play},
+    {"options: Return at once", options, true, [] { sendKey(Key::Return); }, mainMenu},
     {"options: back", options, true, [] { sendClick(500, 700); }, mainMenu},
 };
+
+// Which widget of a screen has the focus, by name, in the order the screen
+// shows them; Tab walks them in this order from the one the screen opens on.
+struct FocusOrder {
+    const char* what;
+    TDE* (*screen)();
+    std::vector<std::pair<const char*, std::function<bool()>>> widgets;
+    const char* opening;
+    std::function<void()> prepare = [] {};  // after the screen opened
+};
+
+std::function<bool()> lit(const ButtonSprite& b) {
+    return [&b] { return b.isEnabled() && b.state == ButtonState::Over; };
+}
+
+std::vector<FocusOrder> focusOrders() {
+    ChoosePlayerScreen& p = choosePlayerScreen();
+    ChooseGameScreen& g = chooseGameScreen();
+    OptionsScreen& o = optionsScreen();
+    NewPlayerScreen& n = newPlayerScreen();
+    // ann in slot 0 (current), bob in slot 2: no delete for the current
+    // player, create on the free rows.
+    return {
+        {"player",
+         choosePlayer,
+         {{"ann", lit(p.rowButton[0])}, {"create 1", lit(p.createButton[1])}, {"bob", lit(p.rowButton[2])},
+          {"delete bob", lit(p.deleteButton[2])}, {"create 3", lit(p.createButton[3])},
+          {"create 4", lit(p.createButton[4])}, {"main menu", lit(p.back)}},
+         "main menu"},
+        {"new player (Continue waits for a name)",
+         newPlayer,
+         {{"name", [&n] { return n.nameEntry.editable; }}, {"continue", lit(n.continueButton)}},
+         "name",
+         [] { sendText("dee"); }},
+        {"difficulty",
+         chooseGame,
+         {{"easy", lit(g.difficultyButton[0])}, {"medium", lit(g.difficultyButton[1])},
+          {"hard", lit(g.difficultyButton[2])}, {"expert", lit(g.difficultyButton[3])},
+          {"continue", lit(g.continueButton)}},
+         "continue"},
+        {"options",
+         options,
+         {{"music", [&o] { return o.musicSlider.focused; }}, {"sound", [&o] { return o.soundSlider.focused; }},
+          {"effects", [&o] { return o.effectsSlider.focused; }}, {"full screen", [&o] { return o.fullScreenBox.focused; }},
+          {"window", [&o] { return o.windowedBox.focused; }}, {"main menu", lit(o.back)}},
+         "main menu"},
+    };
+}
+
+TEST_F(MenuScreenTest, TabFollowsTheScreenTopToBottomFromTheWidgetItOpensOn) {
+    setPlayers({{0, "ann"}, {2, "bob"}}, 0);
+    choosePlayerScreen().refresh();
+    for (const FocusOrder& screen : focusOrders()) {
+        SCOPED_TRACE(screen.what);
+        clearScreens();
+        show(*screen.screen());
+        screen.prepare();
+        auto focused = [&screen] {
+            std::string names;
+            for (const auto& w : screen.widgets)
+                if (w.second()) names += std::string(names.empty() ? "" : ", ") + w.first;
+            return names;
+        };
+        EXPECT_EQ(focused(), screen.opening);
+        std::size_t at = 0;
+        while (screen.widgets[at].first != std::string(screen.opening)) ++at;
+        const std::size_t n = screen.widgets.size();
+        for (std::size_t k = 1; k <= n; ++k) {
+            sendKey(Key::Tab);
+            EXPECT_EQ(focused(), screen.widgets[(at + k) % n].first) << k;
+        }
+        send(inputtest::keyDown(Key::Tab, Mod::Shift));
+        EXPECT_EQ(focused(), screen.widgets[(at + n - 1) % n].first);
+    }
+}
 
 // "difficulty: Escape, no instructions" is named difficulty_Escape_no_instructions.
 std::string stepName(const ::testing::TestParamInfo<Step>& info) {

@@ -227,11 +227,13 @@ TEST_F(OptionsScreenTest, TheFocusGoesTopToBottomAndStartsAfreshOnEachVisit) {
         sendKey(Key::Tab);
         EXPECT_EQ(focusedWidget(), expected);
     }
+    sendKey(Key::Tab);
+    EXPECT_EQ(focusedWidget(), order[0]);
     sendKey(Key::Escape);
     show(screen);
-    EXPECT_EQ(focusedWidget(), nullptr);
+    EXPECT_EQ(focusedWidget(), &screen.back);  // it opens on Main menu, Return leaves at once
     sendKey(Key::Up);
-    EXPECT_EQ(focusedWidget(), &screen.back);
+    EXPECT_EQ(focusedWidget(), &screen.windowedBox);
 }
 
 // The two boxes act as a pair of radio buttons, and every click switches the mode.

@@ -1004,18 +1004,25 @@ TEST_F(PlayScreenHintTest, FourPressesNameProveShowAndPlaceTheDigitForOneMinute)
     EXPECT_EQ(screen.clock.timeMs, before + PlayScreen::kHintCostMs);
     EXPECT_EQ(screen.clock.text, formatClock(before + PlayScreen::kHintCostMs));
     EXPECT_EQ(board().hintsUsed(), 1u);
-    EXPECT_EQ(screen.hintText.text, "Hidden single in row 1");
+    EXPECT_EQ(screen.hintWords(), "Look at row 1: one cell can hold a 2.");
+    // Row 1 is lit as the words name it.
+    for (int column = 0; column < 9; ++column) EXPECT_EQ(light(column, 0), CellView::Light::Area) << column;
+    EXPECT_EQ(light(4, 1), CellView::Light::None);
     hint();
-    EXPECT_EQ(screen.hintText.text, "Hidden single in row 1: see the marked cells");
+    EXPECT_EQ(screen.hintWords(),
+              "The other empty cells of row 1 each see a 2 in their column or box, so only row 1, column 5 can hold it.");
+    // Too long for one line: the rest stands on the next.
+    EXPECT_EQ(screen.hintText.text + " " + screen.hintMore[0].text, screen.hintWords());
+    EXPECT_GT(screen.hintMore[0].y, screen.hintText.y);
     for (int cell : screen.hint().hint().step.proof) EXPECT_EQ(light(cell % 9, cell / 9), CellView::Light::Proof) << cell;
     hint();
-    EXPECT_EQ(screen.hintText.text, "Hidden single in row 1: 2 goes in row 1, column 5");
+    EXPECT_EQ(screen.hintWords(), "So the 2 goes in row 1, column 5. This is called a hidden single.");
     EXPECT_EQ(light(4, 0), CellView::Light::Target);
     EXPECT_EQ(board().cellAt(4, 0).shown(), 0);
     hint();
     EXPECT_EQ(board().cellAt(4, 0).shown(), 2);
     EXPECT_FALSE((board().cellAt(4, 0).given > 0));
-    EXPECT_TRUE(screen.hintText.text.empty());
+    EXPECT_TRUE(screen.hintWords().empty());
     EXPECT_EQ(light(4, 0), CellView::Light::SameDigit);  // the cursor's lights are back
     EXPECT_EQ(board().hintsUsed(), 1u);
     EXPECT_EQ(player().playTime, before + PlayScreen::kHintCostMs);
@@ -1030,14 +1037,23 @@ TEST_F(PlayScreenHintTest, AWrongDigitIsNamedFirstAndTheNextPressTakesItAway) {
     newGameOn(kHiddenSingleRows);
     typeAt(4, 0, 8);  // the solution has a 2 there
     hint();
-    EXPECT_EQ(screen.hintText.text, "The 8 in row 1, column 5 is wrong");
+    EXPECT_EQ(screen.hintWords(), "The 8 in row 1, column 5 is wrong: press H again to take it out.");
     EXPECT_EQ(light(4, 0), CellView::Light::Wrong);
     EXPECT_EQ(board().hintsUsed(), 1u);
     hint();
     EXPECT_EQ(board().cellAt(4, 0).shown(), 0);
-    EXPECT_TRUE(screen.hintText.text.empty());
+    // The cell shows the 8 going, under words that say what went.
+    EXPECT_EQ(screen.hintWords(), "Removed the 8 in row 1, column 5. Undo puts it back.");
+    EXPECT_EQ(light(4, 0), CellView::Light::Wrong);
+    EXPECT_TRUE(screen.boardView()->hintCandidates().hasGhost());
+    EXPECT_EQ(screen.boardView()->restTime(), 0u);
+    run(HintCandidates::kGoingMs + kDt);
+    // One move: undo puts the 8 back and the hint is over.
     undoKey();
     EXPECT_EQ(board().cellAt(4, 0).shown(), 8);
+    EXPECT_TRUE(screen.hintWords().empty());
+    EXPECT_FALSE(screen.boardView()->hintCandidates().hasGhost());
+    EXPECT_EQ(board().hintsUsed(), 1u);
 }
 
 TEST_F(PlayScreenHintTest, AnyChangeToTheBoardDropsTheHintInProgress) {
@@ -1048,16 +1064,16 @@ TEST_F(PlayScreenHintTest, AnyChangeToTheBoardDropsTheHintInProgress) {
     // The cursor moving is no change; a pencil mark is.
     const Point p = cellCentre(8, 8);
     click(screen, p.x, p.y);
-    EXPECT_FALSE(screen.hintText.text.empty());
+    EXPECT_FALSE(screen.hintWords().empty());
     send(key(Key::Space));
     send(key('3'));
-    EXPECT_TRUE(screen.hintText.text.empty());
+    EXPECT_TRUE(screen.hintWords().empty());
     for (int cell : {0, 13, 80}) EXPECT_NE(light(cell % 9, cell / 9), CellView::Light::Proof);
     // The next press is a new hint, with its own minute.
     hint();
     EXPECT_EQ(board().hintsUsed(), 2u);
     EXPECT_EQ(player().playTime, charged + PlayScreen::kHintCostMs);
-    EXPECT_EQ(screen.hintText.text, "Hidden single in row 1");
+    EXPECT_EQ(screen.hintWords(), "Look at row 1: one cell can hold a 2.");
 }
 
 TEST_F(PlayScreenHintTest, MadeEliminationsLeaveTheMarksAndTheNextHintMovesOn) {
@@ -1067,7 +1083,7 @@ TEST_F(PlayScreenHintTest, MadeEliminationsLeaveTheMarksAndTheNextHintMovesOn) {
     send(key('4'));
     send(key('6'));
     for (int i = 0; i < 3; ++i) hint();
-    EXPECT_EQ(screen.hintText.text, "Locked candidates in box 9: remove the marked 4s");
+    EXPECT_EQ(screen.hintWords(), "So remove the 4 from row 9, column 3. This is called locked candidates.");
     EXPECT_EQ(screen.boardView()->cellView(2, 8).markLight(4), boardImages().removedMarkLight);
     hint();
     EXPECT_EQ(board().cellAt(2, 8).markValues(), std::vector<int>{6});
@@ -1075,8 +1091,56 @@ TEST_F(PlayScreenHintTest, MadeEliminationsLeaveTheMarksAndTheNextHintMovesOn) {
     ASSERT_NE(kept(), nullptr);
     EXPECT_EQ(kept()->ruledOut[74], 0x08);
     hint();
-    EXPECT_NE(screen.hintText.text, "Locked candidates in box 9");
     EXPECT_EQ(board().hintsUsed(), 2u);
+}
+
+// On a board without marks the hint draws the candidates it speaks of,
+// faintly; the fourth press shows the removed one going, and M keeps the
+// rest as the player's own marks, in one move undo takes back.
+TEST_F(PlayScreenHintTest, AnEliminationDrawsItsCandidatesWhereThePlayerHasNone) {
+    newGameOn(kLockedRows);
+    const HintCandidates& drawn = screen.boardView()->hintCandidates();
+    hint();
+    EXPECT_EQ(screen.hintWords(), "Look at the 4s of box 9.");
+    for (int cell : {74, 78, 80}) EXPECT_EQ(drawn.digitsAt(cell), std::vector<int>{4}) << cell;
+    EXPECT_EQ(drawn.alphaOf(78, 4), HintCandidates::kFaintAlpha);
+    EXPECT_TRUE(drawn.digitsAt(0).empty());
+    EXPECT_EQ(light(8, 8), CellView::Light::Area);
+    EXPECT_EQ(drawn.ringCount(), 0);
+    hint();
+    hint();
+    EXPECT_EQ(drawn.ringCount(), 1);  // the 4 it removes
+    hint();
+    EXPECT_EQ(screen.hintWords(), "Removed the 4 from row 9, column 3. Press M to keep the faint marks.");
+    EXPECT_EQ(drawn.digitsAt(74), std::vector<int>{4});  // still there, going
+    run(HintCandidates::kGoingMs / 2);
+    const std::uint8_t half = drawn.alphaOf(74, 4);
+    EXPECT_GT(half, 0);
+    EXPECT_LT(half, HintCandidates::kFaintAlpha);
+    run(HintCandidates::kGoingMs);
+    EXPECT_EQ(drawn.alphaOf(74, 4), 0);
+    EXPECT_EQ(drawn.alphaOf(78, 4), HintCandidates::kFaintAlpha);
+    send(key('m'));
+    EXPECT_EQ(board().cellAt(6, 8).markValues(), std::vector<int>{4});
+    EXPECT_EQ(board().cellAt(8, 8).markValues(), std::vector<int>{4});
+    EXPECT_TRUE(board().cellAt(2, 8).markValues().empty());
+    EXPECT_TRUE(board().cellAt(0, 2).markValues().empty());  // not the whole board
+    EXPECT_TRUE(screen.hintWords().empty());
+    EXPECT_TRUE(drawn.digitsAt(78).empty());
+    undoKey();
+    EXPECT_TRUE(board().cellAt(6, 8).markValues().empty());
+}
+
+// Without M the drawn candidates go with the hint; M then fills the board as ever.
+TEST_F(PlayScreenHintTest, TheDrawnCandidatesGoWithTheHint) {
+    newGameOn(kLockedRows);
+    for (int i = 0; i < 4; ++i) hint();
+    const Point p = cellCentre(0, 2);
+    click(screen, p.x, p.y);
+    send(key('4'));
+    EXPECT_TRUE(screen.boardView()->hintCandidates().digitsAt(78).empty());
+    send(key('m'));
+    EXPECT_FALSE(board().cellAt(1, 3).markValues().empty());
 }
 
 TEST_F(PlayScreenHintTest, TheHintsUsedAndRuledOutStayWithTheKeptGame) {
@@ -1092,7 +1156,7 @@ TEST_F(PlayScreenHintTest, TheHintsUsedAndRuledOutStayWithTheKeptGame) {
     EXPECT_EQ(board().hintsUsed(), 2u);
     EXPECT_EQ(board().ruledOut()[74], 0x08);
     // The hint shown before is gone with the board it was on.
-    EXPECT_TRUE(screen.hintText.text.empty());
+    EXPECT_TRUE(screen.hintWords().empty());
 }
 
 TEST_F(PlayScreenHintTest, TheCelebrationSaysHowManyHintsWereUsed) {
@@ -1114,7 +1178,7 @@ TEST_F(PlayScreenHintTest, NoHintWhilePaused) {
     send(key('p'));
     hint();
     EXPECT_EQ(board().hintsUsed(), 0u);
-    EXPECT_TRUE(screen.hintText.text.empty());
+    EXPECT_TRUE(screen.hintWords().empty());
 }
 
 // ---------------------------------------------------------------- The column's buttons
@@ -1147,7 +1211,8 @@ TEST_F(PlayScreenTest, ThePadEntersDigitsAndMarksIntoTheCursorsCell) {
         {"a digit over another", {kPadFirst + 3, kPadFirst + 6}, 7, {}},
         {"a digit erased", {kPadFirst + 3, kPadErase}, 0, {}},
         {"marks in pencil mode", {kPencilToggle, kPadFirst + 3, kPadFirst + 6}, 0, {4, 7}},
-        {"the last mark erased", {kPencilToggle, kPadFirst + 3, kPadFirst + 6, kPadErase}, 0, {4}},
+        {"a mark taken away again", {kPencilToggle, kPadFirst + 3, kPadFirst + 6, kPadFirst + 3}, 0, {7}},
+        {"the marks erased", {kPencilToggle, kPadFirst + 3, kPadFirst + 6, kPadErase}, 0, {}},
         {"pencil mode off again", {kPencilToggle, kPencilToggle, kPadFirst + 1}, 2, {}},
     };
     for (const auto& c : cases) {

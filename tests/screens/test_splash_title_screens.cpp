@@ -243,8 +243,51 @@ TEST(TitlePulse, RisesFrom64To255AndBackEveryFourSeconds) {
     const struct {
         std::uint32_t total;
         int opacity;
-    } cases[] = {{0, 64}, {1000, 159}, {2000, 255}, {3000, 159}, {4000, 64}, {6000, 255}};
+    } cases[] = {{0, 64}, {1000, 160}, {2000, 255}, {3000, 160}, {4000, 64}, {6000, 255}};
     for (const auto& c : cases) EXPECT_EQ(beginPulseOpacity(c.total), c.opacity) << "at " << c.total << " ms";
+}
+
+// The pulse moves in visible steps, never more than one step a frame of the
+// eye's pace: over a period it changes at most 64 times (about 16 a second),
+// never by more than one step, and never waits longer between two steps than
+// the slow turn at either end needs.
+TEST(TitlePulse, ChangesInSmallStepsAndSaysWhenTheNextComes) {
+    int changes = 0;
+    std::uint32_t longest = 0;
+    for (std::uint32_t t = 0; t < TitleScreen::kPulsePeriod;) {
+        const std::uint32_t d = untilPulseChanges(t);
+        const int before = beginPulseOpacity(t), after = beginPulseOpacity(t + d);
+        ASSERT_NE(before, after) << "at " << t;
+        EXPECT_LE(std::abs(after - before), TitleScreen::kPulseStep) << "at " << t;
+        EXPECT_EQ(before, beginPulseOpacity(t + d - 1)) << "a change before the one announced, at " << t;
+        longest = std::max(longest, d);
+        ++changes;
+        t += d;
+    }
+    EXPECT_LE(changes, 66);
+    EXPECT_GE(changes, 60);
+    EXPECT_LT(longest, 400u);
+}
+
+// Without input the pulse goes on to its brightest after a while and rests
+// there, asking for no update at all; the next input sets it going again.
+TEST_F(TitleTest, ThePulseRestsAtItsBrightestAfterAWhileWithoutInput) {
+    finishLoading();
+    update(0);
+    EXPECT_GT(titleScreen().restTime(), 0u);
+    EXPECT_LT(titleScreen().restTime(), 400u);
+    titleScreen().tick(now += 10, TitleScreen::kStillAfter - 1000);
+    EXPECT_FALSE(titleScreen().still());
+    for (int i = 0; i < 500 && !titleScreen().still(); ++i) update(0);
+    ASSERT_TRUE(titleScreen().still());
+    EXPECT_EQ(beginPulseOpacity(titleScreen().total), 255);
+    EXPECT_EQ(titleScreen().restTime(), kRestForever);
+    titleScreen().tick(now += 10, 60000);  // a long sleep changes nothing
+    EXPECT_TRUE(titleScreen().still());
+    titleScreen().handleEvent(inputtest::motion(300, 300));
+    update(0);
+    EXPECT_FALSE(titleScreen().still());
+    EXPECT_LT(titleScreen().restTime(), 400u);
 }
 
 TEST_F(TitleTest, InputCountsOnlyOnceThePicturesAreLoaded) {

@@ -4,6 +4,7 @@
 // move that changes nothing is not recorded.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bitset>
 #include <functional>
 #include <memory>
@@ -79,8 +80,8 @@ TEST(GameMoves, EachMoveChangesItsCellsAndUndoAndRedoTakeThemBackAndAgain) {
         {"a digit on a given", baseGame, {}, [](const SavedGame& g) { return digit(g, 0, 3); }, {}},
         {"digit 0", baseGame, {}, [](const SavedGame& g) { return digit(g, 10, 0); }, {}},
         {"a cell off the board", baseGame, {}, [](const SavedGame& g) { return digit(g, 81, 3); }, {}},
-        {"a mark goes after the others", baseGame, {{10, markCell({4})}},
-         [](const SavedGame& g) { return moves::addMark(g, 10, 2); }, {{10, markCell({4, 2})}}},
+        {"a mark goes into its place among the others", baseGame, {{10, markCell({4})}},
+         [](const SavedGame& g) { return moves::addMark(g, 10, 2); }, {{10, markCell({2, 4})}}},
         {"a mark over a digit erases it", baseGame, {{10, digitCell(6)}},
          [](const SavedGame& g) { return moves::addMark(g, 10, 3); }, {{10, markCell({3})}}},
         {"a mark the cell has", baseGame, {{10, markCell({4})}},
@@ -90,6 +91,20 @@ TEST(GameMoves, EachMoveChangesItsCellsAndUndoAndRedoTakeThemBackAndAgain) {
          [](const SavedGame& g) { return moves::removeMark(g, 10, 2); }, {{10, markCell({4, 9})}}},
         {"a mark the cell lacks", baseGame, {{10, markCell({4})}},
          [](const SavedGame& g) { return moves::removeMark(g, 10, 2); }, {}},
+        {"a mark toggled on", baseGame, {{10, markCell({4, 9})}},
+         [](const SavedGame& g) { return moves::toggleMark(g, 10, 6); }, {{10, markCell({4, 6, 9})}}},
+        {"a mark toggled off", baseGame, {{10, markCell({4, 6, 9})}},
+         [](const SavedGame& g) { return moves::toggleMark(g, 10, 6); }, {{10, markCell({4, 9})}}},
+        {"a mark toggled over a digit", baseGame, {{10, digitCell(6)}},
+         [](const SavedGame& g) { return moves::toggleMark(g, 10, 6); }, {{10, markCell({6})}}},
+        {"a mark toggled on a given", baseGame, {}, [](const SavedGame& g) { return moves::toggleMark(g, 0, 5); }, {}},
+        {"a mark toggled off the board", baseGame, {}, [](const SavedGame& g) { return moves::toggleMark(g, 81, 5); },
+         {}},
+        {"a cell's marks cleared", baseGame, {{10, markCell({1, 4, 6, 9})}, {11, markCell({4})}},
+         [](const SavedGame& g) { return moves::clearMarks(g, 10); }, {{10, Cell()}}},
+        {"no marks to clear", baseGame, {{10, digitCell(6)}},
+         [](const SavedGame& g) { return moves::clearMarks(g, 10); }, {}},
+        {"marks cleared on a given", baseGame, {}, [](const SavedGame& g) { return moves::clearMarks(g, 0); }, {}},
         {"a digit erased", baseGame, {{10, digitCell(6)}}, [](const SavedGame& g) { return moves::eraseDigit(g, 10); },
          {{10, Cell()}}},
         {"nothing to erase", baseGame, {{10, markCell({6})}},
@@ -135,6 +150,36 @@ TEST(GameMoves, EachMoveChangesItsCellsAndUndoAndRedoTakeThemBackAndAgain) {
     }
 }
 
+// A cell's marks are a set: kept in rising order whatever the order of
+// adding and taking out, each digit once.
+TEST(GameMoves, ACellKeepsItsMarksInRisingOrder) {
+    const struct {
+        std::vector<int> added, removed, expected;
+    } cases[] = {
+        {{9, 1}, {}, {1, 9}},
+        {{1, 9}, {}, {1, 9}},
+        {{5, 3, 8, 1, 9, 2, 7, 4, 6}, {}, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {{7, 7, 2, 7}, {}, {2, 7}},
+        {{6, 2, 8, 4}, {4}, {2, 6, 8}},
+        {{6, 2, 8, 4}, {2, 8, 3}, {4, 6}},
+        {{9, 8, 7, 6, 5, 4, 3, 2, 1}, {1, 9, 5}, {2, 3, 4, 6, 7, 8}},
+    };
+    for (const auto& c : cases) {
+        Cell cell;
+        for (int d : c.added) cell.addMark(d);
+        for (int d : c.removed) cell.removeMark(d);
+        EXPECT_EQ(cell.markValues(), c.expected);
+        EXPECT_EQ(cell.markCount, c.expected.size());
+        for (int d = 1; d <= 9; ++d)
+            EXPECT_EQ(cell.hasMark(d), std::count(c.expected.begin(), c.expected.end(), d) == 1) << d;
+    }
+    Cell read;  // as a file of an older game holds it: in the order typed
+    read.markCount = 3;
+    read.marks = {8, 2, 5};
+    read.sortMarks();
+    EXPECT_EQ(read.markValues(), std::vector<int>({2, 5, 8}));
+}
+
 // Undo puts back whatever a move took, where it was, even after the moves
 // that followed it were undone; an added mark's undo takes just that mark.
 TEST(GameMoves, UndoingADigitBringsBackThePeersMarksInTheirPlacesAndRedoClearsThemAgain) {
@@ -169,7 +214,7 @@ TEST(GameMoves, RuledOutMarksStayOutThroughUndoAndRedo) {
     moves::undo(g);  // the 9 waits to be redone
     const sudoku::Elimination fives{10, 0x10};
     moves::ruleOut(g, {fives});
-    EXPECT_EQ(g.cells[10].markValues(), (std::vector<int>{3, 7, 1, 2, 4, 6, 8, 9}));
+    EXPECT_EQ(g.cells[10].markValues(), (std::vector<int>{1, 2, 3, 4, 6, 7, 8, 9}));
     EXPECT_EQ(g.history.moves.size(), 4u) << "the move that added the 5 did nothing else";
     EXPECT_EQ(g.history.done, 3u);
     while (moves::undo(g)) EXPECT_FALSE(g.cells[10].hasMark(5));

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "sudoku/hint_session.h"
 #include "sudoku/solver.h"
 
@@ -35,18 +38,22 @@ TEST(HintSession, FourPressesNameProveShowAndMakeAPlacement) {
     HintSession s;
     EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 7), Action::NewHint);
     EXPECT_EQ(s.stage(), Stage::Named);
-    EXPECT_EQ(s.text(), "Hidden single in row 1");
-    EXPECT_TRUE(s.marks().empty());
+    EXPECT_EQ(s.text(), "Look at row 1: one cell can hold a 2.");
+    const HintMarks named = s.marks();
+    EXPECT_EQ(named.units, std::vector<int>{0});
+    EXPECT_TRUE(named.proof.empty());
+    EXPECT_TRUE(named.drawn.empty());
 
     EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 7), Action::Showed);
-    EXPECT_EQ(s.text(), "Hidden single in row 1: see the marked cells");
+    EXPECT_EQ(s.text(),
+              "The other empty cells of row 1 each see a 2 in their column or box, so only row 1, column 5 can hold it.");
     const HintMarks proved = s.marks();
     EXPECT_EQ(proved.proof, s.hint().step.proof);
     EXPECT_FALSE(proved.proof.empty());
     EXPECT_EQ(proved.target, -1);
 
     EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 7), Action::Showed);
-    EXPECT_EQ(s.text(), "Hidden single in row 1: 2 goes in row 1, column 5");
+    EXPECT_EQ(s.text(), "So the 2 goes in row 1, column 5. This is called a hidden single.");
     const HintMarks shown = s.marks();
     EXPECT_EQ(shown.proof, proved.proof);
     EXPECT_EQ(shown.target, 4);
@@ -58,17 +65,41 @@ TEST(HintSession, FourPressesNameProveShowAndMakeAPlacement) {
     EXPECT_TRUE(s.marks().empty());
 }
 
-TEST(HintSession, AnEliminationShowsTheMarksItRemoves) {
+// The fourth press of an elimination asks for it to be made; the hint then
+// stays on its last words, showing the removed candidates going among the
+// drawn ones, until the board changes again or H begins the next hint.
+TEST(HintSession, AnEliminationShowsTheMarksItRemovesAndThenThemGoing) {
     const Position p(kLocked);
     HintSession s;
     for (int i = 0; i < 3; ++i) s.press(p.board, p.solution, RuledOut{}, 0);
-    EXPECT_EQ(s.text(), "Locked candidates in box 9: remove the marked 4s");
+    EXPECT_EQ(s.text(), "So remove the 4 from row 9, column 3. This is called locked candidates.");
     const HintMarks m = s.marks();
     EXPECT_EQ(m.target, -1);
     ASSERT_EQ(m.removed.size(), 1u);
     EXPECT_EQ(m.removed[0].cell, 74);
     EXPECT_EQ(m.removed[0].digits, 0x08);
+    EXPECT_EQ(m.units, (std::vector<int>{26, 8}));
     EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 0), Action::Make);
+    s.madeAt(1);
+    s.follow(1);
+    EXPECT_EQ(s.stage(), Stage::Done);
+    EXPECT_EQ(s.text(), "Removed the 4 from row 9, column 3.");
+    const HintMarks done = s.marks();
+    EXPECT_EQ(done.drawn.size(), m.drawn.size());
+    ASSERT_EQ(done.going.size(), 1u);
+    EXPECT_EQ(done.going[0].cell, 74);
+    EXPECT_TRUE(done.units.empty());
+    EXPECT_TRUE(done.removed.empty());
+    // The next press is a new hint, found on the board as it is now.
+    RuledOut out{};
+    out[74] = 0x08;
+    EXPECT_EQ(s.press(p.board, p.solution, out, 1), Action::NewHint);
+    EXPECT_EQ(s.stage(), Stage::Named);
+    // Made but not confirmed, the hint goes with the board's change.
+    HintSession t;
+    for (int i = 0; i < 4; ++i) t.press(p.board, p.solution, RuledOut{}, 0);
+    t.follow(1);
+    EXPECT_FALSE(t.active());
 }
 
 TEST(HintSession, StepOutcomeNamesOneDigitOrSeveral) {
@@ -79,18 +110,31 @@ TEST(HintSession, StepOutcomeNamesOneDigitOrSeveral) {
     EXPECT_EQ(stepOutcome(pair), "remove the marked 9s");
 }
 
-// A wrong digit is named and marked at once; the next press takes it away.
-TEST(HintSession, AWrongDigitComesFirstAndIsTakenAway) {
-    Position p(kHiddenSingle);
-    p.board[0] = static_cast<std::uint8_t>(p.solution[0] % 9 + 1);
-    HintSession s;
-    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 1), Action::NewHint);
-    EXPECT_EQ(s.text(), "The " + std::to_string(p.board[0]) + " in row 1, column 1 is wrong");
-    EXPECT_EQ(s.marks().wrong, 0);
-    EXPECT_TRUE(s.marks().proof.empty());
-    EXPECT_EQ(s.press(p.board, p.solution, RuledOut{}, 1), Action::EraseWrong);
-    EXPECT_EQ(s.hint().kind, Hint::Kind::None);
-    EXPECT_FALSE(s.active());
+// A wrong digit is named and marked at once, wherever it stands; the next
+// press takes it away and the hint shows it going, on the words that say so.
+TEST(HintSession, AWrongDigitInAnyCellComesFirstAndIsTakenAway) {
+    const Position p(kHiddenSingle);
+    for (int cell = 0; cell < kCells; ++cell) {
+        SCOPED_TRACE(cell);
+        Grid board = p.board;
+        board[cell] = static_cast<std::uint8_t>(p.solution[cell] % 9 + 1);
+        const std::string digit = std::to_string(board[cell]);
+        // A wrong given is no player's digit; the hint names it all the same.
+        HintSession s;
+        EXPECT_EQ(s.press(board, p.solution, RuledOut{}, 1), Action::NewHint);
+        EXPECT_EQ(s.text(), "The " + digit + " in " + cellName(cell) + " is wrong: press H again to take it out.");
+        EXPECT_EQ(s.marks().wrong, cell);
+        EXPECT_EQ(s.marks().gone, 0);
+        EXPECT_TRUE(s.marks().proof.empty());
+        EXPECT_EQ(s.press(board, p.solution, RuledOut{}, 1), Action::EraseWrong);
+        EXPECT_EQ(s.hint().wrongCell, cell);
+        s.madeAt(2);
+        s.follow(2);
+        EXPECT_EQ(s.stage(), Stage::Done);
+        EXPECT_EQ(s.text(), "Removed the " + digit + " in " + cellName(cell) + ". Undo puts it back.");
+        EXPECT_EQ(s.marks().wrong, cell);
+        EXPECT_EQ(s.marks().gone, board[cell]);
+    }
 }
 
 TEST(HintSession, AChangedBoardDropsTheHintAndTheNextPressStartsAgain) {

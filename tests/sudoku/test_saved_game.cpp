@@ -50,12 +50,12 @@ protected:
         type(1, 0, {solution(0, 1)});
         type(2, 0, {solution(0, 2)});
         type(4, 1, {solution(1, 2)});  // repeats row 1's given: red
-        type(5, 3, {8, 2, 5}, true);   // marks in typed order
+        type(5, 3, {8, 2, 5}, true);   // marks typed out of order
         type(7, 4, {6, 1}, true);
         key(Key::Space);
         key('6');  // a digit over marks 6, 1
         type(1, 3, {4, 9, 3}, true);
-        key(Key::Backspace);  // the last mark goes
+        key('3');  // a mark typed again goes
         type(2, 5, {7});
         key(Key::Delete);           // the digit goes
         type(8, 8, {2, 7}, true);  // cursor stays here, pencil mode
@@ -84,7 +84,7 @@ TEST_F(SavedGameBoardTest, TheGameHoldsTheBoardInReadingOrderAndAMoveAPlayersSte
     EXPECT_EQ(g.cells[1].given, 0);
     EXPECT_EQ(g.cells[1].digit, solution(0, 1));
     EXPECT_EQ(g.cells[1 * 9 + 4].digit, solution(1, 2));
-    EXPECT_EQ(g.cells[3 * 9 + 5].markValues(), std::vector<int>({8, 2, 5}));
+    EXPECT_EQ(g.cells[3 * 9 + 5].markValues(), std::vector<int>({2, 5, 8}));
     EXPECT_EQ(g.cells[3 * 9 + 1].markValues(), std::vector<int>({4, 9}));
     EXPECT_EQ(g.cells[5 * 9 + 2], Cell());
     EXPECT_EQ(g.cursor, 8 * 9 + 8);
@@ -111,7 +111,7 @@ TEST_F(SavedGameBoardTest, ThroughTheFileAndBackOntoAFreshBoard) {
         EXPECT_EQ(now.digit(), was.digit());
         EXPECT_EQ(now.markValues(), was.markValues());
         for (std::size_t m = 0; m < now.marks().size(); ++m)
-            EXPECT_EQ(now.marks()[m]->getPosition(), now.markPosition(static_cast<int>(m)));
+            EXPECT_EQ(now.marks()[m]->getPosition(), now.markPosition(now.marks()[m]->value));
         ASSERT_EQ(now.digitSprite() != nullptr, was.digitSprite() != nullptr);
         if (now.digitSprite()) {
             EXPECT_EQ(now.digitSprite()->image, was.digitSprite()->image);  // blue, white or red
@@ -138,20 +138,20 @@ TEST_F(SavedGameBoardTest, TheMarksADigitClearedComeBackWithItsUndoAfterTheFile)
     type(1, 3, {5}, true);
     type(4, 4, {5}, true);  // no peer of (1, 0)
     type(1, 0, {5});
-    ASSERT_EQ(marks(1, 1), std::vector<int>({9, 2}));
+    ASSERT_EQ(marks(1, 1), std::vector<int>({2, 9}));
     restore();
     undoRestored();
     EXPECT_EQ(restored.cellAt(1, 0), Cell());
-    EXPECT_EQ(restored.cellAt(2, 0).markValues(), std::vector<int>({5, 1}));
-    EXPECT_EQ(restored.cellAt(1, 1).markValues(), std::vector<int>({9, 5, 2}));
+    EXPECT_EQ(restored.cellAt(2, 0).markValues(), std::vector<int>({1, 5}));
+    EXPECT_EQ(restored.cellAt(1, 1).markValues(), std::vector<int>({2, 5, 9}));
     EXPECT_EQ(restored.cellAt(1, 3).markValues(), std::vector<int>({5}));
     EXPECT_EQ(restored.cellAt(4, 4).markValues(), std::vector<int>({5}));
     const CellView& marked = restoredView.cellView(1, 1);
-    ASSERT_EQ(marked.markValues(), std::vector<int>({9, 5, 2}));
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(marked.marks()[k]->getPosition(), marked.markPosition(k)) << k;
+    ASSERT_EQ(marked.markValues(), std::vector<int>({2, 5, 9}));
+    for (const PencilDigit* mark : marked.marks()) EXPECT_EQ(mark->getPosition(), marked.markPosition(mark->value));
     redoRestored();
     EXPECT_EQ(restored.game().cells, board.game().cells);
-    EXPECT_EQ(restoredView.cellView(1, 1).markValues(), std::vector<int>({9, 2}));
+    EXPECT_EQ(restoredView.cellView(1, 1).markValues(), std::vector<int>({2, 9}));
 }
 
 // Filled-in marks are one move: after the file one undo takes them all back.
@@ -220,7 +220,7 @@ TEST(SavedGameFile, TheWriterFollowsTheLayoutAndTheReaderTakesItBack) {
     EXPECT_EQ(bytes.substr(hintsAt + 4 + 160, 2), std::string("\x01\xFF", 2));
     EXPECT_EQ(bytes.substr(hintsAt + 4 + 162, 8), filebytes::u32(10) + filebytes::u32(8));
     // The 9 in cell 20: two cells, the digit's first, then cell 2 losing its 9.
-    EXPECT_NE(bytes.find(std::string("\x02\x14\x00\x00\x09\x00\x02\x00\x03\x09\x01\x04\x00\x02\x01\x04", 16)),
+    EXPECT_NE(bytes.find(std::string("\x02\x14\x00\x00\x09\x00\x02\x00\x03\x01\x04\x09\x00\x02\x01\x04", 16)),
               std::string::npos);
     // The newest move, undone: cell 4's 6 erased.
     EXPECT_EQ(bytes.substr(bytes.size() - 6), std::string("\x01\x04\x06\x00\x00\x00", 6));
@@ -443,7 +443,9 @@ TEST(SavedGameFile, AnOldFilesUndoAndRedoActAsTheyDid) {
     EXPECT_EQ(g.cells[2], Cell());
     ASSERT_TRUE(moves::undo(g));
     EXPECT_EQ(g.cells[1], markCell({5, 3}));
+    // The older game took back the mark typed last, the 3, not the higher 5.
     ASSERT_TRUE(moves::undo(g));
+    EXPECT_EQ(g.cells[1], markCell({5}));
     ASSERT_TRUE(moves::undo(g));
     EXPECT_FALSE(moves::undo(g));
     EXPECT_EQ(g.cells, sparseGame().cells);
@@ -462,6 +464,29 @@ TEST(SavedGameFile, AnOldFilesUndoAndRedoActAsTheyDid) {
     moves::undo(g);
     moves::undo(g);
     EXPECT_EQ(g.cells[2], markCell({1, 4}));
+}
+
+// A file of an older game holds the marks in the order they were typed: they
+// are read into rising order, in the cells and in the moves alike, and
+// written back in that order.
+TEST(SavedGameFile, MarksReadInTypedOrderComeInRisingOrder) {
+    SavedGame typed = sparseGame();
+    auto asTyped = [](std::initializer_list<int> marks) {
+        Cell c;
+        for (int m : marks) c.marks[c.markCount++] = static_cast<std::uint8_t>(m);
+        return c;
+    };
+    typed.cells[2] = asTyped({8, 2, 5});
+    typed.history.moves = {Move{{{2, asTyped({8, 2}), asTyped({8, 2, 5})}}}};
+    typed.history.done = 1;
+    SavedGame read;
+    ASSERT_EQ(readBytes(gamebytes::gameBytes(typed), read), GameFileStatus::Ok);
+    EXPECT_EQ(read.cells[2].markValues(), std::vector<int>({2, 5, 8}));
+    ASSERT_TRUE(moves::undo(read));
+    EXPECT_EQ(read.cells[2].markValues(), std::vector<int>({2, 8}));
+    ASSERT_TRUE(moves::redo(read));
+    EXPECT_NE(writtenBytes(read).find(std::string("\x03\x02\x05\x08", 4)), std::string::npos);
+    EXPECT_EQ(writtenBytes(read).find(std::string("\x03\x08\x02\x05", 4)), std::string::npos);
 }
 
 TEST(SavedGameFile, EveryShorterFileIsTruncated) {
@@ -574,7 +599,7 @@ TEST(SavedGameFile, DamagedFiles) {
          GameFileStatus::Contradiction},
         {"a move's digit with marks", edited([&](SavedGame& g) { change(g, 2).after.addMark(4); }),
          GameFileStatus::Contradiction},
-        {"a move's mark twice", edited([&](SavedGame& g) { change(g, 4).after.marks[1] = 9; }),
+        {"a move's mark twice", edited([&](SavedGame& g) { change(g, 4).after.marks[0] = 9; }),
          GameFileStatus::Contradiction},
         {"an undone move's mark twice",
          edited([&](SavedGame& g) {

@@ -153,11 +153,91 @@ TEST_F(SudokuRulesTest, PencilOverADigitReplacesItAndUndoBringsItBack) {
     EXPECT_TRUE(pictures(3, 3).marks().empty());
 }
 
-TEST_F(SudokuRulesTest, TheSamePencilMarkTwiceIsOneMarkAndOneMove) {
-    load(emptyRows());
-    type(2, 2, {6, 6}, true);
-    EXPECT_EQ(marks(2, 2), std::vector<int>({6}));
-    EXPECT_EQ(board.undoCount(), 1u);
+// A mark toggles: typed again in pencil mode, or with Ctrl or Shift held in
+// either mode (the mode stays), it goes; each press is one move that undo
+// takes back and redo makes again.
+TEST_F(SudokuRulesTest, AMarkToggles) {
+    struct Press {
+        int key;
+        unsigned mods;
+        std::vector<int> marks;  // of the cell afterwards
+    };
+    const struct {
+        const char* what;
+        bool pencil;
+        std::vector<Press> presses;
+    } cases[] = {
+        {"pencil mode", true, {{'6', 0, {6}}, {'2', 0, {2, 6}}, {'6', 0, {2}}, {'2', 0, {}}}},
+        {"pencil mode, keypad", true, {{Key::Keypad0 + 6, 0, {6}}, {Key::Keypad0 + 6, 0, {}}}},
+        {"Ctrl in digit mode", false, {{'6', Mod::Ctrl, {6}}, {'9', Mod::Ctrl, {6, 9}}, {'6', Mod::Ctrl, {9}}}},
+        {"Shift in digit mode", false, {{'1', Mod::Shift, {1}}, {'9', Mod::Shift, {1, 9}}, {'1', Mod::Shift, {9}}}},
+        {"Shift on the keypad", false, {{Key::Keypad9, Mod::Shift, {9}}, {Key::Keypad9, Mod::Shift, {}}}},
+        {"Ctrl in pencil mode", true, {{'4', Mod::Ctrl, {4}}, {'4', Mod::Ctrl | Mod::Shift, {}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        load(emptyRows());
+        c.pencil ? pencilClick(2, 2) : click(2, 2);
+        std::vector<std::vector<int>> seen{{}};
+        for (const Press& p : c.presses) {
+            EXPECT_TRUE(key(p.key, p.mods));
+            EXPECT_EQ(marks(2, 2), p.marks);
+            EXPECT_EQ(pictures(2, 2).markValues(), p.marks);
+            EXPECT_EQ(board.pencilCursor(), c.pencil);
+            EXPECT_EQ(at(2, 2).digit, 0);
+            seen.push_back(p.marks);
+        }
+        EXPECT_EQ(board.undoCount(), c.presses.size());
+        for (std::size_t k = seen.size() - 1; k > 0; --k) {
+            undo();
+            EXPECT_EQ(marks(2, 2), seen[k - 1]) << k;
+        }
+        for (std::size_t k = 1; k < seen.size(); ++k) {
+            redo();
+            EXPECT_EQ(marks(2, 2), seen[k]) << k;
+        }
+    }
+}
+
+// A mark toggled over the player's digit replaces it, and no mark goes on a given.
+TEST_F(SudokuRulesTest, AMarkToggledInDigitModeReplacesTheDigit) {
+    load("5" + std::string(80, '.'));
+    type(1, 0, {3});
+    EXPECT_TRUE(key('7', Mod::Ctrl));
+    EXPECT_EQ(at(1, 0), markCell({7}));
+    EXPECT_FALSE(board.pencilCursor());
+    undo();
+    EXPECT_EQ(at(1, 0), digitCell(3));
+    // Shift with a digit key types a sign on many layouts: the key counts.
+    EXPECT_TRUE(board.handleKey(keyDownEvent('1', Mod::Shift, '!')));
+    EXPECT_EQ(board.cellAt(1, 0), markCell({1}));
+    key(Key::Left);
+    EXPECT_TRUE(key('7', Mod::Shift));
+    EXPECT_EQ(at(0, 0).markCount, 0);
+    EXPECT_EQ(board.undoCount(), 2u);  // the 3 and its mark 1
+}
+
+// Backspace, Delete and 0 in pencil mode take every mark of the cell, as one move.
+TEST_F(SudokuRulesTest, ErasingInPencilModeClearsTheCellsMarksAsOneStep) {
+    for (int erase : {int(Key::Backspace), int(Key::Delete), int('0'), int(Key::Keypad0), int(Key::KeypadMinus)}) {
+        SCOPED_TRACE(erase);
+        load(emptyRows());
+        type(2, 2, {8, 3, 5}, true);
+        type(3, 2, {8}, true);
+        pencilClick(2, 2);
+        EXPECT_TRUE(key(erase));
+        EXPECT_TRUE(marks(2, 2).empty());
+        EXPECT_TRUE(pictures(2, 2).marks().empty());
+        EXPECT_EQ(marks(3, 2), std::vector<int>({8}));
+        EXPECT_EQ(board.undoCount(), 5u);
+        undo();
+        EXPECT_EQ(marks(2, 2), std::vector<int>({3, 5, 8}));
+        EXPECT_EQ(pictures(2, 2).markValues(), std::vector<int>({3, 5, 8}));
+        redo();
+        EXPECT_TRUE(marks(2, 2).empty());
+        EXPECT_TRUE(key(erase));  // nothing left to erase: no move
+        EXPECT_EQ(board.undoCount(), 5u);
+    }
 }
 
 // The peers' marks a digit rules out go with it, and come back with its undo.
@@ -205,6 +285,28 @@ TEST_F(SudokuRulesTest, ConflictWithAGivenTurnsBothRedWithoutFlashes) {
     EXPECT_TRUE(conflicts(board.game().cells).none());
     EXPECT_EQ(digitImage(6, 0), boardImages().blue[6]);
     EXPECT_EQ(digitImage(0, 2), boardImages().white[6]);
+}
+
+// Every arrow from every cell: one cell that way, or nowhere at the edge
+// (no wrapping); the mode stays.
+TEST_F(SudokuRulesTest, ArrowsFromEveryCell) {
+    const struct {
+        int key, dx, dy;
+    } arrows[] = {{Key::Left, -1, 0}, {Key::Right, 1, 0}, {Key::Up, 0, -1}, {Key::Down, 0, 1}};
+    load(emptyRows());
+    for (int cell = 0; cell < 81; ++cell) {
+        for (const auto& a : arrows) {
+            const bool pencil = (cell + a.dx) % 2 != 0;
+            board.select(cell, pencil);
+            const int column = cell % 9 + a.dx, row = cell / 9 + a.dy;
+            const bool stays = column < 0 || column > 8 || row < 0 || row > 8;
+            EXPECT_TRUE(key(a.key));
+            EXPECT_EQ(board.cursor(), stays ? cell : row * 9 + column) << cell << " " << a.key;
+            EXPECT_EQ(board.pencilCursor(), pencil) << cell << " " << a.key;
+            EXPECT_TRUE(pictures((board.cursor()) % 9, board.cursor() / 9).hasCursor()) << cell << " " << a.key;
+        }
+    }
+    EXPECT_FALSE(board.hasUndo());
 }
 
 TEST_F(SudokuRulesTest, ConflictsFollowEntryErasureAndUndo) {
@@ -294,7 +396,7 @@ TEST_F(SudokuRulesTest, ClearIsOneStepThatUndoTakesBackWhole) {
     EXPECT_EQ(digitImage(6, 0), boardImages().blue[6]);
     undo();
     EXPECT_EQ(board.game().cells, before.cells);
-    EXPECT_EQ(pictures(1, 1).markValues(), (std::vector<int>{3, 2, 9}));
+    EXPECT_EQ(pictures(1, 1).markValues(), (std::vector<int>{2, 3, 9}));
     EXPECT_EQ(digitImage(4, 4), boardImages().white[7]);
     redo();
     EXPECT_FALSE(hasEntries(board.game().cells));
@@ -341,7 +443,7 @@ TEST_F(SudokuRulesTest, FillMarksPencilsEveryPossibleDigitAsOneMove) {
     EXPECT_EQ(marks(6, 0), std::vector<int>({7, 8, 9}));  // row 0 holds 1,2,3; its box 4,5,6
     EXPECT_EQ(marks(3, 0), std::vector<int>({4, 5, 6, 7, 8, 9}));
     EXPECT_EQ(marks(0, 2), std::vector<int>({4, 5, 6, 7, 8, 9}));
-    EXPECT_EQ(marks(5, 5), std::vector<int>({7, 1, 2, 3, 4, 5, 6, 8}));  // the old mark stays first
+    EXPECT_EQ(marks(5, 5), std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8}));  // the old mark among them
     EXPECT_EQ(marks(3, 4), std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8}));
     EXPECT_TRUE(marks(4, 4).empty());
     EXPECT_EQ(pictures(5, 5).markValues(), marks(5, 5));
@@ -377,7 +479,7 @@ TEST_F(SudokuRulesTest, ErasuresUndoToWhatWasErased) {
     key('0');
     type(2, 2, {4, 9}, true);
     key(Key::Backspace);
-    EXPECT_EQ(marks(2, 2), std::vector<int>({4}));
+    EXPECT_TRUE(marks(2, 2).empty());
     undo();
     EXPECT_EQ(marks(2, 2), std::vector<int>({4, 9}));
     undo();

@@ -187,8 +187,8 @@ def painter(path, w, h):
         ".i/menu/slider.png": lambda: widgets.slider_knob(w, h),
         # the keyboard focus on a slider and on a box with its label
         ".i/menu/slider_over.png": lambda: widgets.slider_knob(w, h, lit=True),
-        ".i/menu/checkbox_focus.png": lambda: widgets.glow(w, h, radius=14, strength=0.9),
-        ".i/menu/howtoplay_box_focus.png": lambda: widgets.glow(w, h, radius=16, strength=0.9),
+        ".i/menu/checkbox_focus.png": lambda: widgets.focus_ring(w, h, radius=14),
+        ".i/menu/howtoplay_box_focus.png": lambda: widgets.focus_ring(w, h, radius=16),
         ".i/menu/cursor.png": lambda: widgets.caret(w, h),
         ".i/menu/cursor_normal.png": lambda: widgets.pointer(w, h),
         ".i/menu/cursor_click.png": lambda: widgets.pointer(w, h, pressed=True),
@@ -229,7 +229,9 @@ def player_row(w, h):
 
 
 def change_player_band(w, h):
-    """Lights the welcome strip while the pointer is on it (alpha-blended)."""
+    """Marks the welcome strip while the pointer or the focus is on it
+    (alpha-blended, under the words): gold rules above and below and a
+    darker ground between them, so the pale words stand out more, not less."""
     import numpy as np
     from PIL import Image
     k = C.SCALE
@@ -238,12 +240,15 @@ def change_player_band(w, h):
     yy, xx = np.mgrid[0:oh, 0:ow].astype(float)
     yy, xx = (yy + 0.5) / k - 0.5, (xx + 0.5) / k - 0.5
     dx = (xx - w / 2) / (w * 0.42)
-    dy = (yy - 43) / 34.0
-    light = np.clip(1 - np.sqrt(dx * dx + dy * dy), 0, 1) ** 1.3
-    rule = np.exp(-((yy - 16) / 1.0) ** 2) * np.clip(1 - np.abs(dx) * 0.95, 0, 1) ** 0.7
+    fade = np.clip(1 - np.abs(dx) * 0.95, 0, 1) ** 0.7
+    ground = np.clip(1 - np.abs((yy - 38) / 22.0) ** 4, 0, 1) * fade
+    rules = (np.exp(-((yy - 14) / 1.0) ** 2) + np.exp(-((yy - 62) / 1.0) ** 2)) * fade
     arr = np.zeros((oh, ow, 4))
-    arr[..., 0], arr[..., 1], arr[..., 2] = 255, 222, 160
-    arr[..., 3] = np.clip(light * 95 + rule * 200, 0, 255)
+    gold = np.array([255, 214, 120], float)
+    dark = np.array([16, 10, 34], float)
+    share = np.clip(rules / np.maximum(rules + ground * 0.5, 1e-6), 0, 1)[..., None]
+    arr[..., :3] = gold * share + dark * (1 - share)
+    arr[..., 3] = np.clip(ground * 150 + rules * 230, 0, 255)
     return Image.fromarray(arr.astype(np.uint8), "RGBA")
 
 

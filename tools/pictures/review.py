@@ -298,8 +298,9 @@ def mock_play(won=None):
                 scr.alpha(".i/game/numbers/%d_%s.png" % (entered[(r, c)] - 1, col), x, y)
     marks = {(1, 1): [1, 4, 7], (1, 2): [2, 4, 7, 8, 9], (6, 4): [1, 2, 3, 4, 5, 6, 7, 8, 9]}
     for (r, c), ms in marks.items():
-        for k, v in enumerate(ms):
-            scr.alpha(".i/game/numbers/%d_pencil.png" % (v - 1), 29 + 72 * c + 23 * (k % 3), 60 + 72 * r + 23 * (k // 3))
+        for v in ms:
+            scr.alpha(".i/game/numbers/%d_pencil.png" % (v - 1), 29 + 72 * c + 23 * ((v - 1) % 3),
+                      60 + 72 * r + 23 * ((v - 1) // 3))
     scr.alpha(".i/game/cell_cursor.png", 29 + 72 * 5, 60 + 72 * 1)
     scr.alpha(".i/game/cell_pencilcursor.png", 29 + 72 * 4, 60 + 72 * 6)
     # a flash of particles on the digit just entered

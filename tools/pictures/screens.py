@@ -159,17 +159,17 @@ HOWTO = [
         "A digit that clashes with another in its row, column or box turns red.",
         "Ctrl+Z undoes, Clear too; Ctrl+Y redoes. Tab and Return work menus."]),
     ("Pencil marks", [
-        "Right-click a cell, click Pencil beside the board, or press Space, to switch",
-        "to pencil mode: the digits you enter then become small notes.",
-        "M fills every empty cell with all the digits its neighbours allow."]),
+        "Right-click a cell, press Space or click Pencil: in pencil mode a digit",
+        "marks the cell, again it goes; Ctrl+digit marks it in either mode.",
+        "Backspace clears the cell's marks; M fills in every possible one."]),
     ("Stars, and a game that waits", [
         "The faster you solve, the more stars: five for six minutes or less.",
         "Each game is kept until solved; New puzzle asks before it is lost.",
         "P pauses it: the clock stops and the board hides until you go on."]),
     ("Stuck? Ask for a hint", [
-        "H says which way leads on and where to look; press it again to see",
-        "the cells that prove it, again for the move, once more to make it.",
-        "Each hint adds one minute to your time."]),
+        "H lights where to look; again, it says why, drawing the candidates it",
+        "uses; again shows the move, once more makes it (M keeps those marks).",
+        "A wrong digit is named, then taken out. Each hint adds one minute."]),
 ]
 
 # Line heights of the page: a heading, a line of text, the gap after a section.
@@ -225,10 +225,10 @@ def howto_examples(big, heads):
     paste2(big, board.cursor(False), x - 38, heads[1] + 12)
     paste2(big, cell, x + 38, heads[1] + 12)
     paste2(big, board.digit(5, "red"), x + 38, heads[1] + 12)
-    # pencil marks in pencil mode
+    # pencil marks in pencil mode, each digit at its place of a 3 x 3 grid
     paste2(big, cell, x, heads[2] + 12)
-    for k, v in enumerate((2, 4, 5, 8)):
-        paste2(big, board.pencil(v), x + 23 * (k % 3), heads[2] + 12 + 23 * (k // 3))
+    for v in (2, 4, 5, 8):
+        paste2(big, board.pencil(v), x + 23 * ((v - 1) % 3), heads[2] + 12 + 23 * ((v - 1) // 3))
     paste2(big, board.cursor(True), x, heads[2] + 12)
     # stars
     paste2(big, decor.star_row(108, 24, 5), x - 19, heads[3] + 22)

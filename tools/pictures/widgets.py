@@ -93,6 +93,24 @@ def glow(w, h, margin=6, radius=None, colour=(255, 214, 140), strength=1.0):
     return C.additive_light(np.asarray(small, float) / 255.0, colour)
 
 
+def focus_ring(w, h, margin=4, radius=14, colour=(255, 190, 40)):
+    """Additive light of the keyboard focus around a box and its label: a
+    crisp bright ring with a halo outside it, nothing inside, so the words
+    it surrounds keep their contrast."""
+    ss = 2 * C.SCALE
+    W, H = w * ss, h * ss
+    m = margin * ss
+    outer = C.rr_mask((W, H), (m, m, W - m, H - m), radius * ss)
+    inner = C.rr_mask((W, H), (m + 3 * ss, m + 3 * ss, W - m - 3 * ss, H - m - 3 * ss), (radius - 3) * ss)
+    a_outer = np.asarray(outer, float) / 255.0
+    a_inner = np.asarray(inner, float) / 255.0
+    ring = np.clip(a_outer - a_inner, 0, 1)
+    halo = np.asarray(C.blur(outer, 3 * ss), float) / 255.0 * (1 - a_outer)
+    light = np.clip(ring * 1.0 + halo * 0.6, 0, 1)
+    small = Image.fromarray((light * 255).astype(np.uint8), "L").resize(C.out_size(w, h), Image.LANCZOS)
+    return C.additive_light(np.asarray(small, float) / 255.0, colour)
+
+
 def panel(w, h, radius=30, ss=None, alpha=250):
     """A large dialog plate (returns the big supersampled layer and its box)."""
     style = {"up": dict(top=(70, 60, 116, alpha), bot=(30, 26, 60, alpha),
@@ -132,8 +150,8 @@ def empty_box(layer, x, y, size=40, ss=None):
 
 
 def slider_knob(w=21, h=36, lit=False):
-    """The knob; lit, it shows the keyboard focus as a button's hover look does:
-    paler and brighter, with a light rim."""
+    """The knob; lit, it shows the keyboard focus at a glance: a white-hot
+    body inside a thick ring of saturated gold, dark grip lines."""
     ss = C.SS
     layer = C.new_layer(w, h, ss)
     W, H = w * ss, h * ss
@@ -142,20 +160,21 @@ def slider_knob(w=21, h=36, lit=False):
     layer.alpha_composite(C.shadow_from_mask(mask, 1.5 * ss, (0, 0, 0, 170), (0, ss)))
     stops = [(0, (255, 244, 206, 255)), (0.5, (240, 196, 110, 255)), (1, (176, 120, 48, 255))]
     if lit:
-        stops = [(0, (255, 252, 236, 255)), (0.5, (255, 226, 150, 255)), (1, (226, 164, 74, 255))]
+        stops = [(0, (255, 255, 255, 255)), (0.5, (255, 250, 225, 255)), (1, (255, 232, 170, 255))]
     C.fill_masked(layer, mask, C.vgradient((W, H), stops))
     if lit:
-        inner = C.rr_mask((W, H), (box[0] + 1.5 * ss, box[1] + 1.5 * ss, box[2] - 1.5 * ss,
-                                   box[3] - 1.5 * ss), 6.5 * ss)
+        inner = C.rr_mask((W, H), (box[0] + 3.5 * ss, box[1] + 3.5 * ss, box[2] - 3.5 * ss,
+                                   box[3] - 3.5 * ss), 5 * ss)
         ring = np.asarray(mask, float) - np.asarray(inner, float)
         ring = Image.fromarray(np.clip(ring, 0, 255).astype(np.uint8), "L")
-        C.fill_masked(layer, ring, C.solid((W, H), (255, 255, 240, 235)))
+        C.fill_masked(layer, ring, C.solid((W, H), (255, 176, 0, 255)))
     hm = C.rr_mask((W, H), (box[0] + 2 * ss, box[1] + 2 * ss, box[2] - 2 * ss, H * 0.45), 6 * ss)
     C.fill_masked(layer, hm, C.solid((W, H), (255, 255, 255, 120 if lit else 90)))
     d = ImageDraw.Draw(layer)
     for i in (-1, 0, 1):
         y = H / 2 + i * 5 * ss
-        d.line((W * 0.3, y, W * 0.7, y), fill=(120, 80, 30, 200), width=ss)
+        d.line((W * 0.3, y, W * 0.7, y), fill=(110, 60, 10, 255) if lit else (120, 80, 30, 200),
+               width=ss * 2 if lit else ss)
     return C.down(layer, w, h)
 
 
