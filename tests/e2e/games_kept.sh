@@ -9,7 +9,7 @@
 # window geometry the game must open with.
 
 BOARD_AREA="29 60 648 648"   # the 81 cells at their pitch of 72
-CLOCK_AREA="740 584 216 44"  # the clock's digits on the panel
+CLOCK_AREA="740 64 216 44"   # the clock's digits on the panel
 game_file() { echo "$USER_FOLDER/game$1.dat"; }
 
 # areas_alike SHOT_A SHOT_B LX LY W H: true when the rectangle holds the same
@@ -197,7 +197,7 @@ games_kept_journey() {  # PREFIX GEOMETRY
     # Undo works on what was typed before the restart: three undos take the
     # three marks of the last cell, three more those of the cell before, the
     # seventh the last digit.
-    for _ in 1 2 3 4 5 6 7; do click_at 846 307; done  # Undo
+    for _ in 1 2 3 4 5 6 7; do click_at $UNDO_BUTTON; done
     move_to $OUT_OF_THE_WAY
     wait_until "the last cell is not empty after the undos" \
         cell_as_in "$SHOTS/$p-ann-fresh.png" "$p-restart-undone" $marked

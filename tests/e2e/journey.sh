@@ -33,6 +33,7 @@ CLEAR_BUTTON="848 589"          # ... Clear
 CHANGE_DIFFICULTY_BUTTON="848 639"  # ... Change difficulty
 # The digit pad's key of digit D (1..9), its Erase and the pencil toggle.
 pad_key() { echo "$(( 746 + 102 * (($1 - 1) % 3) )) $(( 216 + 64 * (($1 - 1) / 3) ))"; }
+UNDO_BUTTON="726 474"           # the small Undo button under the pad
 PAD_ERASE="771 406"
 PENCIL_TOGGLE="924 406"
 DIALOG_YES="352 511"

@@ -155,7 +155,7 @@ HOWTO = [
         "Fill the grid so that every row, every column and every 3 x 3 box",
         "holds each digit from 1 to 9 once. Blue digits are given and stay."]),
     ("Playing", [
-        "Click a cell, then a digit on the pad beside the board, or type it (0 erases).",
+        "Click a cell, then a digit on the pad (or type it); 0 erases it.",
         "A digit that clashes with another in its row, column or box turns red.",
         "Ctrl+Z undoes, Clear too; Ctrl+Y redoes. Tab and Return work menus."]),
     ("Pencil marks", [
