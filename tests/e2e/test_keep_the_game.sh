@@ -61,7 +61,8 @@ move_to $OUT_OF_THE_WAY
 wait_for_change cleared "$SHOTS/entered.png" $BOARD 0.005
 press ctrl+z
 wait_for_change restored "$SHOTS/cleared.png" $BOARD 0.005
-wait_for_still restored $BOARD
+# The undo shows the cursor's frame again: compared once it has faded.
+settled restored
 identical "$SHOTS/entered.png" "$SHOTS/restored.png" $BOARD \
     || fail "Ctrl+Z after Clear does not give back the board as it was"
 echo "clear and undo: ok"
