@@ -65,10 +65,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (status != GameFileStatus::Ok) return 0;
     FUZZ_CHECK(checkSavedGame(game) == GameProblem::None);
     const std::string bytes = written(game);
+    FUZZ_CHECK(readBack(bytes) == game);
     if (static_cast<std::uint8_t>(input[4]) == kSavedGameVersion) {
-        FUZZ_CHECK(bytes == input);
-    } else {
-        FUZZ_CHECK(readBack(bytes) == game);
+        // Written back as read, but for marks stored out of their rising
+        // order, which the reader sorts: the same length, and stable.
+        FUZZ_CHECK(bytes.size() == input.size());
+        FUZZ_CHECK(written(readBack(bytes)) == bytes);
     }
 
     SudokuRules board(game.difficulty);

@@ -14,8 +14,8 @@ install_one_puzzle
 write_tester_profile
 
 BOARD="29 60 640 640"
-CLEAR_BUTTON="848 589"
-CHANGE_DIFFICULTY="848 639"
+CLEAR_BUTTON="848 208"
+CHANGE_DIFFICULTY="848 412"
 cell_at() { echo "$(( 29 + 72 * $1 + 35 )) $(( 60 + 72 * $2 + 35 ))"; }
 game_time() { u32_at "$USER_FOLDER/game0.dat" 10; }
 # settled NAME: the board's shot once the cursor's frame, which shows for 2 s
@@ -61,7 +61,8 @@ move_to $OUT_OF_THE_WAY
 wait_for_change cleared "$SHOTS/entered.png" $BOARD 0.005
 press ctrl+z
 wait_for_change restored "$SHOTS/cleared.png" $BOARD 0.005
-settled restored  # the undo shows the cursor's frame again for a while
+# The undo shows the cursor's frame again: compared once it has faded.
+settled restored
 identical "$SHOTS/entered.png" "$SHOTS/restored.png" $BOARD \
     || fail "Ctrl+Z after Clear does not give back the board as it was"
 echo "clear and undo: ok"
