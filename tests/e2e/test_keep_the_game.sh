@@ -14,8 +14,8 @@ install_one_puzzle
 write_tester_profile
 
 BOARD="29 60 640 640"
-CLEAR_BUTTON="848 208"
-CHANGE_DIFFICULTY="848 412"
+CLEAR_BUTTON="848 589"
+CHANGE_DIFFICULTY="848 639"
 cell_at() { echo "$(( 29 + 72 * $1 + 35 )) $(( 60 + 72 * $2 + 35 ))"; }
 game_time() { u32_at "$USER_FOLDER/game0.dat" 10; }
 # settled NAME: the board's shot once the cursor's frame, which shows for 2 s
