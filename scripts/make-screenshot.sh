@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the screenshot that the AppStream metadata shows in software centres,
-# packaging/screenshots/play-screen.png: the real game in a 1024x768 window
-# under Xvfb, a Medium puzzle (the first of the shipped library) a third
-# solved, with pencil marks in two cells. The board is the same on every run;
+# packaging/screenshots/play-screen.png: the real game full screen on a
+# 1024x768 desktop under Xvfb, a Medium puzzle (the first of the shipped
+# library) a third solved, with pencil marks in two cells. The board is the same on every run;
 # only the clock may read a second or two apart.
 #   bash scripts/make-screenshot.sh
 set -euo pipefail
@@ -36,7 +36,7 @@ RESOURCES="$SHOT_RES"
 # A player "Ada" in slot 0, current, on Medium, who has seen the rules.
 write_profile Ada 1 3 2
 
-start_desktop 1280x800
+start_desktop 1024x768
 start_game
 window_layout
 through_splash_and_title s "$BG_MAIN_MENU"
@@ -70,7 +70,7 @@ done
 for k in 40 39 41 31 49; do
     [ "${GIVENS:$k:1}" = . ] && { click_at $(cell_at "$k"); break; }
 done
-move_to 1020 764
+move_to 1000 740
 sleep 0.5
 window_shot screenshot
 cp "$SHOTS/screenshot.png" "$ROOT/packaging/screenshots/play-screen.png"
