@@ -16,20 +16,7 @@ source tests/e2e/journey.sh
 source tests/e2e/one_puzzle.sh
 e2e_init build/velmora-sudoku resources
 
-# The shipped pictures and sounds with a library of one puzzle, the first of
-# the Medium one (the header's count set to 1).
-SHOT_RES="$WORK/resources"
-mkdir -p "$SHOT_RES/data"
-for entry in "$RESOURCES"/.[!.]* "$RESOURCES"/*; do
-    [ "$(basename "$entry")" = data ] || ln -s "$entry" "$SHOT_RES/$(basename "$entry")"
-done
-{
-    head -c 8 "$RESOURCES/data/1.dat"
-    printf '\0\0\0\1'
-    dd if="$RESOURCES/data/1.dat" bs=1 skip=12 count=81 status=none
-} >"$SHOT_RES/data/1.dat"
-for d in 0 2 3; do cp "$SHOT_RES/data/1.dat" "$SHOT_RES/data/$d.dat"; done
-RESOURCES="$SHOT_RES"
+install_first_medium_puzzle
 
 # cell_at K: the logical middle of cell K (row by row).
 cell_at() { echo "$(( 29 + 72 * ($1 % 9) + 35 )) $(( 60 + 72 * ($1 / 9) + 35 ))"; }

@@ -41,11 +41,7 @@ PID=$(pgrep -P "$STRACE_PID" | head -n1)
 wait_for_geometry 1024x768+0+0
 window_layout
 through_splash_and_title saves "$BG_MAIN_MENU"
-click_at $MENU_PLAY
-wait_for_screen saves-difficulty "$BG_DIFFICULTY"
-move_to $(difficulty_spot 0)
-sleep 0.2
-xdotool click --repeat 2 --delay 120 1
+double_click_easy saves-difficulty
 wait_for_play_screen saves-board
 
 # move I: a digit in open cell I % 35 (the 36th stays open), a wrong one on the first pass over the

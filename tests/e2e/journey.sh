@@ -131,6 +131,16 @@ name_new_player() {  # PREFIX NAME
 # the how-to-play screen first (a new player sees it), its leave button,
 # then the play screen with a readable board. The board's givens must be a
 # puzzle of the shipped library of that level.
+# double_click_easy SHOT: Play on the main menu, then a double click on Easy
+# once the difficulty selection shows (its shot named SHOT).
+double_click_easy() {
+    click_at $MENU_PLAY
+    wait_for_screen "$1" "$BG_DIFFICULTY"
+    move_to $(difficulty_spot 0)
+    sleep 0.2  # the pointer rests a moment before the clicks
+    xdotool click --repeat 2 --delay 120 1
+}
+
 play_to_board() {  # PREFIX DIFFICULTY
     click_at $MENU_PLAY
     wait_for_screen "$1-difficulty" "$BG_DIFFICULTY"

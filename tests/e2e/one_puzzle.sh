@@ -47,6 +47,24 @@ install_one_puzzle() {
     [ "$(stat -c %s "$TEST_RES/data/0.dat")" = 93 ] || fail "library is not 12 + 81 bytes"
 }
 
+# install_first_medium_puzzle: like install_one_puzzle, but the one puzzle of
+# every library is the first of the shipped Medium one (its header's count
+# set to 1), so a screenshot shows a real puzzle that is the same on every run.
+install_first_medium_puzzle() {
+    local shot_res="$WORK/resources" entry d
+    mkdir -p "$shot_res/data"
+    for entry in "$RESOURCES"/.[!.]* "$RESOURCES"/*; do
+        [ "$(basename "$entry")" = data ] || ln -s "$entry" "$shot_res/$(basename "$entry")"
+    done
+    {
+        head -c 8 "$RESOURCES/data/1.dat"
+        printf '\0\0\0\1'
+        dd if="$RESOURCES/data/1.dat" bs=1 skip=12 count=81 status=none
+    } >"$shot_res/data/1.dat"
+    for d in 0 2 3; do cp "$shot_res/data/1.dat" "$shot_res/data/$d.dat"; done
+    RESOURCES="$shot_res"
+}
+
 # u32 N: four big-endian bytes.
 u32() { printf "\\x$(printf %02x $(( ($1 >> 24) & 255 )))\\x$(printf %02x $(( ($1 >> 16) & 255 )))\\x$(printf %02x $(( ($1 >> 8) & 255 )))\\x$(printf %02x $(( $1 & 255 )))"; }
 

@@ -22,11 +22,7 @@ through_splash_and_title d1 "$BG_NEW_PLAYER"
 name_new_player d1 cy
 # Easy by a double click on its moon, the how-to-play screen with its box
 # unchecked, then the board.
-click_at $MENU_PLAY
-wait_for_screen d1-difficulty "$BG_DIFFICULTY"
-move_to $(difficulty_spot 0)
-sleep 0.2  # the pointer rests a moment before the clicks
-xdotool click --repeat 2 --delay 120 1
+double_click_easy d1-difficulty
 wait_for_screen d1-how-to-play "$BG_HOW_TO_PLAY"
 click_at 148 719  # "Show this before every new game"
 wait_for_change d1-how-to-play-unchecked "$SHOTS/d1-how-to-play.png" 13 692 40 40 0.1

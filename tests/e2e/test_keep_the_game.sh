@@ -39,11 +39,7 @@ start_game
 wait_for_geometry 1024x768+0+0
 window_layout
 through_splash_and_title keep "$BG_MAIN_MENU"
-click_at $MENU_PLAY
-wait_for_screen keep-difficulty "$BG_DIFFICULTY"
-move_to $(difficulty_spot 0)
-sleep 0.2  # the pointer rests a moment before the clicks
-xdotool click --repeat 2 --delay 120 1
+double_click_easy keep-difficulty
 wait_for_play_screen keep-board
 
 # Three marks in the top-left cell, a digit in the middle one.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pencil marks stand at their digit's own place in the cell, whatever the
 # order they were typed in: the same three marks typed in order and in a
 # scrambled order give the same cell, pixel for pixel, and one of them
@@ -44,11 +45,7 @@ start_game
 wait_for_geometry 1024x768+0+0
 window_layout
 through_splash_and_title marks "$BG_MAIN_MENU"
-click_at $MENU_PLAY
-wait_for_screen difficulty "$BG_DIFFICULTY"
-move_to $(difficulty_spot 0)
-sleep 0.2  # the pointer rests a moment before the clicks
-xdotool click --repeat 2 --delay 120 1
+double_click_easy difficulty
 wait_for_play_screen board
 
 marks_shot in-order 2 5 8

@@ -126,11 +126,7 @@ for round in 1 2 3; do
     MADE_SLOT+=("$round"); MADE_NAME+=("${NAMES[$round]}"); MADE_AT+=("$(now_ms)")
     change_player_to "$p-back" 0
     if [ "$round" = 1 ]; then
-        click_at $MENU_PLAY
-        wait_for_screen "$p-difficulty" "$BG_DIFFICULTY"
-        move_to $(difficulty_spot 0)
-        sleep 0.2
-        xdotool click --repeat 2 --delay 120 1
+        double_click_easy "$p-difficulty"
         wait_for_play_screen "$p-board"
         # A dealt game is kept from its first digit on: one, before the
         # random part, so that every later round has a game to come back to.

@@ -43,11 +43,7 @@ window_layout
 # Through the splash, the title, the main menu's Play and a double click on
 # Easy in the difficulty selection (Tester skips the how-to-play screen).
 through_splash_and_title solve "$BG_MAIN_MENU"
-click_at $MENU_PLAY
-wait_for_screen difficulty "$BG_DIFFICULTY"
-move_to $(difficulty_spot 0)
-sleep 0.2  # the pointer rests a moment before the clicks
-xdotool click --repeat 2 --delay 120 1
+double_click_easy difficulty
 wait_for_play_screen before
 [ ! -e "$USER_FOLDER/highscores.dat" ] || fail "a hall of fame exists before any solve"
 
