@@ -39,6 +39,15 @@ POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter"
 SMALL_BUTTONS = {"create": "Create", "delete": "Delete"}
 
 
+def heading_rule(layer, cx, y, ss):
+    """A thin gold rule with a small diamond in its middle, under a heading."""
+    from PIL import ImageDraw
+    d = ImageDraw.Draw(layer)
+    d.line((cx - 150 * ss, y, cx - 12 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
+    d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
+
+
 def already_open_window(w, h):
     """The whole window of a second copy of the game: the dialog plate on the
     night sky of the game's backgrounds, opaque to its corners."""
@@ -53,12 +62,7 @@ def already_open_window(w, h):
     C.draw_text(layer, "Velmora Sudoku is already open", f, (cx, 66 * ss), C.GOLD + (255,), anchor="mm",
                 shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
                 gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
-    from PIL import ImageDraw
-    d = ImageDraw.Draw(layer)
-    y = 100 * ss
-    d.line((cx - 150 * ss, y, cx - 12 * ss, y), fill=C.GOLD + (150,), width=ss)
-    d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
-    d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
+    heading_rule(layer, cx, 100 * ss, ss)
     g = C.font("round_regular", 22 * ss)
     for text, line_y in (("Go on playing in the window that is open.", 142),
                          ("Your games and players are safe there.", 174)):
@@ -89,13 +93,7 @@ def popup_panel(kind, w, h):
     C.draw_text(layer, texts[0], f, (cx, 78 * ss), C.GOLD + (255,), anchor="mm",
                 shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
                 gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
-    # a thin gold rule with a small diamond under the heading
-    from PIL import ImageDraw
-    d = ImageDraw.Draw(layer)
-    y = 112 * ss
-    d.line((cx - 150 * ss, y, cx - 12 * ss, y), fill=C.GOLD + (150,), width=ss)
-    d.line((cx + 12 * ss, y, cx + 150 * ss, y), fill=C.GOLD + (150,), width=ss)
-    d.polygon([(cx, y - 6 * ss), (cx + 6 * ss, y), (cx, y + 6 * ss), (cx - 6 * ss, y)], fill=C.GOLD + (220,))
+    heading_rule(layer, cx, 112 * ss, ss)
     if texts[1]:
         line_y = {"deleteplayer": 212, "newpuzzle": 190}.get(kind, 150)
         C.draw_text(layer, texts[1], g, (cx, line_y * ss), (240, 234, 250, 255), anchor="mm",
