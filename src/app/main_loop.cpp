@@ -120,11 +120,10 @@ void resizeToLast(SDL_ResizeEvent resize) {
 // True while some are left.
 bool sharpenPictures(const LoopSystem& system) {
     ImageCache& cache = imageCache();
-    if (cache.staleCount() == 0) return false;
+    if (!cache.refreshPending()) return false;
     const std::uint32_t start = system.ticks();
     while (cache.refreshNext())
-        if (system.ticks() - start >= kSharpenSlice) break;
-    if (cache.staleCount() > 0) return true;
+        if (system.ticks() - start >= kSharpenSlice) return true;
     displayList().invalidate();
     return false;
 }

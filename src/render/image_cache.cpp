@@ -212,9 +212,13 @@ void ImageCache::reloadRemembered() {
     remembered.clear();
 }
 
-void ImageCache::setScale(float scale) { drawingScale = scale; }
+void ImageCache::setScale(float scale) {
+    if (scale != drawingScale) pendingRefresh = true;
+    drawingScale = scale;
+}
 
 bool ImageCache::refreshNext() {
+    if (!pendingRefresh) return false;
     for (const auto& entry : images) {
         Image* image = entry.second;
         if (!image->surface || image->scale == drawingScale) continue;
@@ -222,6 +226,7 @@ bool ImageCache::refreshNext() {
         load(image);
         return true;
     }
+    pendingRefresh = false;
     return false;
 }
 

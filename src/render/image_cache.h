@@ -98,6 +98,9 @@ public:
     // Makes one loaded picture made for another scale again; false when none
     // was left to make.
     bool refreshNext();
+    // Whether pictures may still wait for refreshNext: from a change of scale
+    // until refreshNext has found none left (no search of the records).
+    bool refreshPending() const { return pendingRefresh; }
     // How many loaded pictures are made for another scale.
     std::size_t staleCount() const;
 
@@ -119,6 +122,7 @@ private:
     MissingFileHandler onMissingFile;
     ReloadHook reloadHook;
     float drawingScale = 1.0f;
+    bool pendingRefresh = false;
 };
 
 // The path of the picture's twin at twice the size: ".i2x/" in place of the
