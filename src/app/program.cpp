@@ -27,7 +27,7 @@
 #include "playerdata/safe_file.h"
 #include "playerdata/window_size_file.h"
 #include "render/display_list.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
@@ -155,7 +155,6 @@ void registerResources() {
     enterNameDialog().load(cache);
     chooseGameScreen().load(cache);
     newPlayerScreen().load(cache);
-    registerMenuGlyphs(cache);
     pointerSprite().loadImage();
     registerSoundTable();
 }

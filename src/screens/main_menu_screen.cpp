@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "playerdata/player_roster.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
 #include "screens/choose_player_screen.h"

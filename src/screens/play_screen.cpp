@@ -12,7 +12,7 @@
 #include "playerdata/player_roster.h"
 #include "core/settings.h"
 #include "render/display_list.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
 #include "screens/high_scores_screen.h"
