@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's composed texts drawn per frame as the main loop draws them:
 // a hint sentence on the play screen's line and a full hall of fame (ten rows
 // of name, time and difficulty). "Steady" is a frame in which nothing

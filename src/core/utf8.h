@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8 text as the game keeps it (names, composed sentences): code points
 // read one by one, counted, appended and taken off the end. Bytes that do not
 // form a well-made sequence read as one U+FFFD each.

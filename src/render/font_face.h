@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The typefaces the game writes with, found through fontconfig (the game's
 // own "fonts" folder, where it ships them, counts as a font folder too) and
 // opened with SDL_ttf at pixel sizes as text needs them. A face that is not

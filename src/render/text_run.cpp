@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/text_run.h"
 
 #include <SDL_ttf.h>
@@ -46,7 +47,6 @@ struct Plane {
     int w = 0, h = 0;
     std::vector<float> v;
     Plane(int w_, int h_) : w(w_), h(h_), v(static_cast<std::size_t>(w_) * h_, 0.0f) {}
-    float at(int x, int y) const { return x < 0 || y < 0 || x >= w || y >= h ? 0.0f : v[y * w + x]; }
 };
 
 // Adds the alpha of a rendered segment at (left, top).
@@ -68,24 +68,34 @@ void stamp(Plane& mask, SDL_Surface* s, int left, int top) {
     SDL_UnlockSurface(s);
 }
 
+// The plane inside a border of `pad` empty pixels, so that filters read
+// their neighbours without looking for the edges.
+Plane padded(const Plane& p, int pad) {
+    Plane out(p.w + 2 * pad, p.h + 2 * pad);
+    for (int y = 0; y < p.h; ++y) std::copy_n(&p.v[y * p.w], p.w, &out.v[(y + pad) * out.w + pad]);
+    return out;
+}
+
 // The mask grown by `radius` pixels, with a soft edge of one pixel.
 Plane dilated(const Plane& mask, float radius) {
-    Plane out(mask.w, mask.h);
     const int reach = static_cast<int>(std::ceil(radius + 0.5f));
+    const Plane in = padded(mask, reach);
     struct Tap {
-        int dx, dy;
+        int offset;
         float weight;
     };
     std::vector<Tap> taps;
     for (int dy = -reach; dy <= reach; ++dy)
         for (int dx = -reach; dx <= reach; ++dx) {
             const float w = std::clamp(radius + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)), 0.0f, 1.0f);
-            if (w > 0.0f) taps.push_back(Tap{dx, dy, w});
+            if (w > 0.0f) taps.push_back(Tap{dy * in.w + dx, w});
         }
+    Plane out(mask.w, mask.h);
     for (int y = 0; y < mask.h; ++y)
         for (int x = 0; x < mask.w; ++x) {
+            const float* centre = &in.v[(y + reach) * in.w + x + reach];
             float best = 0.0f;
-            for (const Tap& t : taps) best = std::max(best, mask.at(x + t.dx, y + t.dy) * t.weight);
+            for (const Tap& t : taps) best = std::max(best, centre[t.offset] * t.weight);
             out.v[y * out.w + x] = best;
         }
     return out;
@@ -98,17 +108,21 @@ Plane shadowOf(const Plane& mask, float sigma, int drop) {
     float sum = 0.0f;
     for (int i = -reach; i <= reach; ++i) sum += kernel[i + reach] = std::exp(-0.5f * i * i / (sigma * sigma));
     for (float& k : kernel) k /= sum;
-    Plane across(mask.w, mask.h), out(mask.w, mask.h);
-    for (int y = 0; y < mask.h; ++y)
+    const Plane in = padded(mask, reach + std::abs(drop));
+    const int pad = reach + std::abs(drop);
+    Plane across(mask.w, in.h), out(mask.w, mask.h);
+    for (int y = 0; y < in.h; ++y)
         for (int x = 0; x < mask.w; ++x) {
+            const float* row = &in.v[y * in.w + x + pad];
             float s = 0.0f;
-            for (int i = -reach; i <= reach; ++i) s += kernel[i + reach] * mask.at(x + i, y - drop);
+            for (int i = -reach; i <= reach; ++i) s += kernel[i + reach] * row[i];
             across.v[y * mask.w + x] = s;
         }
     for (int y = 0; y < mask.h; ++y)
         for (int x = 0; x < mask.w; ++x) {
+            const float* column = &across.v[(y + pad - drop) * mask.w + x];
             float s = 0.0f;
-            for (int i = -reach; i <= reach; ++i) s += kernel[i + reach] * across.at(x, y + i);
+            for (int i = -reach; i <= reach; ++i) s += kernel[i + reach] * column[i * mask.w];
             out.v[y * mask.w + x] = s;
         }
     return out;

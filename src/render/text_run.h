@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts painted in a TextStyle, measured and cached. A run is one line of
 // text painted for one window scale: a picture its lines height tall, the
 // text starting `margin` in from its left, and the advance a caret or the

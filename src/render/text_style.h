@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a text is lettered: the face and its size on the logical screen, and
 // the paint around it (the look of the game's pictures: a fill that runs
 // from cream to gold downwards, a thin dark rim and a soft shadow below).

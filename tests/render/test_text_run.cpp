@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/text_run.h"
 
 #include <gtest/gtest.h>
@@ -5,12 +6,14 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <string>
 
 #include "render/display_list.h"
 #include "render/font_face.h"
 #include "render/screen_map.h"
 #include "sdl_test_support.h"
+#include "test_support.h"
 
 namespace {
 
@@ -49,6 +52,47 @@ TEST_F(TextRunTest, TheFacesAreTheGamesOwnAndMissingLettersComeFromAnother) {
     EXPECT_NE(fontFaces().font(Typeface::Round, 27), other);
     EXPECT_TRUE(fontFaces().draws(Typeface::Round, 0x5D0));
     EXPECT_FALSE(fontFaces().draws(Typeface::Round, 0xE000));
+}
+
+// A fontconfig that knows only the given folder (none: no fonts at all).
+class OnlyFonts {
+public:
+    explicit OnlyFonts(const char* folder)
+        : dir(testsupport::makeTempDir("fonts-conf")), file(dir + "/fonts.conf"),
+          variable("FONTCONFIG_FILE", file.c_str()) {
+        std::string conf = "<?xml version=\"1.0\"?>\n<fontconfig>";
+        if (folder) conf += std::string("<dir>") + folder + "</dir>";
+        conf += "<cachedir>" + dir + "/cache</cachedir></fontconfig>\n";
+        testsupport::writeFile(file, conf);
+    }
+    ~OnlyFonts() { testsupport::removeTree(dir); }
+
+private:
+    std::string dir, file;
+    testsupport::ScopedVariable variable;
+};
+
+TEST_F(TextRunTest, WithoutTheFaceAnotherIsUsedAndSaidOnceWithoutFontsNothingIsDrawn) {
+    {
+        OnlyFonts only("/usr/share/fonts/truetype/dejavu");
+        FontFaces faces;
+        testing::internal::CaptureStderr();
+        TTF_Font* f = faces.font(Typeface::Round, 20);
+        faces.font(Typeface::Round, 27);
+        const std::string said = testing::internal::GetCapturedStderr();
+        ASSERT_NE(nullptr, f);
+        EXPECT_STRNE("Comfortaa", TTF_FontFaceFamilyName(f));
+        EXPECT_NE(std::string::npos, faces.file(Typeface::Round).find("/dejavu/"));
+        EXPECT_EQ("velmora-sudoku: font Comfortaa not found; drawing with ", said.substr(0, 55));
+        EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n'));
+    }
+    OnlyFonts none(nullptr);
+    FontFaces faces;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(nullptr, faces.font(Typeface::Sans, 20));
+    EXPECT_EQ(nullptr, faces.fontFor(Typeface::Sans, 20, U'Ж'));
+    EXPECT_FALSE(faces.draws(Typeface::Sans, 'a'));
+    EXPECT_NE(std::string::npos, testing::internal::GetCapturedStderr().find("no font found for Open Sans"));
 }
 
 TEST_F(TextRunTest, AdvancesGrowWithTheTextAndItsScale) {
