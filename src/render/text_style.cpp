@@ -5,3 +5,13 @@ TextStyle& menuFont() {
     static TextStyle* style = new TextStyle;
     return *style;
 }
+
+TextStyle& sentenceFont() {
+    static TextStyle* style = [] {
+        TextStyle* s = new TextStyle;
+        s->face = Typeface::Sans;
+        s->em = 26.0f;  // the x-height of Comfortaa at 27
+        return s;
+    }();
+    return *style;
+}

@@ -25,6 +25,9 @@ struct TextStyle {
     std::uint32_t shadowColour = 0x000000C8u;
 };
 
-// The lettering of every text the game composes: Comfortaa Bold, as the
+// The lettering of names, labels and short lines: Comfortaa Bold, as the
 // pictures' captions.
 TextStyle& menuFont();
+// The lettering of sentences (the hints): Open Sans Semibold, as the
+// how-to-play pages, painted as menuFont.
+TextStyle& sentenceFont();

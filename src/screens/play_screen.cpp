@@ -102,9 +102,9 @@ E2::ParticleEngine& gameParticles() {
 PlayScreen::PlayScreen()
     : clock(&menuFont(), kInfoBoxX + 152, kInfoBoxY + 30, TextSprite::kAlignCentre),
       difficultyLabel(&menuFont(), kInfoBoxX + 152, kInfoBoxY + kLabelTop, TextSprite::kAlignCentre),
-      hintText(&menuFont(), kHintTextX, kHintLayouts[0].top, TextSprite::kAlignLeft) {
+      hintText(&sentenceFont(), kHintTextX, kHintLayouts[0].top, TextSprite::kAlignLeft) {
     hintText.scale = kHintLayouts[0].scale;
-    for (TextSprite& line : hintMore) line.font = &menuFont();
+    for (TextSprite& line : hintMore) line.font = &sentenceFont();
 }
 
 PlayScreen::~PlayScreen() {
@@ -533,10 +533,10 @@ void PlayScreen::dropHint() {
 void PlayScreen::showHintWords(const std::string& words) {
     hintSaid = words;
     const HintLayout* layout = &kHintLayouts[0];
-    std::vector<std::string> lines = wrapText(menuFont(), layout->scale, words, kHintTextWidth);
+    std::vector<std::string> lines = wrapText(sentenceFont(), layout->scale, words, kHintTextWidth);
     if (lines.size() > 2) {
         layout = &kHintLayouts[1];
-        lines = wrapText(menuFont(), layout->scale, words, kHintTextWidth);
+        lines = wrapText(sentenceFont(), layout->scale, words, kHintTextWidth);
     }
     TextSprite* const sprites[3] = {&hintText, &hintMore[0], &hintMore[1]};
     for (int i = 0; i < 3; ++i) {
