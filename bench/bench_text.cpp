@@ -40,15 +40,17 @@ bool setUpOnce() {
 
 using Texts = std::vector<std::unique_ptr<TextSprite>>;
 
-TextSprite& add(Texts& texts, int x, int y, std::int32_t alignment, const std::string& text) {
-    texts.push_back(std::make_unique<TextSprite>(&menuFont(), x, y, alignment));
+TextSprite& add(Texts& texts, int x, int y, std::int32_t alignment, const std::string& text,
+               TextStyle& style = menuFont()) {
+    texts.push_back(std::make_unique<TextSprite>(&style, x, y, alignment));
     texts.back()->text = text;
     return *texts.back();
 }
 
 Texts hintLine() {
     Texts texts;
-    add(texts, 22, 717, TextSprite::kAlignLeft, "Only one cell of row 4 can hold a 7: the others see a 7 in their box.")
+    add(texts, 22, 717, TextSprite::kAlignLeft, "Only one cell of row 4 can hold a 7: the others see a 7 in their box.",
+        sentenceFont())
         .scale = 0.75f;
     return texts;
 }
@@ -99,7 +101,7 @@ void BM_TextPaint(benchmark::State& state) {
     const float k = static_cast<float>(state.range(0)) * 0.75f;
     int advance = 0;
     for (auto _ : state) {
-        SDL_Surface* s = paintRun(menuFont(), k, "Only one cell of row 4 can hold a 7: the others see a 7 in their box.",
+        SDL_Surface* s = paintRun(sentenceFont(), k, "Only one cell of row 4 can hold a 7: the others see a 7 in their box.",
                                   &advance);
         benchmark::DoNotOptimize(s);
         SDL_FreeSurface(s);

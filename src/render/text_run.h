@@ -37,8 +37,9 @@ struct TextRun {
 
 class TextRuns {
 public:
-    // Keeps at most about `byteBudget` bytes of pictures at scale 1; the
-    // budget grows with the square of the window's scale.
+    // Keeps at most about `byteBudget` bytes of pictures at scale 1 besides
+    // the runs drawn in the last two frames (a screen's texts are always
+    // kept); the budget grows with the square of the window's scale.
     explicit TextRuns(std::size_t byteBudget = kDefaultBudget);
     ~TextRuns();
     TextRuns(const TextRuns&) = delete;
@@ -52,7 +53,7 @@ public:
     // Lets every run go that was not drawn this frame or the last.
     void trim();
 
-    static constexpr std::size_t kDefaultBudget = 1536 * 1024;
+    static constexpr std::size_t kDefaultBudget = 256 * 1024;
     // Runs kept whatever their bytes (texts that paint nothing take none).
     static constexpr std::size_t kMostRuns = 256;
 
