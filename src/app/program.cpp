@@ -17,6 +17,7 @@
 #include "app/environment.h"
 #include "app/main_loop.h"
 #include "app/startup_mode.h"
+#include "app/translation_setup.h"
 #include "audio/sound_table.h"
 #include "core/settings.h"
 #include "particles/particle_images.h"
@@ -214,6 +215,7 @@ int runProgram(int argc, const char* const* argv) {
     bool custom = false;
     const int status = readCommandLine(argc, argv, puzzle, custom);
     if (status >= 0) return status;
+    startTranslation(argc > 0 ? argv[0] : "");
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     if (!openDisplay()) return 1;
     if (takeUserFolder(E2::os(), dataFiles()) == UserFolder::HeldElsewhere) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/translate.h"
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -137,7 +138,9 @@ bool MainMenuScreen::buttonClicked(ButtonSprite& button) {
 }
 
 void refreshWelcome() {
-    mainMenuScreen().welcome.text = "Welcome, " + playerRoster().current().name + "! If this is not you, click here.";
+    // TRANSLATORS: {1} is the player's name.
+    mainMenuScreen().welcome.text =
+        formatText(tr("Welcome, {1}! If this is not you, click here."), {playerRoster().current().name});
 }
 
 MainMenuScreen& mainMenuScreen() {
