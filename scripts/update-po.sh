@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the translation template po/velmora-sudoku.pot from the sources (every
-# text marked with tr, trn or N_ in src/, the menu entry's and the AppStream
+# text marked with tr, trn, trc or N_ in src/, the menu entry's and the AppStream
 # metadata's templates in packaging/) and merges it into each catalogue of
 # po/LINGUAS, whose new or changed texts then wait, untranslated or fuzzy,
 # for their translators.
@@ -15,7 +15,7 @@ trap 'rm -rf "$work"' EXIT
 git ls-files 'src/*.cpp' 'src/*.h' | sort > "$work/sources"
 common=(--from-code=UTF-8 --add-comments=TRANSLATORS: --package-name="Velmora Sudoku"
         --msgid-bugs-address="developers@velmora.invalid" --sort-by-file)
-xgettext "${common[@]}" --force-po --language=C++ --keyword= --keyword=tr --keyword=trn:1,2 --keyword=N_ \
+xgettext "${common[@]}" --force-po --language=C++ --keyword= --keyword=tr --keyword=trn:1,2 --keyword=trc:1c,2 --keyword=N_ \
   --files-from="$work/sources" -o "$work/code.pot"
 xgettext "${common[@]}" --language=Desktop -o "$work/desktop.pot" packaging/com.quorvane.VelmoraSudoku.desktop.in
 xgettext "${common[@]}" -o "$work/metainfo.pot" packaging/com.quorvane.VelmoraSudoku.metainfo.xml.in

@@ -41,6 +41,14 @@ const char* trn(const char* singular, const char* plural, unsigned long n) {
     return dngettext(kTextDomain, singular, plural, n);
 }
 
+const char* trc(const char* context, const char* text) {
+    if (current().empty()) return text;
+    // gettext keeps a context and its text apart with an EOT character.
+    const std::string key = std::string(context) + '\004' + text;
+    const char* found = dgettext(kTextDomain, key.c_str());
+    return found == key.c_str() ? text : found;
+}
+
 std::string formatText(const std::string& pattern, const std::vector<std::string>& args) {
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {

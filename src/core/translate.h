@@ -16,6 +16,9 @@
 const char* tr(const char* text);
 // The translation for the count `n`: the forms differ by language.
 const char* trn(const char* singular, const char* plural, unsigned long n);
+// The translation of `text` where `context` tells it from the same English
+// said elsewhere.
+const char* trc(const char* context, const char* text);
 
 // `pattern` with {1} ... {9} replaced by the first to the ninth argument;
 // translators move them where their language puts them. A placeholder
