@@ -12,7 +12,7 @@ cd "$(dirname "$0")/.."
 out=${1:-po/velmora-sudoku.pot}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-git ls-files 'src/*.cpp' 'src/*.h' | sort > "$work/sources"
+find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort > "$work/sources"
 common=(--from-code=UTF-8 --add-comments=TRANSLATORS: --package-name="Velmora Sudoku"
         --msgid-bugs-address="developers@velmora.invalid" --sort-by-file)
 xgettext "${common[@]}" --force-po --language=C++ --keyword= --keyword=tr --keyword=trn:1,2 --keyword=trc:1c,2 --keyword=N_ \
