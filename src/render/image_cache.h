@@ -82,6 +82,8 @@ public:
 
     // Adds `path` to the paths waiting to be loaded (kept in byte order).
     void markForPreload(const std::string& path);
+    // Takes `path` off the paths waiting to be loaded.
+    void unmarkForPreload(const std::string& path) { preload.erase(path); }
     // Loads the first waiting path, if any, and removes it from the set.
     void preloadNext();
     std::size_t pendingCount() const { return preload.size(); }

@@ -20,6 +20,9 @@ void PictureSets::stopRecording() { cache_.setResidentHook(nullptr); }
 void PictureSets::join(Owner owner, Image* image, bool held) {
     Set& set = sets_[owner];
     set.used.insert(image);
+    // A held picture loads when its screen comes, not with the pictures
+    // preloaded for the whole program.
+    if (held) cache_.unmarkForPreload(image->path);
     if (held && std::find(set.held.begin(), set.held.end(), image) == set.held.end()) set.held.push_back(image);
 }
 

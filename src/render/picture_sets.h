@@ -26,7 +26,8 @@ public:
     PictureSets& operator=(const PictureSets&) = delete;
 
     // Until stopRecording, every picture the cache hands out joins the
-    // owner's set, held or noted as the cache hands it out.
+    // owner's set, held or noted as the cache hands it out; a held picture
+    // no longer waits to be preloaded.
     void record(Owner owner);
     // Until stopRecording, every picture the cache hands out is noted in the
     // owner's set, never held: what a screen on view fetches for itself.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <vector>
 
@@ -33,6 +34,9 @@ protected:
         bLazyOfA = cache.getLazy(aOwn->path);
         sets.stopRecording();
         outside = cache.getLoaded(picture("outside.png"));
+        Image* glyph = cache.getPreloaded(picture("glyph.png"));
+        ASSERT_EQ(1u, cache.pendingPaths().count(glyph->path)) << "a picture of no set still waits to be preloaded";
+        cache.unmarkForPreload(glyph->path);
     }
     void TearDown() override {
         cache.unloadAll();
@@ -61,6 +65,7 @@ protected:
 }  // namespace
 
 TEST_F(PictureSetsTest, OnlyTheSetsOnViewAreHeldAndWhatOthersShareStays) {
+    EXPECT_TRUE(cache.pendingPaths().empty()) << "held pictures load with their screen, not at start";
     sets.keepOnly({&screenB});
     EXPECT_EQ((std::vector<bool>{true, false, true, true, true}), loaded({aOwn, aMarked, shared, bOwn, bSecond}))
         << "a.png stays: B fetched it lazily and may draw it";
@@ -103,5 +108,6 @@ TEST_F(PictureSetsTest, WhatAScreenOnViewFetchesStaysWhileItIsOnView) {
     ASSERT_TRUE(fetched->isLoaded());
     sets.keepOnly({&screenB});
     EXPECT_TRUE(fetched->isLoaded());
-    EXPECT_EQ(2u, sets.setOf(&screenB).size()) << "noting holds nothing";
+    const std::vector<Image*>& held = sets.setOf(&screenB);
+    EXPECT_EQ(held.end(), std::find(held.begin(), held.end(), fetched)) << "noting holds nothing";
 }
