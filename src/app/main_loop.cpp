@@ -15,6 +15,7 @@
 #include "platform/os.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
+#include "render/picture_sets.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
 #include "screens/screen_stack.h"
@@ -247,7 +248,9 @@ bool runPass(LoopState& state) {
     const int taken = handleEvents(state);
     if (!screensEmpty()) autoSave().saveIfDue(state.system.ticks());
     const bool sharpening = sharpenPictures(state.system);
-    state.quiet = drawn == 0 && taken == 0 && !sharpening;
+    // The pictures of a screen about to come load one a pass while the fade runs.
+    const bool loading = pictureSets().loadNext();
+    state.quiet = drawn == 0 && taken == 0 && !sharpening && !loading;
     return true;
 }
 
