@@ -8,6 +8,7 @@
 #include "app/auto_save.h"
 #include "app/end_signals.h"
 #include "app/sdl_input.h"
+#include "audio/audio_device.h"
 #include "audio/music_ctl.h"
 #include "core/settings.h"
 #include "core/tde.h"
@@ -72,6 +73,9 @@ bool mayChangeData(const SDL_Event& e) {
     return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONDOWN ||
            e.type == SDL_MOUSEBUTTONUP;
 }
+
+// Input after which a sound may be asked for: the pointer moves before it clicks.
+bool mayAskForSound(const SDL_Event& e) { return mayChangeData(e) || e.type == SDL_MOUSEMOTION; }
 
 // SDL_WaitEvent, but a signal that ends the game also ends the wait.
 bool waitEvent(SDL_Event& e) {
@@ -140,6 +144,7 @@ AppState readAppState() { return appStateFromFocus(focusOf(SDL_GetAppState())); 
 
 void updateAll(std::uint32_t now, std::uint32_t dt) {
     if (TDE* top = topScreen()) top->tick(now, dt);
+    audioDevice().tick(now);
     MusicCtl::instance().tick(now, dt);
     pointerSprite().tick(now, dt);
 }
@@ -177,6 +182,7 @@ int handleEvents(LoopState& state) {
             return taken;
         }
         if (mayChangeData(e)) autoSave().inputTaken(state.system.ticks());
+        if (mayAskForSound(e)) audioDevice().inputTaken(state.system.ticks());
         if (e.type == SDL_QUIT || quitWaiting()) {
             clearScreens();
             return taken + 1;
@@ -211,7 +217,8 @@ std::uint32_t restTime() {
 
 void restWhileQuiet(LoopState& state) {
     if (!state.quiet || screensEmpty()) return;
-    const std::uint32_t rest = std::min(restTime(), autoSave().restTime(state.lastTick));
+    const std::uint32_t rest =
+        std::min({restTime(), autoSave().restTime(state.lastTick), audioDevice().restTime(state.lastTick)});
     if (rest <= kStep) return;
     const std::uint32_t since = state.system.ticks() - state.lastTick;
     if (since >= rest) return;

@@ -2,7 +2,6 @@
 #include "app/program.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -21,6 +20,7 @@
 #include "app/main_loop.h"
 #include "app/startup_mode.h"
 #include "app/translation_setup.h"
+#include "audio/audio_device.h"
 #include "audio/sound_table.h"
 #include "core/settings.h"
 #include "particles/particle_images.h"
@@ -85,7 +85,7 @@ bool openWindow() {
     if (!settings().soundDisabled) SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!settings().soundDisabled) {
         // Without a mixer the game simply runs silently.
-        Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024);
+        audioDevice().open();
     }
     int w = 0, h = 0;
     desktopSize(w, h);
@@ -132,6 +132,7 @@ void shutdown() {
     const DisplayShape& shape = displayShape();
     if (shape.resized) saveWindowSize(WindowSize{shape.windowWidth, shape.windowHeight});
     imageCache().unloadAll();
+    audioDevice().close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
 }
