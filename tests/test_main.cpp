@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Test entry: every test runs headless and against a throw-away user folder,
 // never the real user's files, from the installation data folder whatever
-// folder it was started from (the game finds its pictures relative to it).
+// folder it was started from (the game finds its pictures relative to it),
+// with the buttons lettered from the captions' table as in the game.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "screens/button_captions.h"
 #include "test_support.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +25,7 @@ int main(int argc, char** argv) {
     setenv("XDG_DATA_HOME", (home + "/data").c_str(), 1);
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    letterButtonsFromCaptions();
     int rc = RUN_ALL_TESTS();
     testsupport::removeTree(home);
     return rc;

@@ -36,6 +36,7 @@
 #include "render/picture_sets.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
+#include "screens/button_captions.h"
 #include "screens/choose_game_screen.h"
 #include "screens/choose_player_screen.h"
 #include "screens/enter_name_dialog.h"
@@ -240,6 +241,7 @@ int runProgram(int argc, const char* const* argv) {
     const int status = readCommandLine(argc, argv, puzzle, custom);
     if (status >= 0) return status;
     startTranslation(argc > 0 ? argv[0] : "");
+    letterButtonsFromCaptions();
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     if (!openDisplay()) return 1;
     if (takeUserFolder(E2::os(), dataFiles()) == UserFolder::HeldElsewhere) {

@@ -105,12 +105,12 @@ const std::vector<Caption>& captions() {
         {".i/game/erase", N_("Erase"), Rect(40, 6, 104, 42), 20, 1},
         {".i/game/pencil", N_("Pencil"), Rect(40, 6, 104, 42), 20, 1},
         {".i/game/pencil_on", N_("Pencil on"), Rect(40, 6, 104, 42), 20, 1},
-        // under the icon of the small square buttons
-        {".i/game/undo", N_("Undo"), Rect(9, 42, 42, 18), 13, 1},
-        {".i/game/redo", N_("Redo"), Rect(9, 42, 42, 18), 13, 1},
-        {".i/game/marks", N_("Marks"), Rect(9, 42, 42, 18), 13, 1},
-        {".i/game/hint", N_("Hint"), Rect(9, 42, 42, 18), 13, 1},
-        {".i/game/pause", N_("Pause"), Rect(9, 42, 42, 18), 13, 1},
+        // under the icon of the small square buttons, where their painter set them
+        {".i/game/undo", N_("Undo"), Rect(9, 40, 42, 18), 13, 1},
+        {".i/game/redo", N_("Redo"), Rect(9, 40, 42, 18), 13, 1},
+        {".i/game/marks", N_("Marks"), Rect(9, 40, 42, 18), 13, 1},
+        {".i/game/hint", N_("Hint"), Rect(9, 40, 42, 18), 13, 1},
+        {".i/game/pause", N_("Pause"), Rect(9, 40, 42, 18), 13, 1},
         // the puzzle-solved dialog
         {".i/game/congrats.png", N_("Congratulations!"), across(420, 0, 60, 20), 46, 1},
         {".i/game/congrats_newrank.png", N_("You have reached a new rank!"), across(630, 0, 48, 20), 34, 1},

@@ -116,9 +116,11 @@ void PlayScreen::loadControls(ImageCache& cache) {
         controls[k].addListener(this);
     }
     const char* const pencilStems[2] = {playControls()[kPencilToggle].stem, kPencilOnStem};
-    for (int on = 0; on < 2; ++on)
+    for (int on = 0; on < 2; ++on) {
         for (int s = 0; s < ButtonSprite::kStateCount; ++s)
             pencilLooks[on][s] = cache.getLoaded(buttonPicturePath(pencilStems[on], static_cast<ButtonState>(s)));
+        pencilCaptions[on] = letterCaption(findCaption(pencilStems[on]));
+    }
     for (int d = 1; d <= 9; ++d) {
         padChecks[d - 1].image = cache.getLoaded(kPadCheckPath);
         padChecks[d - 1].setPositionPoint(padCheckPosition(d));
@@ -272,6 +274,7 @@ void PlayScreen::showControlLooks() {
     if (pencilButton.images[0] != pencilLooks[on][0]) {
         for (int s = 0; s < ButtonSprite::kStateCount; ++s) pencilButton.images[s] = pencilLooks[on][s];
         pencilButton.image = pencilButton.images[static_cast<int>(pencilButton.state)];
+        pencilButton.caption = pencilCaptions[on];
         visualChanged = true;
     }
     std::array<bool, 9> done{};

@@ -168,6 +168,7 @@ private:
     void chargeHint();
 
     Image* pencilLooks[2][ButtonSprite::kStateCount] = {};  // off, on
+    LetteredCaption pencilCaptions[2];                        // off, on
     // Tab, Return and Space over the buttons; the arrows stay with the board's cursor.
     FocusRing focus;
     sudoku::HintSession hints;  // the hint in progress on the board

@@ -17,6 +17,7 @@ void setButtonPictures(ButtonSprite& button, ImageCache& cache, const ButtonPict
     for (int s = 0; s < ButtonSprite::kStateCount; ++s)
         button.images[s] = s < count ? (cache.*get)(buttonPicturePath(pictures.stem, static_cast<ButtonState>(s))) : nullptr;
     button.glow = pictures.glow ? (cache.*get)(pictures.glow) : nullptr;
+    button.caption = pictures.stem ? letterCaption(findCaption(pictures.stem)) : LetteredCaption{};
 }
 
 void setUpButton(ButtonSprite& button, ImageCache& cache, const ButtonPictures& pictures, Point at, PictureGetter get) {

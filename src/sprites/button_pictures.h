@@ -25,7 +25,8 @@ using PictureGetter = Image* (ImageCache::*)(const std::string& path);
 std::string buttonPicturePath(const std::string& stem, ButtonState state);
 
 // Gives `button` its Up, Over, Down (and with hasOff its Off) pictures and
-// its glow, each obtained through `get`; a picture left out is none.
+// its glow, each obtained through `get`, a picture left out being none, and
+// the caption the finder has for the stem.
 void setButtonPictures(ButtonSprite& button, ImageCache& cache, const ButtonPictures& pictures,
                        PictureGetter get = &ImageCache::getPreloaded);
 

@@ -41,6 +41,7 @@ bool ButtonSprite::glowLoaded() const { return glow && glow->isLoaded(); }
 
 void ButtonSprite::draw() {
     Sprite::draw();
+    if (image && image->isLoaded()) drawCaption(caption, state, Point(x, y));
     if (!glowLoaded() || (settings().effectsLevel < kGlowEffectsLevel && !keyFocused)) return;
     const std::uint8_t opacity = glowOpacity();
     if (opacity == 0) return;

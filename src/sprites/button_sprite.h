@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A push button: four state pictures, an additive glow that fades in while
+// A push button: four state pictures, its caption lettered over them, an additive glow that fades in while
 // the pointer is on it and out when it leaves, hover and click sounds, and
 // listeners told of every click. It reacts to the mouse only.
 #pragma once
 
 #include <cstdint>
 
+#include "sprites/button_caption.h"
 #include "sprites/listener_list.h"
 #include "sprites/sprite.h"
 
@@ -36,7 +37,7 @@ public:
     void tick(std::uint32_t now, std::uint32_t dt) override;
     // 0 while the glow fades in or out, else the sprite's.
     std::uint32_t restTime() const override;
-    // The state's picture, then the glow over it.
+    // The state's picture, its caption in the state's look, then the glow over them.
     void draw() override;
     bool onMouseMove(int px, int py, bool noButton) override;
     bool onMouseDown(int px, int py) override;
@@ -75,6 +76,7 @@ public:
     ButtonState state = ButtonState::Up;
     Image* images[kStateCount] = {};  // by ButtonState; owned by the image cache
     Image* glow = nullptr;            // owned by the image cache
+    LetteredCaption caption;          // none without words
     ListenerList<Listener> listeners;
     // ms since the glow last started to fade in or out; a new button shows none.
     std::uint32_t glowTimer = 1024;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the words on the pictures holds the words the pictures are
 // painted with today (tools/pictures), so that each catalogue translates
-// what the player sees.
+// what the player sees; the buttons' words are the table's own.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -27,10 +27,18 @@ std::string paintedWords() {
     return all;
 }
 
+// A button's stem names no file (no extension after its last folder): its
+// plates are painted bare and the game letters its words.
+bool isButtonStem(const std::string& picture) {
+    return picture.find('.', picture.rfind('/')) == std::string::npos;
+}
+
 TEST(Captions, EveryCaptionIsPaintedOnItsPictureInTheseWords) {
     const std::string painted = paintedWords();
     for (const Caption& c : captions())
-        EXPECT_NE(painted.find(c.words), std::string::npos) << c.picture << ": \"" << c.words << "\"";
+        if (!isButtonStem(c.picture)) {
+            EXPECT_NE(painted.find(c.words), std::string::npos) << c.picture << ": \"" << c.words << "\"";
+        }
     for (const HowToPlaySection& s : howToPlaySections()) {
         EXPECT_NE(painted.find(std::string(s.heading) + " " + s.text), std::string::npos) << s.heading;
     }

@@ -226,9 +226,10 @@ TEST_F(ChoosePlayerScreenTest, TheNameDialogIsDrawnOverTheRows) {
     sdltest::startFrame();
     screen.draw();
     const auto cmds = sdltest::frameCommands();
-    ASSERT_FALSE(cmds.empty());
-    ASSERT_NE(cmds.back().image, nullptr);
-    EXPECT_EQ(cmds.back().image->path, ".i/menu/popup_enter_off.png");
+    // The dialog's Enter button and its caption come last.
+    ASSERT_GE(cmds.size(), 2u);
+    ASSERT_NE(cmds[cmds.size() - 2].image, nullptr);
+    EXPECT_EQ(cmds[cmds.size() - 2].image->path, ".i/menu/popup_enter_off.png");
 }
 
 TEST_F(ChoosePlayerScreenTest, LeavingFreesTheRowPicturesButNotBack) {

@@ -182,7 +182,7 @@ TEST_F(EnterNameDialogTest, DrawsDimmerPanelTextButtonOnlyWhileOpen) {
     ASSERT_GE(cmds.size(), 3u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);
     EXPECT_EQ(cmds[1].image, dialog.panel.image);
-    EXPECT_EQ(cmds.back().image, dialog.enterButton.images[3]);
+    EXPECT_EQ(cmds[cmds.size() - 2].image, dialog.enterButton.images[3]);  // then its caption
     startFrame();
 }
 

@@ -139,11 +139,11 @@ TEST_F(HowToPlayTest, HasOnePageWhosePictureComesAndGoesWithTheScreen) {
     EXPECT_TRUE(screen().page()->image->isLoaded());
     screen().draw();
     const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
-    ASSERT_EQ(cmds.size(), 3u);  // page, leave button, box: no page buttons
+    ASSERT_EQ(cmds.size(), 4u);  // page, leave button and its caption, box: no page buttons
     EXPECT_EQ(cmds[0].image, screen().page()->image);
-    EXPECT_EQ(cmds[2].image, screen().showCheckbox.checkedImage);
-    EXPECT_EQ(cmds[2].x, 13);
-    EXPECT_EQ(cmds[2].y, 692);
+    EXPECT_EQ(cmds[3].image, screen().showCheckbox.checkedImage);
+    EXPECT_EQ(cmds[3].x, 13);
+    EXPECT_EQ(cmds[3].y, 692);
 }
 
 // ---- the paged viewer ----------------------------------------------------------

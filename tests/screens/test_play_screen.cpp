@@ -635,7 +635,10 @@ TEST_F(PlayScreenTest, DrawsBackgroundPanelButtonsBoardTextThenTheDialog) {
     EXPECT_EQ(Rect(cmds[0].x, cmds[0].y, cmds[0].w, cmds[0].h), Rect(0, 0, 1024, 768));
     EXPECT_EQ(cmds[1].image, screen.panel.image);
     std::size_t at = 2;
-    for (ButtonSprite* b : buttons()) EXPECT_EQ(cmds[at++].image, b->image);
+    for (ButtonSprite* b : buttons()) {
+        EXPECT_EQ(cmds[at++].image, b->image);
+        if (!b->caption.text.empty()) ++at;  // its caption over it
+    }
     // The solved board holds every digit nine times: each pad key has its check.
     for (const Sprite& check : screen.padChecks) EXPECT_EQ(cmds[at++].image, check.image);
     EXPECT_EQ(cmds[at++].image, screen.boardView()->gridSprite().image);

@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The play screen's controls beside the board: the digit pad, its erase
 button, the pencil-mode toggle (dark when off, gold when on), the small
-icon buttons with their captions, and the check on a completed digit."""
+icon buttons, and the check on a completed digit. The captions of all but
+the digits are lettered by the game over these plates."""
 
 import math
 
@@ -29,52 +30,42 @@ def pad_digit(w, h, digit, state):
 
 
 def pencil(w, h, state, on):
-    """The pencil-mode toggle: a pencil and its caption; gold when the mode is on."""
+    """The pencil-mode toggle: a pencil before its caption; gold when the mode is on."""
     style = {state: PENCIL_ON[state]} if on else None
-    return labelled(w, h, "Pencil on" if on else "Pencil", state, pencil_icon, style)
+    return labelled(w, h, state, pencil_icon, style)
 
 
 def erase(w, h, state):
-    return labelled(w, h, "Erase", state, eraser_icon)
+    return labelled(w, h, state, eraser_icon)
 
 
-def labelled(w, h, label, state, icon, style=None):
-    """A plate with a small icon left of its caption."""
+# Where the caption of a labelled plate starts: the game letters it from
+# there (the captions' table in src/screens/captions.cpp), the icon stands
+# just before it.
+LABEL_LEFT = 40
+
+
+def labelled(w, h, state, icon, style=None):
+    """A plate with a small icon at its left, before the room of its caption."""
     ss = C.SS
     layer, box, st = widgets.plate(w, h, state, radius=16, style=style)
     cy = (box[1] + box[3]) / 2
-    f = C.font("round", 20 * ss)
-    text_w = f.getbbox(label)[2]
     size = 22 * ss
-    left = (box[0] + box[2]) / 2 - (text_w + size + 8 * ss) / 2
+    left = (LABEL_LEFT - 8) * ss - size
     paint_icon(layer, icon, (left, cy - size / 2, left + size, cy + size / 2), st["text"], state)
-    C.draw_text(layer, label, f, (left + size + 8 * ss, cy + ss), st["text"] + (255,), anchor="lm",
-                shadow=shadow(state, ss), outline=outline(state, st, ss))
     return C.down(layer, w, h)
 
 
 def tool(w, h, label, state, icon):
-    """A small square button: its icon above its caption."""
+    """A small square button: its icon above the room of its caption (the
+    game letters `label` there)."""
     ss = C.SS
     layer, box, st = widgets.plate(w, h, state, radius=14)
     cx = (box[0] + box[2]) / 2
     size = 26 * ss
     top = box[1] + 8 * ss
     paint_icon(layer, icon, (cx - size / 2, top, cx + size / 2, top + size), st["text"], state)
-    f = C.fit_font("round", label, box[2] - box[0] - 6 * ss, 13 * ss)
-    C.draw_text(layer, label, f, (cx, box[3] - 11 * ss), st["text"] + (255,), anchor="mm",
-                shadow=shadow(state, ss), outline=outline(state, st, ss))
     return C.down(layer, w, h)
-
-
-def shadow(state, ss):
-    return (2 * ss, (0, 0, 0, 170 if state != "off" else 60), (0, 2 * ss))
-
-
-def outline(state, st, ss):
-    if state == "off" or sum(st["text"]) < 300:
-        return None
-    return (C.whole(1.0, ss), (34, 22, 44, 200))
 
 
 def paint_icon(layer, icon, box, colour, state):

@@ -53,9 +53,19 @@ def plate(w, h, state="up", radius=None, margin=6, ss=None, style=None):
     return layer, box, st
 
 
+# The words of the buttons the game letters itself over a bare plate, in the
+# player's language (src/sprites/button_caption.h, the captions' table in
+# src/screens/captions.cpp). Any other label is painted here.
+LETTERED_BY_THE_GAME = {"Play", "Options", "High scores", "Help", "Quit", "Main menu", "Continue",
+                        "Back to game", "Create", "Delete", "Cancel", "New puzzle", "Enter", "Clear",
+                        "Change difficulty"}
+
+
 def button(w, h, label, state, px=None, radius=None, margin=6, style=None, icon=None):
     ss = C.SS
     layer, box, st = plate(w, h, state, radius, margin, ss, style)
+    if label in LETTERED_BY_THE_GAME:
+        return C.down(layer, w, h)
     cx = (box[0] + box[2]) / 2
     cy = (box[1] + box[3]) / 2
     max_w = (box[2] - box[0]) - 36 * ss
