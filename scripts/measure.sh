@@ -59,18 +59,20 @@ trap measure_cleanup EXIT
 # ---- samples of a running process, every thread read without forking -------
 now_us() { echo "${EPOCHREALTIME/./}"; }
 
-# cpu_ns PID: processor time of all its threads now (schedstat, in ns).
-cpu_ns() {
-    local f run rest total=0
-    for f in /proc/"$1"/task/*/schedstat; do
-        read -r run rest 2>/dev/null <"$f" && total=$(( total + run ))
-    done
-    echo "$total"
+# snapshot PID FILE: the time, then "TID CPU_NS SWITCHES" for every thread
+# (schedstat's time on a processor; voluntary + nonvoluntary context
+# switches: each time a thread sleeps and wakes again is one).
+snapshot() {
+    local d run rest
+    {
+        echo "T $(now_us)"
+        for d in /proc/"$1"/task/*; do
+            read -r run rest 2>/dev/null <"$d/schedstat" || continue
+            echo "${d##*/} $run $(switches_of "$d/status" 2>/dev/null || echo 0)"
+        done
+    } >"$2"
 }
-
-# switches_of STATUS_FILE: voluntary + nonvoluntary context switches; each
-# time a thread sleeps and wakes again is one.
-switches_of() {
+switches_of() {  # STATUS_FILE
     local key value total=0
     while read -r key value; do
         case $key in voluntary_ctxt_switches: | nonvoluntary_ctxt_switches:) total=$(( total + value )) ;; esac
@@ -78,46 +80,53 @@ switches_of() {
     echo "$total"
 }
 
-# sample PID: "TIME_US CPU_NS SWITCHES_ALL_THREADS SWITCHES_MAIN_THREAD"
-sample() {
-    local f all=0
-    for f in /proc/"$1"/task/*/status; do
-        all=$(( all + $(switches_of "$f" 2>/dev/null || echo 0) ))
-    done
-    echo "$(now_us) $(cpu_ns "$1") $all $(switches_of "/proc/$1/task/$1/status")"
+# delta PID BEFORE AFTER: "US CPU_NS SWITCHES SWITCHES_MAIN" between two
+# snapshots, thread by thread: a thread born between them counts from zero,
+# one that ended between them is left out (the kernel keeps no per-thread
+# figures of ended threads), so no figure goes down.
+delta() {
+    awk -v main="$1" '$1 == "T" {t[FILENAME == ARGV[1]] = $2; next}
+        FILENAME == ARGV[1] {c[$1] = $2; s[$1] = $3; next}
+        {dc += $2 - c[$1]; ds += $3 - s[$1]; if ($1 == main) dm = $3 - s[$1]}
+        END {printf "%.0f %.0f %.0f %.0f\n", t[0] - t[1], dc, ds, dm}' "$2" "$3"
 }
 
 # rest_window PID SECONDS: "CPU% WAKEUPS/s WAKEUPS_MAIN/s" over SECONDS; CPU
 # in % of one core.
 rest_window() {
-    local t0 c0 a0 m0 t1 c1 a1 m1
-    read -r t0 c0 a0 m0 < <(sample "$1")
+    local t c a m
+    snapshot "$1" "$WORK/rest.0"
     sleep "$2"
-    read -r t1 c1 a1 m1 < <(sample "$1")
-    awk -v t=$(( t1 - t0 )) -v c=$(( c1 - c0 )) -v a=$(( a1 - a0 )) -v m=$(( m1 - m0 )) \
+    snapshot "$1" "$WORK/rest.1"
+    read -r t c a m < <(delta "$1" "$WORK/rest.0" "$WORK/rest.1")
+    awk -v t="$t" -v c="$c" -v a="$a" -v m="$m" \
         'BEGIN {printf "%.4f %.2f %.2f\n", 100 * c / 1000 / t, a * 1e6 / t, m * 1e6 / t}'
 }
 
-# settle PID [QUIET_SECONDS]: until the process has used under 5 % of a core
-# in every tenth of a second for QUIET_SECONDS (1) in a row; SETTLED_US and
-# SETTLED_NS hold the time and its processor time when that quiet began.
+# settle PID QUIET_SECONDS [SNAPSHOT]: until the process has used under 5 % of
+# a core in every tenth of a second for QUIET_SECONDS in a row. From SNAPSHOT
+# (or from the call): SETTLED_US is the time until that quiet began, QUIET_US
+# and QUIET_NS the time and processor time until it ended.
 settle() {
-    local need=$(( ${2:-1} * 10 )) run=0 start=$SECONDS t c pt pc
-    read -r pt pc < <(echo "$(now_us) $(cpu_ns "$1")")
-    SETTLED_US=$pt; SETTLED_NS=$pc
+    local need=$(( $2 * 10 )) run=0 start=$SECONDS t c a m us=0 ns=0
+    if [ -n "${3:-}" ]; then cp "$3" "$WORK/settle.prev"; else snapshot "$1" "$WORK/settle.prev"; fi
+    SETTLED_US=0
     while [ "$run" -lt "$need" ]; do
         sleep 0.1
-        read -r t c < <(echo "$(now_us) $(cpu_ns "$1")")
-        if [ $(( (c - pc) * 20 )) -lt $(( (t - pt) * 1000 )) ]; then
-            [ "$run" -gt 0 ] || { SETTLED_US=$pt; SETTLED_NS=$pc; }
+        snapshot "$1" "$WORK/settle.now"
+        read -r t c a m < <(delta "$1" "$WORK/settle.prev" "$WORK/settle.now")
+        mv "$WORK/settle.now" "$WORK/settle.prev"
+        if [ $(( c * 20 )) -lt $(( t * 1000 )) ]; then
+            [ "$run" -gt 0 ] || SETTLED_US=$us
             run=$(( run + 1 ))
         else
             run=0
         fi
-        pt=$t; pc=$c
+        us=$(( us + t )); ns=$(( ns + c ))
         [ $(( SECONDS - start )) -lt "$E2E_DEADLINE" ] || fail "the program never came to rest"
         game_alive "settling"
     done
+    QUIET_US=$us; QUIET_NS=$ns
 }
 
 # ---- the desktop, the sound server and the programs -------------------------
@@ -401,16 +410,18 @@ measure_moving() {
     "${KIND}_park"
 }
 
-# The processor time from the action until the program is at rest again,
-# less what it uses at rest (the board's rate) over that time.
+# The processor time from the action until the program has been at rest
+# again for a second, less what it uses at rest (the board's rate) over that
+# time; and the time until that rest began.
 measure_toggle() {
-    local t0 c0 rest
+    local rest
     rest=$(tail -n1 "$RESULTS/$PROGRAM.board_cpu")
-    read -r t0 c0 < <(echo "$(now_us) $(cpu_ns "$GAME_PID")")
+    snapshot "$GAME_PID" "$WORK/toggle.0"
     "${KIND}_toggle"
-    settle "$GAME_PID" 1
-    record toggle "$(awk -v c=$(( SETTLED_NS - c0 )) -v t=$(( SETTLED_US - t0 )) -v r="$rest" \
+    settle "$GAME_PID" 1 "$WORK/toggle.0"
+    record toggle "$(awk -v c="$QUIET_NS" -v t="$QUIET_US" -v r="$rest" \
         'BEGIN {v = c / 1e6 - r / 100 * t / 1000; printf "%.1f", v < 0 ? 0 : v}')"
+    record toggle_s "$(awk -v t="$SETTLED_US" 'BEGIN {printf "%.2f", t / 1e6}')"
 }
 
 run_program() {  # PROGRAM ROUND
@@ -512,6 +523,7 @@ print_table() {
     row "peak memory (VmHWM), puzzle on screen" cell hwm MiB
     row "CPU, mouse circling over the board" cell moving_cpu %
     row "CPU time of going full screen (Velmora) / a resize to the desktop (peers)" cell toggle ms
+    row "until at rest again after it" cell toggle_s s
 }
 
 # ---- the benchmarks (pinned as well) -------------------------------------------
