@@ -4,7 +4,8 @@
 # them and, if given, on the source package (no error or warning allowed;
 # notes are printed), and on the files they install
 # desktop-file-validate for the menu entry, appstreamcli for the AppStream
-# metadata and man --warnings for the manual page; and that the metadata's
+# metadata and man --warnings for the manual page; that every catalogue of
+# po/LINGUAS is installed; and that the metadata's
 # latest release and the manual page carry the package's version.
 #   bash scripts/check-package.sh out/velmora-sudoku_VERSION_ARCH.deb \
 #        out/velmora-sudoku-data_VERSION_all.deb [out/deb/velmora-sudoku_VERSION.dsc]
@@ -36,6 +37,14 @@ metainfo=("$root"/usr/share/metainfo/*.metainfo.xml)
 appstreamcli validate --no-net --pedantic --explain "${metainfo[@]}" || failed+=(appstreamcli)
 
 # man prints its warnings on stderr and still succeeds: any output fails.
+# Every catalogue of po/LINGUAS, where gettext looks for it.
+echo "check-package: catalogues"
+while read -r lang; do
+  case "$lang" in ''|'#'*) continue ;; esac
+  [ -f "$root/usr/share/locale/$lang/LC_MESSAGES/velmora-sudoku.mo" ] \
+    || { echo "the packages lack the $lang catalogue" >&2; failed+=(catalogue-$lang); }
+done < "$(dirname "$0")/../po/LINGUAS"
+
 echo "check-package: man --warnings"
 LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l \
   "$root/usr/share/man/man6/velmora-sudoku.6.gz" >/dev/null 2>"$work/man.err" || failed+=(man)

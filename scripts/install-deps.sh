@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xdotool imagemagick x11-utils
   clang libclang-rt-14-dev
   g++-mingw-w64-x86-64
+  gettext
   debhelper dpkg-dev lintian desktop-file-utils appstream man-db
 )
 # Extra packages a caller may ask for, e.g. "--with gdb".

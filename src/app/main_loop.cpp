@@ -8,12 +8,14 @@
 #include "app/auto_save.h"
 #include "app/end_signals.h"
 #include "app/sdl_input.h"
+#include "audio/audio_device.h"
 #include "audio/music_ctl.h"
 #include "core/settings.h"
 #include "core/tde.h"
 #include "platform/os.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
+#include "render/picture_sets.h"
 #include "render/video_mode.h"
 #include "screens/options_screen.h"
 #include "screens/screen_stack.h"
@@ -71,6 +73,9 @@ bool mayChangeData(const SDL_Event& e) {
     return e.type == SDL_KEYDOWN || e.type == SDL_KEYUP || e.type == SDL_MOUSEBUTTONDOWN ||
            e.type == SDL_MOUSEBUTTONUP;
 }
+
+// Input after which a sound may be asked for: the pointer moves before it clicks.
+bool mayAskForSound(const SDL_Event& e) { return mayChangeData(e) || e.type == SDL_MOUSEMOTION; }
 
 // SDL_WaitEvent, but a signal that ends the game also ends the wait.
 bool waitEvent(SDL_Event& e) {
@@ -139,6 +144,7 @@ AppState readAppState() { return appStateFromFocus(focusOf(SDL_GetAppState())); 
 
 void updateAll(std::uint32_t now, std::uint32_t dt) {
     if (TDE* top = topScreen()) top->tick(now, dt);
+    audioDevice().tick(now);
     MusicCtl::instance().tick(now, dt);
     pointerSprite().tick(now, dt);
 }
@@ -176,6 +182,7 @@ int handleEvents(LoopState& state) {
             return taken;
         }
         if (mayChangeData(e)) autoSave().inputTaken(state.system.ticks());
+        if (mayAskForSound(e)) audioDevice().inputTaken(state.system.ticks());
         if (e.type == SDL_QUIT || quitWaiting()) {
             clearScreens();
             return taken + 1;
@@ -210,7 +217,8 @@ std::uint32_t restTime() {
 
 void restWhileQuiet(LoopState& state) {
     if (!state.quiet || screensEmpty()) return;
-    const std::uint32_t rest = std::min(restTime(), autoSave().restTime(state.lastTick));
+    const std::uint32_t rest =
+        std::min({restTime(), autoSave().restTime(state.lastTick), audioDevice().restTime(state.lastTick)});
     if (rest <= kStep) return;
     const std::uint32_t since = state.system.ticks() - state.lastTick;
     if (since >= rest) return;
@@ -240,7 +248,9 @@ bool runPass(LoopState& state) {
     const int taken = handleEvents(state);
     if (!screensEmpty()) autoSave().saveIfDue(state.system.ticks());
     const bool sharpening = sharpenPictures(state.system);
-    state.quiet = drawn == 0 && taken == 0 && !sharpening;
+    // The pictures of a screen about to come load one a pass while the fade runs.
+    const bool loading = pictureSets().loadNext();
+    state.quiet = drawn == 0 && taken == 0 && !sharpening && !loading;
     return true;
 }
 

@@ -37,7 +37,8 @@ struct LoopState {
 // Reads AppState from SDL_GetAppState.
 AppState readAppState();
 
-// One update of everything that animates: the top screen, the music and the pointer.
+// One update of everything that animates: the sound device's period, the top
+// screen, the music and the pointer.
 void updateAll(std::uint32_t now, std::uint32_t dt);
 // One frame: the top screen and the pointer submit, the compositor redraws,
 // and the changed rectangles (if any) go to the window. Returns the number

@@ -2,7 +2,9 @@
 #include "app/program.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdio>
 #include <ctime>
@@ -17,6 +19,8 @@
 #include "app/environment.h"
 #include "app/main_loop.h"
 #include "app/startup_mode.h"
+#include "app/translation_setup.h"
+#include "audio/audio_device.h"
 #include "audio/sound_table.h"
 #include "core/settings.h"
 #include "particles/particle_images.h"
@@ -29,6 +33,7 @@
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
+#include "render/picture_sets.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"
 #include "screens/choose_game_screen.h"
@@ -80,7 +85,7 @@ bool openWindow() {
     if (!settings().soundDisabled) SDL_InitSubSystem(SDL_INIT_AUDIO);
     if (!settings().soundDisabled) {
         // Without a mixer the game simply runs silently.
-        Mix_OpenAudio(22050, AUDIO_S16LSB, 2, 1024);
+        audioDevice().open();
     }
     int w = 0, h = 0;
     desktopSize(w, h);
@@ -127,6 +132,7 @@ void shutdown() {
     const DisplayShape& shape = displayShape();
     if (shape.resized) saveWindowSize(WindowSize{shape.windowWidth, shape.windowHeight});
     imageCache().unloadAll();
+    audioDevice().close();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_Quit();
 }
@@ -143,24 +149,43 @@ void shutdown() {
 //   the menu glyphs; the pointer's images; the sound and music table.
 void registerResources() {
     ImageCache& cache = imageCache();
-    splashScreen().load(cache);
+    PictureSets& sets = pictureSets();
+    // Each screen's pictures form its set, held only while it is on view; a
+    // dialog's pictures join the set of the screen it opens over.
+    const auto loadScreen = [&](auto& screen, const void* owner = nullptr) {
+        sets.record(owner ? owner : &screen);
+        screen.load(cache);
+        sets.stopRecording();
+    };
+    loadScreen(splashScreen());
     E2::registerParticleImages(cache);
-    optionsScreen().load(cache);
-    highScoresScreen().load(cache);
-    titleScreen().load(cache);
-    howToPlayScreen().load(cache);
-    mainMenuScreen().load(cache);
-    playScreen().load(cache);
-    choosePlayerScreen().load(cache);
-    enterNameDialog().load(cache);
-    chooseGameScreen().load(cache);
-    newPlayerScreen().load(cache);
+    loadScreen(optionsScreen());
+    loadScreen(highScoresScreen());
+    loadScreen(titleScreen());
+    loadScreen(howToPlayScreen());
+    loadScreen(mainMenuScreen());
+    loadScreen(playScreen());
+    loadScreen(choosePlayerScreen());
+    loadScreen(enterNameDialog(), &choosePlayerScreen());
+    loadScreen(chooseGameScreen());
+    loadScreen(newPlayerScreen());
     registerMenuGlyphs(cache);
     pointerSprite().loadImage();
     registerSoundTable();
 }
 
 TDE* firstScreen() { return &splashScreen(); }
+
+void giveFreedPicturesBack() {
+#ifdef __GLIBC__
+    // glibc raises its threshold for mapping a block of its own to the size
+    // of every mapped block freed, up to 32 MiB, so after the first picture
+    // is freed the next ones would come from the heap, whose holes it keeps.
+    // A fixed threshold keeps every picture in a mapping of its own, handed
+    // back to the system as the picture is freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
 
 namespace {
 
@@ -210,10 +235,12 @@ std::string customName(const CustomPuzzle& puzzle) {
 }  // namespace
 
 int runProgram(int argc, const char* const* argv) {
+    giveFreedPicturesBack();
     CustomPuzzle puzzle;
     bool custom = false;
     const int status = readCommandLine(argc, argv, puzzle, custom);
     if (status >= 0) return status;
+    startTranslation(argc > 0 ? argv[0] : "");
     E2::os().setEnv("SDL_VIDEO_CENTERED", "1");
     if (!openDisplay()) return 1;
     if (takeUserFolder(E2::os(), dataFiles()) == UserFolder::HeldElsewhere) {

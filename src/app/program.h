@@ -15,3 +15,7 @@ void registerResources();
 
 // The screen that is pushed first once the window is open.
 TDE* firstScreen();
+
+// Makes the C library hand the memory of a freed picture back to the system
+// at once (glibc), so memory follows the pictures on view.
+void giveFreedPicturesBack();

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 
+#include "audio/audio_device.h"
 #include "audio/mixer.h"
 #include "audio/music.h"
 #include "audio/sound_table.h"
 #include "core/settings.h"
+#include "platform/clock.h"
 
 namespace {
 
@@ -51,11 +53,15 @@ MusicCtl::PlayMusJob::PlayMusJob(MusicCtl& owner, Music* track, std::int32_t loo
 
 void MusicCtl::PlayMusJob::start() {
     if (settings().soundDisabled) return;
+    deferred = audioSwitching();
+    if (deferred) return;
     loadMusic(track);
     // A missing track keeps the constructor's time: the job ends at the next
     // tick when the track was not open yet, and the queue moves on.
     if (!track || !track->music || !mixerReady()) return;
     owner_.playing_ = track;
+    sounding = true;
+    startedAt = owner_.now();
     Mix_VolumeMusic(trackVolume(owner_.volume, track->volume));
     double from = startPos / 1000.0;
     if (fadeIn == 0) {
@@ -78,6 +84,22 @@ void MusicCtl::PlayMusJob::start() {
 }
 
 void MusicCtl::PlayMusJob::update(std::uint32_t, std::uint32_t dt) { remaining = countDown(remaining, dt); }
+
+void MusicCtl::PlayMusJob::resume(std::uint32_t now) {
+    if (deferred) {
+        start();
+        return;
+    }
+    if (!sounding || !track->music || track->length <= 0 || !mixerReady()) return;
+    const long long played = static_cast<long long>(startPos) + (now - startedAt);
+    const long long passes = played / track->length;
+    if (loops >= 0 && passes >= loops) return;  // its last pass is over
+    const std::int32_t fadeLeft = std::max<std::int32_t>(fadeIn - static_cast<std::int32_t>(now - startedAt), 0);
+    owner_.playing_ = track;
+    Mix_VolumeMusic(trackVolume(owner_.volume, track->volume));
+    Mix_FadeInMusicPos(track->music, loops < 0 ? -1 : static_cast<int>(loops - passes), fadeLeft,
+                       static_cast<double>(played % track->length) / 1000.0);
+}
 
 // ---------------------------------------------------------------- FadeOutMusJob
 
@@ -105,11 +127,14 @@ MusicCtl& MusicCtl::instance() {
     return *ctl;
 }
 
+std::uint32_t MusicCtl::now() const { return clock ? clock() : E2::ticks(); }
+
 void MusicCtl::tick(std::uint32_t now, std::uint32_t dt) {
     if (jobs_.empty()) return;
     MusJob* front = jobs_.front();
     if (front->isActive()) front->update(now, dt);
-    if (front->isActive()) return;
+    // While the device is being opened again the next job waits for it.
+    if (front->isActive() || audioSwitching()) return;
     jobs_.pop_front();
     delete front;
     if (!jobs_.empty()) jobs_.front()->start();
@@ -152,6 +177,10 @@ void MusicCtl::playGameMusic() {
         for (int i = 0; i < kGameTrackCount; ++i) play(gameTrack(i), 1);
     }
     enqueue(new RestartPlaylistJob(*this));
+}
+
+void MusicCtl::resume() {
+    if (!jobs_.empty()) jobs_.front()->resume(now());
 }
 
 void MusicCtl::setVolume(float v) {

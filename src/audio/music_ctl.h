@@ -20,6 +20,9 @@ public:
         virtual void update(std::uint32_t now, std::uint32_t dt) = 0;
         // The ms until the job has run out; 0 (check at every update) unless the job knows.
         virtual std::uint32_t timeLeft() const { return 0; }
+        // The mixer has been closed and opened again at `now`: the job's
+        // effect goes on from where it was (by default, none).
+        virtual void resume(std::uint32_t) {}
     };
 
     // Plays a track `loops` times (-1 forever), optionally fading in.
@@ -27,16 +30,22 @@ public:
     public:
         PlayMusJob(MusicCtl& owner, Music* track, std::int32_t loops, std::int32_t fadeIn,
                    std::int32_t startPos = 0);
+        // Started while the device is being opened again, the job waits for resume().
         void start() override;
-        bool isActive() const override { return remaining != 0; }
+        bool isActive() const override { return deferred || remaining != 0; }
         void update(std::uint32_t now, std::uint32_t dt) override;
         std::uint32_t timeLeft() const override { return remaining; }
+        // Plays the track on at its place by the clock (a deferred job starts now).
+        void resume(std::uint32_t now) override;
 
         Music* track;
         std::int32_t loops;     // -1 = forever
         std::int32_t fadeIn;    // ms; 0 = none
         std::int32_t startPos;  // ms into the track
         std::uint32_t remaining;
+        bool deferred = false;       // start() came while the mixer was away
+        bool sounding = false;       // the track was handed to the mixer
+        std::uint32_t startedAt = 0; // the controller's clock when it was
 
     private:
         MusicCtl& owner_;
@@ -87,6 +96,8 @@ public:
     // The play screen's playlist: the three game tracks once each, 16 rounds,
     // then a job that queues the playlist again once a track has played.
     void playGameMusic();
+    // The mixer has been opened again: the running job goes on where it was.
+    void resume();
     // Stores clamp(trunc(v * 128), 0, 128) and gives it to the mixer at once,
     // scaled by the own volume of the track started last.
     void setVolume(float v);
@@ -98,8 +109,12 @@ public:
     std::int32_t volume = 128;          // the user's music volume, 0..128
     std::int32_t defaultFadeOut = 500;  // ms, when a caller passes -1
     std::int32_t defaultFadeIn = 1000;  // ms, when a caller passes -1
+    // The clock a track's place is read from (the real one unless a test sets its own).
+    std::uint32_t (*clock)() = nullptr;
 
 private:
+    std::uint32_t now() const;
+
     std::deque<MusJob*> jobs_;  // owned; the front job is running
     Music* playing_ = nullptr;  // the track started last; not owned
 };

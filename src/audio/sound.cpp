@@ -5,12 +5,18 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "audio/audio_device.h"
 #include "audio/mixer.h"
+#include "platform/clock.h"
 
 namespace {
 
 int gEffectsVolume = 128;
+// Sounds asked for while the device was being opened again, oldest first.
+constexpr std::size_t kHeldMost = 4;
+std::vector<Sound*> gHeld;
 
 }  // namespace
 
@@ -32,6 +38,8 @@ Sound* SoundRegistry::registerSound(const std::string& path, float volume) {
 }
 
 void SoundRegistry::loadPendingSound() {
+    // The next pass tries again once the device is back.
+    if (audioSwitching()) return;
     while (!pending_.empty()) {
         std::string path = *pending_.begin();
         pending_.erase(pending_.begin());
@@ -66,10 +74,22 @@ int chunkVolume(int effects, float ownVolume) {
 }
 
 void playSound(Sound* s) {
-    if (!s || !s->chunk || !mixerReady()) return;
+    if (!s || !s->chunk) return;
+    audioDevice().soundAsked(E2::ticks());
+    if (audioSwitching()) {
+        if (gHeld.size() < kHeldMost) gHeld.push_back(s);
+        return;
+    }
+    if (!mixerReady()) return;
     Mix_VolumeChunk(s->chunk, chunkVolume(gEffectsVolume, s->volume));
     // -1 when every channel is busy: the effect is simply dropped.
     Mix_PlayChannelTimed(-1, s->chunk, 0, -1);
+}
+
+void playHeldSounds() {
+    std::vector<Sound*> held;
+    held.swap(gHeld);
+    for (Sound* s : held) playSound(s);
 }
 
 int effectsVolume() { return gEffectsVolume; }

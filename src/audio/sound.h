@@ -49,7 +49,10 @@ void loadPendingSound();
 // Effects still waiting for loadPendingSound (the title screen loads until 0).
 std::size_t pendingSoundCount();
 // Plays the effect once on the first free channel; nothing when not loaded.
+// While the device is being opened again the effect is held, and
+// playHeldSounds plays it once the device is back.
 void playSound(Sound* s);
+void playHeldSounds();
 
 // The user's effects volume, 0..128 (initially 128).
 int effectsVolume();

@@ -9,6 +9,6 @@ enum Difficulty : std::int32_t { kEasy = 0, kMedium = 1, kDifficult = 2, kExpert
 
 inline constexpr int kDifficultyCount = 4;
 
-// "Easy", "Medium", "Difficult" or "Expert"; "?" for any other number, which
-// only a damaged file can hold.
+// "Easy", "Medium", "Difficult" or "Expert" in the player's language; "?"
+// for any other number, which only a damaged file can hold.
 const char* difficultyName(std::int32_t difficulty);

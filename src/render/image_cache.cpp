@@ -136,21 +136,29 @@ Image* ImageCache::find(const std::string& path) const {
 }
 
 Image* ImageCache::getLazy(const std::string& path) {
-    if (Image* existing = find(path)) return existing;
-    Image* image = new Image(path);  // owned by the cache until exit
-    images[path] = image;
+    Image* image = find(path);
+    if (!image) {
+        image = new Image(path);  // owned by the cache until exit
+        images[path] = image;
+    }
+    if (residentHook) residentHook(image, false);
     return image;
 }
 
 Image* ImageCache::getPreloaded(const std::string& path) {
     markForPreload(path);
-    return getLazy(path);
+    Image* image = getLazy(path);
+    if (residentHook) residentHook(image, true);
+    return image;
 }
 
 Image* ImageCache::getLoaded(const std::string& path) {
-    if (Image* existing = find(path)) return existing;
-    Image* image = getLazy(path);
-    load(image);
+    Image* image = find(path);
+    if (!image) {
+        image = getLazy(path);
+        load(image);
+    }
+    if (residentHook) residentHook(image, true);
     return image;
 }
 
@@ -241,6 +249,7 @@ void ImageCache::setMissingFileHandler(MissingFileHandler handler) {
 }
 
 void ImageCache::setReloadHook(ReloadHook hook) { reloadHook = std::move(hook); }
+void ImageCache::setResidentHook(ResidentHook hook) { residentHook = std::move(hook); }
 
 ImageCache& imageCache() {
     static ImageCache* cache = new ImageCache();  // lives until exit

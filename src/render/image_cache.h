@@ -52,6 +52,11 @@ public:
     // Runs at the end of reloadRemembered, before the remembered list is
     // cleared: the particle engine registers its images again there.
     using ReloadHook = std::function<void(ImageCache&)>;
+    // Told of every record handed out, `held` when by getLoaded or
+    // getPreloaded, whose callers want the picture kept in memory, rather
+    // than by getLazy, whose callers load and free it themselves (see
+    // PictureSets).
+    using ResidentHook = std::function<void(Image*, bool held)>;
 
     ImageCache();
     // Frees every record and surface (the process-wide cache is never destroyed).
@@ -77,6 +82,8 @@ public:
 
     // Adds `path` to the paths waiting to be loaded (kept in byte order).
     void markForPreload(const std::string& path);
+    // Takes `path` off the paths waiting to be loaded.
+    void unmarkForPreload(const std::string& path) { preload.erase(path); }
     // Loads the first waiting path, if any, and removes it from the set.
     void preloadNext();
     std::size_t pendingCount() const { return preload.size(); }
@@ -106,6 +113,8 @@ public:
 
     void setMissingFileHandler(MissingFileHandler handler);
     void setReloadHook(ReloadHook hook);
+    // An empty hook stops the telling.
+    void setResidentHook(ResidentHook hook);
 
     // For inspection: every record in path order, the paths noted by
     // rememberLoaded, the paths waiting to be preloaded.
@@ -121,6 +130,7 @@ private:
     std::vector<std::string> remembered;
     MissingFileHandler onMissingFile;
     ReloadHook reloadHook;
+    ResidentHook residentHook;
     float drawingScale = 1.0f;
     bool pendingRefresh = false;
 };

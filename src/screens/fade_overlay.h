@@ -19,6 +19,8 @@ public:
 
     // Opacity of the black fill for the fade to black, 0..255.
     std::uint8_t fadeOpacity() const;
+    // The screen the overlay fades.
+    const TDE* faded() const { return screen; }
 
 protected:
     // Draws the frozen screen, then a black fill of the given opacity.
@@ -49,6 +51,8 @@ public:
     void onPushed() override;
     // Pops the old screen, pushes the fade-in, then deletes this overlay.
     void onPopped() override;
+    // The fade that follows, null once pushed.
+    const FadeFromBlackOverlay* following() const { return next; }
 
 private:
     FadeFromBlackOverlay* next;  // owned until pushed

@@ -7,6 +7,7 @@
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/text_boxes.h"
 #include "sprites/button_pictures.h"
 #include "sprites/clock_sprite.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 constexpr int kNameX = 185;
 constexpr int kTimeX = 502;
-constexpr int kDifficultyRight = 872;
 
 void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
     text.font = &menuFont();
@@ -41,7 +41,7 @@ void HighScoresScreen::load(ImageCache& cache) {
         const int y = kFirstRowY + kRowHeight * r;
         placeText(nameColumn[r], kNameX, y, TextSprite::kAlignLeft);
         placeText(timeColumn[r], kTimeX, y, TextSprite::kAlignLeft);
-        placeText(difficultyColumn[r], kDifficultyRight, y, TextSprite::kAlignRight);
+        placeText(difficultyColumn[r], kDifficultyColumnRight, y, TextSprite::kAlignRight);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/translate.h"
 #include "playerdata/player_roster.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -14,6 +15,7 @@
 #include "screens/options_screen.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/text_boxes.h"
 #include "sprites/button_pictures.h"
 #include "sprites/pointer_sprite.h"
 
@@ -36,8 +38,6 @@ const ButtonSetting kButtons[] = {
     // An invisible hot spot over the welcome line; no glow, so no hover sound.
     {&MainMenuScreen::changePlayer, 0, 688, {}, ".i/menu/changeplayer_over.png"},
 };
-
-const Point kWelcomePosition(512, 713);
 
 }  // namespace
 
@@ -69,7 +69,7 @@ void MainMenuScreen::load(ImageCache& cache) {
     }
     quitDialog.load(cache);
     welcome.font = &menuFont();
-    welcome.setPositionPoint(kWelcomePosition);
+    welcome.setPosition(kWelcomeX, kWelcomeY);
     welcome.alignment = TextSprite::kAlignCentre;
     welcome.setEditable(false);
 }
@@ -137,7 +137,10 @@ bool MainMenuScreen::buttonClicked(ButtonSprite& button) {
 }
 
 void refreshWelcome() {
-    mainMenuScreen().welcome.text = "Welcome, " + playerRoster().current().name + "! If this is not you, click here.";
+    // TRANSLATORS: {1} is the player's name.
+    mainMenuScreen().welcome.text =
+        formatText(tr("Welcome, {1}! If this is not you, click here."), {playerRoster().current().name});
+    fitText(mainMenuScreen().welcome, kWelcomeWidth);
 }
 
 MainMenuScreen& mainMenuScreen() {

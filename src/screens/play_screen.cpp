@@ -11,6 +11,7 @@
 #include "playerdata/player_profile.h"
 #include "playerdata/player_roster.h"
 #include "core/settings.h"
+#include "core/translate.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
@@ -19,6 +20,7 @@
 #include "screens/main_menu_screen.h"
 #include "screens/new_puzzle_dialog.h"
 #include "screens/screen_stack.h"
+#include "screens/text_boxes.h"
 #include "screens/text_wrap.h"
 #include "screens/won_dlg.h"
 #include "sprites/button_pictures.h"
@@ -41,15 +43,8 @@ namespace {
 const int kLabelTop = 86;
 const int kGlyphHeight = 36;
 // The hint's words stand under the board, left-aligned with its cells.
-// Two lines at the usual size, or three smaller ones for a longer sentence.
 const int kHintTextX = CellView::kLeft;
-const int kHintTextWidth = 980;
-struct HintLayout {
-    float scale;
-    int top, pitch;
-};
-const HintLayout kHintLayouts[2] = {{0.75f, 717, 24}, {0.6f, 716, 17}};
-const char* const kKeepMarks = " Press M to keep the faint marks.";
+const char* const kKeepMarks = N_("Press M to keep the faint marks.");
 const char* const kPanelPath = ".i/game/time_diff_bg.png";
 const char* const kPausedPath = ".i/game/paused.png";
 // Where the board and the paused picture over it stand.
@@ -522,7 +517,7 @@ void PlayScreen::syncHint() {
     view->showHint(*board, hints.marks());
     const bool keepable = hints.stage() == sudoku::HintSession::Stage::Done &&
                           !view->hintCandidates().standing().empty();
-    showHintWords(hints.text() + (keepable ? kKeepMarks : ""));
+    showHintWords(keepable ? hints.text() + " " + tr(kKeepMarks) : hints.text());
 }
 
 void PlayScreen::dropHint() {
@@ -534,7 +529,7 @@ void PlayScreen::showHintWords(const std::string& words) {
     hintSaid = words;
     const HintLayout* layout = &kHintLayouts[0];
     std::vector<std::string> lines = wrapText(menuFont(), layout->scale, words, kHintTextWidth);
-    if (lines.size() > 2) {
+    if (lines.size() > static_cast<std::size_t>(kHintLines[0])) {
         layout = &kHintLayouts[1];
         lines = wrapText(menuFont(), layout->scale, words, kHintTextWidth);
     }

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/screen_stack.h"
 
+#include <vector>
+
 #include "core/settings.h"
 #include "core/tde.h"
+#include "render/picture_sets.h"
 #include "screens/fade_overlay.h"
 #include "sprites/pointer_sprite.h"
 
@@ -13,6 +16,27 @@ namespace {
 // instead of the one they were left in.
 void settle(TDE* s) {
     if (s) s->settleAt(pointerSprite().getPosition());
+}
+
+// The screens on the stack, each overlay seen through to the screen it
+// shows; a fade to black also names the screen that comes after it.
+void screensOnView(std::vector<PictureSets::Owner>& now, std::vector<PictureSets::Owner>& soon) {
+    for (TDE* s : screenStack()) {
+        auto* overlay = dynamic_cast<TDEOverlay*>(s);
+        now.push_back(overlay ? overlay->faded() : s);
+        auto* fadeOut = dynamic_cast<FadeToBlackOverlay*>(s);
+        if (fadeOut && fadeOut->following()) soon.push_back(fadeOut->following()->faded());
+    }
+}
+
+// Only the pictures of the screens on view stay in memory, those of the
+// screen coming next loading while the fade runs. What the top screen
+// fetches for itself from now on is its own and stays while it is on view.
+void holdPicturesOnView() {
+    std::vector<PictureSets::Owner> now, soon;
+    screensOnView(now, soon);
+    pictureSets().keepOnly(now, soon);
+    pictureSets().note(now.front());
 }
 
 }  // namespace
@@ -27,6 +51,7 @@ bool screensEmpty() { return screenStack().empty(); }
 
 void pushScreen(TDE* s) {
     screenStack().push_front(s);
+    holdPicturesOnView();
     s->onPushed();
     settle(s);
 }

@@ -14,6 +14,8 @@ const int kUnloadedGlyphWidth = 22;
 int textWidth(const GlyphFont& font, float scale, const std::string& text) {
     int width = 0;
     for (char c : text) {
+        // A character beyond ASCII counts once, at its first byte.
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
         if (c == ' ') {
             width += spaceAdvance(font);
             continue;

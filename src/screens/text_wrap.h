@@ -8,8 +8,9 @@
 
 #include "render/glyph_font.h"
 
-// The width `text` takes in `font` at `scale`; a character without a loaded
-// glyph counts as wide as an 'n' would be, so layout works before the pictures.
+// The width `text` (UTF-8) takes in `font` at `scale`; a character without a
+// loaded glyph counts as wide as an 'n' would be, so layout works before the
+// pictures (and a letter the glyphs lack takes a letter's room).
 int textWidth(const GlyphFont& font, float scale, const std::string& text);
 // The words of `text` on lines no wider than maxWidth (a longer word stands alone).
 std::vector<std::string> wrapText(const GlyphFont& font, float scale, const std::string& text, int maxWidth);

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "core/settings.h"
+#include "core/translate.h"
 #include "particles/vec2_factory.h"
 #include "render/display_list.h"
 #include "render/glyph_font.h"
 #include "render/image_cache.h"
+#include "screens/text_boxes.h"
 #include "screens/won_butter_fly.h"
 #include "sprites/button_pictures.h"
 #include "sprites/fade_sprite.h"
@@ -92,7 +94,8 @@ void WonDlg::setHintsUsed(std::uint32_t count) {
     if (count == 0) {
         hintsLine.text.clear();
     } else {
-        hintsLine.text = "Solved with " + std::to_string(count) + (count == 1 ? " hint" : " hints");
+        hintsLine.text = formatText(trn("Solved with {1} hint", "Solved with {1} hints", count), {std::to_string(count)});
+        fitText(hintsLine, kSolvedLineWidth);
     }
 }
 

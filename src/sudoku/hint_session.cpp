@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/translate.h"
 #include "sudoku/hint_words.h"
 
 namespace sudoku {
@@ -62,12 +63,12 @@ HintSession::Action HintSession::begin(const Grid& board, const Grid& solution, 
     // Only a damaged library gives a puzzle without a solution; against one
     // every given would look wrong.
     if (!full(solution)) {
-        text_ = "No hint: this puzzle has no solution.";
+        text_ = tr("No hint: this puzzle has no solution.");
         return Action::Nothing;
     }
     hint_ = findHint(board, solution, ruledOut);
     if (hint_.kind == Hint::Kind::None) {
-        text_ = full(board) ? "The board is full: no hint." : "No hint: no step found from here.";
+        text_ = full(board) ? tr("The board is full: no hint.") : tr("No hint: no step found from here.");
         return Action::Nothing;
     }
     stage_ = Stage::Named;

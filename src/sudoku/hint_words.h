@@ -2,7 +2,8 @@
 // The sentences a hint says press by press, made from the step's own units,
 // cells and digits: where to look, why the step holds, what follows, and
 // what was done. One pair of sentence builders per technique, in a table.
-// Only characters the game's font has: letters, digits, space and , . : - ? !
+// Each sentence is translated whole (core/translate.h), its places and
+// digits filled into the translation's placeholders.
 #pragma once
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # `cmake --install` into a fresh prefix gives the launcher, the game, its data,
-# a desktop entry, the icon at the hicolor sizes, the AppStream metadata and
+# its catalogues, a translated desktop entry, the icon at the hicolor sizes, the AppStream metadata and
 # the manual page; the installed launcher starts the game from anywhere.
 source "$(dirname "$0")/lib.sh"
 e2e_init "$@"
@@ -17,7 +17,9 @@ for f in bin/velmora-sudoku libexec/velmora-sudoku/velmora-sudoku \
          share/icons/hicolor/32x32/apps/velmora-sudoku.png \
          share/icons/hicolor/256x256/apps/velmora-sudoku.png \
          share/metainfo/com.quorvane.VelmoraSudoku.metainfo.xml \
-         share/man/man6/velmora-sudoku.6; do
+         share/man/man6/velmora-sudoku.6 \
+         share/locale/de/LC_MESSAGES/velmora-sudoku.mo share/locale/fr/LC_MESSAGES/velmora-sudoku.mo \
+         share/locale/es/LC_MESSAGES/velmora-sudoku.mo; do
     [ -e "$PREFIX/$f" ] || fail "missing after install: $f"
 done
 [ -x "$PREFIX/bin/velmora-sudoku" ] || fail "the launcher is not executable"
@@ -25,6 +27,11 @@ done
 [ "$(head -c 4 "$PREFIX/share/icons/hicolor/32x32/apps/velmora-sudoku.png" | od -An -tx1 | tr -d ' ')" = 89504e47 ] \
     || fail "the desktop icon is not a PNG"
 grep -q '^Exec=velmora-sudoku$' "$PREFIX/share/applications/com.quorvane.VelmoraSudoku.desktop" || fail "desktop entry Exec"
+# The menu entry and the AppStream metadata in the catalogues' languages.
+grep -qx 'GenericName\[de\]=Sudoku-Rätselspiel' "$PREFIX/share/applications/com.quorvane.VelmoraSudoku.desktop" \
+    || fail "the desktop entry is not translated"
+grep -q '<summary xml:lang="fr">' "$PREFIX/share/metainfo/com.quorvane.VelmoraSudoku.metainfo.xml" \
+    || fail "the AppStream metadata is not translated"
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$PREFIX/share/applications/com.quorvane.VelmoraSudoku.desktop" || fail "desktop entry invalid"
 fi

@@ -166,6 +166,12 @@ for n in 16 22 24 32 48 64 128 256; do
         || fail "$icon is $(identify -format '%m %wx%h' "$icon")"
 done
 grep -q '<screenshot type="default">' /usr/share/metainfo/*.metainfo.xml || fail "no AppStream screenshot"
+# The catalogues, in the data package, and the menu entry translated from them.
+for lang in de es fr; do
+    mo=/usr/share/locale/$lang/LC_MESSAGES/velmora-sudoku.mo
+    dpkg -S "$mo" 2>/dev/null | grep -q "^$PKG-data:" || fail "the data package lacks $mo"
+    grep -q "^Comment\[$lang\]=" "$ENTRY" || fail "the menu entry has no $lang comment"
+done
 [ "$(man -w 6 velmora-sudoku)" = /usr/share/man/man6/velmora-sudoku.6.gz ] || fail "no manual page in section 6"
 for licence in OFL-1.1 Apache-2.0; do
     grep -q "^License: $licence" /usr/share/doc/$PKG/copyright || fail "the copyright file lacks $licence"

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The words that stand on the game's pictures: button captions, headings,
+// the lines of the dialogs and the screens, the how-to-play page. Each is
+// marked for translation with the picture it belongs to and the box its
+// words must stay in, so that a picture painted without lettering gets its
+// words drawn over it in the player's language. Today the pictures still
+// carry the English words (tools/pictures paints them from the same texts).
+#pragma once
+
+#include <vector>
+
+#include "core/geometry.h"
+
+// Menu glyphs are Comfortaa Bold at this size: lettering of `px` pixels is
+// the glyph font at scale px / kGlyphFontPx.
+constexpr int kGlyphFontPx = 27;
+
+struct Caption {
+    const char* picture;  // the picture file, or a button's path stem for all its looks
+    const char* words;    // English, marked with N_(): translate with tr()
+    Rect box;             // where the words may stand, in the picture's pixels at 1x
+    int px;               // the lettering's size at 1x
+    int lines;            // the most lines the words may be wrapped onto at box.w
+};
+
+// Every caption of every picture, pictures in the order of the manifest.
+const std::vector<Caption>& captions();
+
+// The how-to-play page: sections of a heading and a paragraph, set one
+// under the other in a column of the page's glass panel.
+struct HowToPlaySection {
+    const char* heading;  // marked with N_()
+    const char* text;     // marked with N_(); wrapped at the column's width
+};
+
+struct HowToPlayColumn {
+    Rect box;         // the column, in screen pixels at 1x: nothing may run below it
+    int headingPx;    // the size of a heading's lettering
+    int headingStep;  // how far down a heading moves the next line
+    int textPx;       // the size of the paragraphs' lettering
+    int lineStep;     // how far down each line of a paragraph moves the next
+    int sectionGap;   // added after each section
+};
+
+const std::vector<HowToPlaySection>& howToPlaySections();
+const HowToPlayColumn& howToPlayColumn();

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The table of the words on the pictures holds the words the pictures are
+// painted with today (tools/pictures), so that each catalogue translates
+// what the player sees.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "screens/captions.h"
+#include "test_support.h"
+
+namespace {
+
+// Every double-quoted string of the picture painters, in their order, one
+// space between each and the next (the lines of a paragraph, a caption
+// painted on two lines, join up).
+std::string paintedWords() {
+    std::string all;
+    for (const char* file : {"screens.py", "make_pictures.py", "controls.py", "board.py", "decor.py"}) {
+        const std::string source = testsupport::readFile(std::string(VELMORA_SOURCE_DIR) + "/tools/pictures/" + file);
+        EXPECT_FALSE(source.empty()) << file;
+        static const std::regex literal("\"([^\"\\\\\\n]*)\"");
+        for (std::sregex_iterator it(source.begin(), source.end(), literal), end; it != end; ++it)
+            all += (*it)[1].str() + " ";
+    }
+    return all;
+}
+
+TEST(Captions, EveryCaptionIsPaintedOnItsPictureInTheseWords) {
+    const std::string painted = paintedWords();
+    for (const Caption& c : captions())
+        EXPECT_NE(painted.find(c.words), std::string::npos) << c.picture << ": \"" << c.words << "\"";
+    for (const HowToPlaySection& s : howToPlaySections()) {
+        EXPECT_NE(painted.find(std::string(s.heading) + " " + s.text), std::string::npos) << s.heading;
+    }
+}
+
+}  // namespace
