@@ -21,7 +21,7 @@
 #include "memory/small_block_pool.h"
 #include "particles/particle_images.h"
 #include "render/display_list.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "screens/play_screen.h"
@@ -51,7 +51,7 @@ bool setUpOnce() {
         ImageCache& cache = imageCache();
         E2::registerParticleImages(cache);
         playScreen().load(cache);
-        registerMenuGlyphs(cache);
+        
         while (cache.pendingCount() > 0) cache.preloadNext();
         settings().effectsLevel = 1.0f;
         std::srand(1);

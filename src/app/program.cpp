@@ -31,7 +31,7 @@
 #include "playerdata/safe_file.h"
 #include "playerdata/window_size_file.h"
 #include "render/display_list.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "render/picture_sets.h"
 #include "render/screen_map.h"
@@ -169,7 +169,6 @@ void registerResources() {
     loadScreen(enterNameDialog(), &choosePlayerScreen());
     loadScreen(chooseGameScreen());
     loadScreen(newPlayerScreen());
-    registerMenuGlyphs(cache);
     pointerSprite().loadImage();
     registerSoundTable();
 }

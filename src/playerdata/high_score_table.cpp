@@ -17,7 +17,7 @@ void HighScoreTable::loadScores() {
     if (own) {
         // A short file gives empty names and zero times (free rows) from where it ends.
         for (HighScoreEntry& row : rows) {
-            row.name = readString(in, PlayerProfile::kMaxNameLength);
+            row.name = readPlayerName(in);
             row.elapsed = readU32(in);
             row.difficulty = static_cast<std::int32_t>(readU32(in));
         }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/utf8.h"
 #include "playerdata/records.h"
 
 namespace {
@@ -20,7 +21,7 @@ void PlayerProfile::resetToDefaults() {
 bool PlayerProfile::read(std::FILE* in, bool* clamped) {
     if (readU32(in) != kMagic) return false;
     readU32(in);  // reserved
-    name = readString(in, kMaxNameLength);
+    name = readPlayerName(in);
     playTime = readU32(in);
     inProgress = false;
     isEmpty = readBool(in);
@@ -33,6 +34,16 @@ bool PlayerProfile::read(std::FILE* in, bool* clamped) {
     const bool changed = clampToRange();
     if (clamped) *clamped = changed;
     return true;
+}
+
+std::string readPlayerName(std::FILE* in) {
+    const std::string name = utf8::repaired(readString(in, PlayerProfile::kMaxNameBytes));
+    if (utf8::length(name) <= PlayerProfile::kMaxNameLength) return name;
+    // Leaves the stream at its end, so every later field reads as 0.
+    std::fseek(in, 0, SEEK_END);
+    while (std::fgetc(in) != EOF) {
+    }
+    return std::string();
 }
 
 // Layout, big-endian: magic, a reserved zero word, the name record, playTime,

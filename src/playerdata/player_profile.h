@@ -15,9 +15,11 @@ struct PlayerProfile {
     static constexpr std::uint32_t kMagic = 0x5070B6F4;
     static constexpr std::int32_t kBackgroundCount = 22;  // backgroundIndex 0..21
     static constexpr std::int32_t kMaxRank = 5;           // bestRank 0..5 stars
-    // The longest name the game writes (what the name entry lets a player
-    // type); a longer stored name is a damaged record.
+    // The longest name the game writes, in characters (what the name entry
+    // lets a player type); a longer stored name is a damaged record.
     static constexpr std::uint32_t kMaxNameLength = 14;
+    // The most bytes such a name takes in UTF-8.
+    static constexpr std::uint32_t kMaxNameBytes = 4 * kMaxNameLength;
 
     std::string name = "empty";     // "empty" for a free slot
     std::uint32_t playTime = 0;     // ms played on the current game
@@ -42,3 +44,9 @@ struct PlayerProfile {
 private:
     bool clampToRange();  // true when a value was out of range
 };
+
+// A player's name record (readString's layout) as profiles and the hall of
+// fame keep it: UTF-8 of at most kMaxNameLength characters. A longer one is
+// a damaged record (read as readString reads one); bytes that are not
+// UTF-8 are left out. Names of older files, plain ASCII, read as they were.
+std::string readPlayerName(std::FILE* in);

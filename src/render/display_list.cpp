@@ -392,6 +392,7 @@ void DisplayList::endFrame() {
     m.execRects.clear();
     releaseAll(m.previous);
     m.previous.swap(current);
+    ++frames;
 }
 
 void DisplayList::invalidate() {

@@ -63,6 +63,8 @@ public:
     // within each merged rectangle of changed tiles, the box around the
     // commands that changed there.
     const std::vector<Rect>& execRects() const;
+    // How many frames have ended (endFrame) since the program started.
+    std::uint64_t frameCount() const { return frames; }
     // The commands submitted so far this frame, in submission order.
     const std::vector<DisplayCmd*>& currentCommands() const { return current; }
 
@@ -73,6 +75,7 @@ private:
     struct Impl;
     Impl* impl;
     std::vector<DisplayCmd*> current;
+    std::uint64_t frames = 0;
 };
 
 // The process-wide display list, created on first use.

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/enter_name_dialog.h"

@@ -2,7 +2,7 @@
 #include "screens/high_scores_screen.h"
 
 #include "playerdata/difficulty.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"

@@ -5,7 +5,7 @@
 
 #include "core/translate.h"
 #include "playerdata/player_roster.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
 #include "screens/choose_player_screen.h"

@@ -13,7 +13,7 @@
 #include "core/settings.h"
 #include "core/translate.h"
 #include "render/display_list.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
 #include "screens/high_scores_screen.h"
@@ -97,9 +97,9 @@ E2::ParticleEngine& gameParticles() {
 PlayScreen::PlayScreen()
     : clock(&menuFont(), kInfoBoxX + 152, kInfoBoxY + 30, TextSprite::kAlignCentre),
       difficultyLabel(&menuFont(), kInfoBoxX + 152, kInfoBoxY + kLabelTop, TextSprite::kAlignCentre),
-      hintText(&menuFont(), kHintTextX, kHintLayouts[0].top, TextSprite::kAlignLeft) {
+      hintText(&sentenceFont(), kHintTextX, kHintLayouts[0].top, TextSprite::kAlignLeft) {
     hintText.scale = kHintLayouts[0].scale;
-    for (TextSprite& line : hintMore) line.font = &menuFont();
+    for (TextSprite& line : hintMore) line.font = &sentenceFont();
 }
 
 PlayScreen::~PlayScreen() {
@@ -528,10 +528,10 @@ void PlayScreen::dropHint() {
 void PlayScreen::showHintWords(const std::string& words) {
     hintSaid = words;
     const HintLayout* layout = &kHintLayouts[0];
-    std::vector<std::string> lines = wrapText(menuFont(), layout->scale, words, kHintTextWidth);
+    std::vector<std::string> lines = wrapText(sentenceFont(), layout->scale, words, kHintTextWidth);
     if (lines.size() > static_cast<std::size_t>(kHintLines[0])) {
         layout = &kHintLayouts[1];
-        lines = wrapText(menuFont(), layout->scale, words, kHintTextWidth);
+        lines = wrapText(sentenceFont(), layout->scale, words, kHintTextWidth);
     }
     TextSprite* const sprites[3] = {&hintText, &hintMore[0], &hintMore[1]};
     for (int i = 0; i < 3; ++i) {

@@ -9,7 +9,7 @@
 #include "core/translate.h"
 #include "particles/vec2_factory.h"
 #include "render/display_list.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/text_boxes.h"
 #include "screens/won_butter_fly.h"

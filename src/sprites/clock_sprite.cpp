@@ -18,7 +18,7 @@ std::string formatClock(std::uint32_t ms) {
 
 ClockSprite::ClockSprite() { text = "0:00"; }
 
-ClockSprite::ClockSprite(GlyphFont* font, int x, int y, std::int32_t alignment)
+ClockSprite::ClockSprite(TextStyle* font, int x, int y, std::int32_t alignment)
     : TextSprite(font, x, y, alignment) {
     text = "0:00";
 }

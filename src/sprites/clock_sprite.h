@@ -20,7 +20,7 @@ public:
 class ClockSprite : public TextSprite {
 public:
     ClockSprite();
-    ClockSprite(GlyphFont* font, int x, int y, std::int32_t alignment = kAlignLeft);
+    ClockSprite(TextStyle* font, int x, int y, std::int32_t alignment = kAlignLeft);
 
     // Advances the counter unless paused, then the text sprite's tick. A
     // count-down clock that has reached 0 does nothing at all.

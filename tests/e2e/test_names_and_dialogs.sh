@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Names, buttons, dialogs and the celebration as a player meets them in the
-# real game: a name keeps its capitals and drops what the font cannot show,
+# real game: a name is kept as typed, capitals, accents and signs included,
 # Escape in the name dialog creates nobody, a button clicked before leaving a
 # screen is plain when the screen comes back, a dialog darkens everything
 # beside it and the delete question names its player, and the celebration's
@@ -27,6 +27,10 @@ name_width() {
     echo "${w:-0}"
 }
 letter_shown() { [ "$(name_width "$1")" -ge 14 ]; }
+# name_wider_than NAME W: true when the name field's text is wider than W
+# (its width kept in NAME_WIDTH); name_narrower_than NAME W the other way.
+name_wider_than() { NAME_WIDTH=$(name_width "$1"); [ "$NAME_WIDTH" -gt "$2" ]; }
+name_narrower_than() { [ "$(name_width "$1")" -lt $(( $2 - 20 )) ]; }
 letter_gone() { [ "$(name_width "$1")" -lt 10 ]; }
 # rectangle_as_in SHOT_BEFORE NAME LX LY W H: a window shot in which the
 # logical rectangle looks as in SHOT_BEFORE.
@@ -54,13 +58,19 @@ wait_until "the typed A does not show" letter_shown n-upper
 below "$(region_difference "$SHOTS/n-lower.png" "$SHOTS/n-upper.png" $NAME_AROUND_THE_FIRST_LETTER)" 0.01 \
     && fail "an upper-case A is drawn like a lower-case one"
 press BackSpace
-# Shifted keys give what they show; '&' and '/' have no glyph and are left out.
-type_text "Ann Lee&/"
-window_shot n-name-typed
+# Letters beyond ASCII arrive as SDL's translation of the keys: each is shown
+# and takes a place of its own, and BackSpace takes off a whole letter.
+type_text "Zoë Núñez"
+wait_until "the name typed does not show whole" name_wider_than n-name-typed 120
+press BackSpace BackSpace
+wait_until "BackSpace takes off no whole letter" name_narrower_than n-name-cut "$NAME_WIDTH"
+type_text "ez"
+wait_until "the name typed again is not as before" rectangle_as_in "$SHOTS/n-name-typed.png" n-name-again $NAME_FIELD
 press Return
 wait_for_screen n-main-menu "$BG_MAIN_MENU"
 greeting_shot n-greeting
-echo "capitals typed and kept: ok"
+expect "the name stored as typed" "$(profile_name "$(player_file 0)")" "Zoë Núñez"
+echo "names kept as typed: ok"
 
 # ---- a button clicked before leaving is plain when the menu comes back
 click_at $MENU_OPTIONS
@@ -97,7 +107,7 @@ type_text Bo
 press Return
 wait_for_screen n-bo-dialog-closed "$BG_CHOOSE_PLAYER" 0.5
 wait_for_change n-bo "$SHOTS/n-after-escape.png" $(player_name 1)
-click_at $(player_row 0)  # Ann Lee again, so that Bo can be deleted
+click_at $(player_row 0)  # Zoë Núñez again, so that Bo can be deleted
 wait_for_change n-ann-again "$SHOTS/n-bo.png" $(player_mark 0)
 click_at $(player_end_button 1)
 wait_for_dialog n-delete-question "$POPUP_DELETE"
@@ -135,8 +145,8 @@ press Escape
 wait_for_screen n-menu-5 "$BG_MAIN_MENU"
 quit_by_dialog n
 
-expect "the stored name" "$(profile_name "$(player_file 0)")" "Ann Lee"
+expect "the stored name" "$(profile_name "$(player_file 0)")" "Zoë Núñez"
 expect "the second player" "$(profile_name "$(player_file 1)")" "Bo"
 expect "slot 2 after Escape" "$(profile_field "$(player_file 2)" isEmpty)" 1
-check_hall_of_fame_file "Ann Lee" 0
+check_hall_of_fame_file "Zoë Núñez" 0
 echo "files: ok"

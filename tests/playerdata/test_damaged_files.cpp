@@ -175,6 +175,10 @@ TEST_F(DamagedProfileTest, HugeAndOddNameLengths) {
     };
     ProfileFields longest = rest;
     longest.name = std::string(PlayerProfile::kMaxNameLength, 'n');
+    ProfileFields greek = rest;  // fourteen characters in 28 bytes
+    greek.name = "Ωμέγα Ωμέγα Ωμ";
+    ProfileFields repaired = rest;
+    repaired.name = "Zoë";
     const std::vector<Case> cases = {
         // A damaged name record: name empty, everything after it zero, and
         // the fields after it never become part of the name.
@@ -184,6 +188,9 @@ TEST_F(DamagedProfileTest, HugeAndOddNameLengths) {
         {"length 64 KiB in a short file", magic + u32(65536) + tail, kAllZero},
         {"name longer than a player's, present", magic + str(longest.name + "x") + tail, kAllZero},
         {"longest name accepted", magic + str(longest.name) + tail, longest},
+        {"longest Greek name accepted", magic + str(greek.name) + tail, greek},
+        {"fifteen Cyrillic letters", magic + str("Жанна Жанна Жан") + tail, kAllZero},
+        {"a name of bytes that are not UTF-8", magic + str("Z\xFFo\xC3\xAB") + tail, repaired},
         // A length of 1 holds only the terminator: an empty name, stored again as length 0.
         {"length 1", u32(0x5070B6F4) + u32(0) + u32(1) + std::string(1, '\0') + tail, rest},
     };

@@ -108,7 +108,9 @@ TEST_F(HighScoreTableTest, ZeroTimeNeverEntersTheTable) {
 TEST_F(HighScoreTableTest, SavedTableReadsBackTheSame) {
     table.addScore("", 250000, 1);  // an empty name is a zero length and nothing else
     table.addScore("Bob Smith", 100, 3);
-    EXPECT_EQ(file().substr(4, 22 + 12), scoreRecord("Bob Smith", 100, 3) + u32(0) + u32(250000) + u32(1));
+    table.addScore("Zoë O'Brien-N.", 90, 2);  // 14 characters in 15 bytes, stored as typed
+    EXPECT_EQ(file().substr(4, 28 + 22 + 12),
+              scoreRecord("Zoë O'Brien-N.", 90, 2) + scoreRecord("Bob Smith", 100, 3) + u32(0) + u32(250000) + u32(1));
     HighScoreTable reread;
     reread.loadScores();
     for (int r = 0; r < HighScoreTable::kRows; ++r) {

@@ -117,11 +117,11 @@ TEST_F(PlayerRosterTest, FieldsAreWrittenInFileOrder) {
 
 TEST_F(PlayerRosterTest, AllFiveSlotsSurviveARoundTrip) {
     const std::array<StoredFields, 5> slots = {{
-        {"ann", 123456, false, false, true, 0, 3, {5, 0, 0, 0}},
+        {"Zoë Núñez", 123456, false, false, true, 0, 3, {5, 0, 0, 0}},
         {"", 0, false, false, false, 1, 0, {0, 4, 0, 0}},  // an empty name, as Escape leaves it
         kDefaults,
         {"Bob Smith", 4000000000u, false, true, false, 3, 21, {1, 2, 3, 4}},
-        {"caro", 1, false, false, true, 2, 11, {0, 0, 2, 0}},
+        {"Ωμέγα Жанна Zo", 1, false, false, true, 2, 11, {0, 0, 2, 0}},  // 14 characters, 23 bytes
     }};
     PlayerRoster before;
     for (int i = 0; i < 5; ++i) {

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "input_test_support.h"
 #include "sdl_test_support.h"
@@ -45,21 +45,6 @@ public:
         imageCache().setMissingFileHandler([](const std::string& path) { ADD_FAILURE() << "read " << path; });
     }
     ~NoMissingPictures() { imageCache().setMissingFileHandler(nullptr); }
-};
-
-// Glyph records (no pictures) in the menu font for the characters it has,
-// while the guard lives: the text fields take only what the font shows.
-class MenuGlyphRecords {
-public:
-    MenuGlyphRecords() : saved(menuFont()) {
-        const std::string shown = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789,!.-?:%";
-        for (char c : shown)
-            menuFont().glyphs[static_cast<int>(c)] = imageCache().getLazy(std::string("test-glyph-") + c);
-    }
-    ~MenuGlyphRecords() { menuFont() = saved; }
-
-private:
-    GlyphFont saved;
 };
 
 // The shared helpers under the names these tests (and the play screen's,

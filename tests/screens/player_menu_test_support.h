@@ -138,7 +138,6 @@ protected:
     void show(TDE& screen) { pushScreen(&screen); }
 
     dialogtest::NoMissingPictures guard;
-    dialogtest::MenuGlyphRecords glyphs;
 };
 
 }  // namespace playermenutest

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
 #include "screens/dialog_test_support.h"
@@ -36,7 +36,6 @@ protected:
     const std::string& offPicture() const { return dialog.enterButton.images[3]->path; }
 
     NoMissingPictures guard;
-    MenuGlyphRecords glyphs;
     EnterNameDialog dialog;
 };
 

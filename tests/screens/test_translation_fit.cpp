@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every catalogue's words in the boxes the game sets them in, at 1x, laid
-// out by the game's own text layout with the menu font's real glyph widths:
+// out by the game's own text layout with the faces the game draws them in:
 // a translation that runs past its box (or onto more lines than the box
 // has) fails here, with its language and its words.
 #include <gtest/gtest.h>
@@ -13,8 +13,7 @@
 
 #include "core/translate.h"
 #include "playerdata/difficulty.h"
-#include "render/glyph_font.h"
-#include "render/image_cache.h"
+#include "render/text_style.h"
 #include "screens/captions.h"
 #include "screens/play_controls.h"
 #include "screens/text_boxes.h"
@@ -34,67 +33,35 @@ constexpr float kSmallestShare = 0.8f;
 // The longest name a player can type (14 characters), of ordinary letters.
 const char* const kLongName = "Marie-Christin";
 
-// The width and height a picture file declares (its PNG header, after the
-// pictures' 8-byte prefix).
-bool pictureSize(const std::string& path, int& w, int& h) {
-    std::ifstream in(path, std::ios::binary);
-    unsigned char head[8 + 24] = {};
-    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return false;
-    const auto be32 = [&](int at) {
-        return static_cast<int>(head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]);
-    };
-    w = be32(8 + 16);
-    h = be32(8 + 20);
-    return w > 0 && h > 0;
-}
-
-// The menu font with glyphs of the shipped pictures' sizes, for the test's
-// life; English again afterwards.
+// Each test in the languages in turn; English again afterwards.
 class TranslationFit : public testing::Test {
 protected:
-    void SetUp() override {
-        saved = menuFont();
-        registerMenuGlyphs(cache);
-        for (Image* glyph : menuFont().glyphs) {
-            if (!glyph) continue;
-            int w = 0, h = 0;
-            ASSERT_TRUE(pictureSize(glyph->path, w, h)) << glyph->path;
-            cache.adopt(glyph, sdltest::blankSurface(w, h));
-        }
-    }
-    void TearDown() override {
-        useCatalogue("", "");
-        menuFont() = saved;
-    }
+    void TearDown() override { useCatalogue("", ""); }
 
     static void use(const char* language) { ASSERT_TRUE(useCatalogue(language, VELMORA_LOCALE_BUILD_DIR)); }
 
-    // The width of one line: as the text sprite that draws it lays it out,
-    // or as text_wrap measures it where that is wider (the sprite leaves out
-    // a letter the glyphs lack, text_wrap gives it a letter's room).
-    static int lineWidth(const std::string& line, float scale) {
-        TextSprite sprite(&menuFont(), 0, 0);
+    // The width of one line as the text sprite that draws it lays it out.
+    static int lineWidth(const std::string& line, float scale, TextStyle& style = menuFont()) {
+        TextSprite sprite(&style, 0, 0);
         sprite.text = line;
         sprite.scale = scale;
-        return std::max(sprite.layoutWidth(), textWidth(menuFont(), scale, line));
+        return sprite.layoutWidth();
     }
 
     // The lines `text` takes at `scale` within `width`; none when a line
     // (a single long word) runs past it.
-    static std::vector<std::string> lay(const std::string& text, float scale, int width) {
-        const std::vector<std::string> lines = wrapText(menuFont(), scale, text, width);
+    static std::vector<std::string> lay(const std::string& text, float scale, int width,
+                                        TextStyle& style = menuFont()) {
+        const std::vector<std::string> lines = wrapText(style, scale, text, width);
         for (const std::string& line : lines)
-            if (lineWidth(line, scale) > width) return {};
+            if (lineWidth(line, scale, style) > width) return {};
         return lines;
     }
 
-    static bool fits(const std::string& text, float scale, int width, int lines) {
-        const std::vector<std::string> laid = lay(text, scale, width);
+    static bool fits(const std::string& text, float scale, int width, int lines, TextStyle& style = menuFont()) {
+        const std::vector<std::string> laid = lay(text, scale, width, style);
         return !laid.empty() && static_cast<int>(laid.size()) <= lines;
     }
-
-    ImageCache cache;
-    GlyphFont saved;
 };
 
 TEST_F(TranslationFit, EveryCaptionStaysInItsBox) {
@@ -170,7 +137,7 @@ TEST_F(TranslationFit, TheTextsTheScreensWriteStayInTheirRoom) {
 
 // Every press of a hint on a position of each technique, the words that
 // offer to keep its marks added where the game adds them, on the lines
-// under the board at their smaller size.
+// under the board at their smaller size, in the sentences' face.
 TEST_F(TranslationFit, EveryHintSentenceStaysOnTheLinesUnderTheBoard) {
     const HintLayout& small = kHintLayouts[1];
     for (const char* language : kLanguages) {
@@ -183,7 +150,7 @@ TEST_F(TranslationFit, EveryHintSentenceStaysOnTheLinesUnderTheBoard) {
             for (int press = 0; press < 4; ++press) {
                 session.press(board, solution, sudoku::RuledOut{}, 0);
                 const std::string words = session.text() + " " + tr("Press M to keep the faint marks.");
-                EXPECT_TRUE(fits(words, small.scale, kHintTextWidth, kHintLines[1]))
+                EXPECT_TRUE(fits(words, small.scale, kHintTextWidth, kHintLines[1], sentenceFont()))
                     << "[" << language << "] " << sudoku::techniqueName(position.technique) << ", press "
                     << press + 1 << ": " << words;
             }

@@ -33,7 +33,7 @@
 #include "sudoku/grid.h"
 #include "sudoku/solver.h"
 #include "render/display_list.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
 #include "render/video_mode.h"

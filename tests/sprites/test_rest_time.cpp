@@ -12,7 +12,7 @@
 
 #include "core/settings.h"
 #include "render/display_list.h"
-#include "render/glyph_font.h"
+#include "render/text_style.h"
 #include "render/screen_map.h"
 #include "sdl_test_support.h"
 #include "sprites/blink_sprite.h"
@@ -55,17 +55,13 @@ protected:
         screenMap().setPhysicalSize(1024, 768);
         displayList().init(1024, 768, 8);
         settings().effectsLevel = 1.0f;
-        font.glyphs['1'] = fakeimages::make("rest-1", 10, 20);
-        font.glyphs['0'] = fakeimages::make("rest-0", 10, 20);
-        font.glyphs[':'] = fakeimages::make("rest-colon", 4, 20);
-        font.glyphs['a'] = fakeimages::make("rest-a", 10, 20);
     }
     void TearDown() override {
         displayList().invalidate();
         fakeimages::freeAll();
     }
     static Image* pic(const char* name) { return fakeimages::make(name, 30, 20); }
-    GlyphFont font;
+    TextStyle font;
 };
 
 // Ticks the element just short of its rest time (nothing may change), then

@@ -3,24 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
+#include "core/utf8.h"
 #include "input_test_support.h"
 #include "render/image_cache.h"
+#include "render/screen_map.h"
+#include "render/text_run.h"
 #include "sprites/fake_images.h"
 
 namespace {
 
-// A font like the menu font: glyph 'a' 20x30, 'b' 15x30, 'i' 10x30, spacing -6.
+// Texts in the menu lettering (the installed Comfortaa) at scale 1.
 class TextSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        font.spacing = -6;
-        font.glyphs['a'] = fakeimages::make("text-a", 20, 30);
-        font.glyphs['b'] = fakeimages::make("text-b", 15, 30);
-        font.glyphs['i'] = fakeimages::make("text-i", 10, 30);
+        screenMap().setPhysicalSize(1024, 768);
         sdltest::startFrame();
     }
     void TearDown() override {
@@ -37,20 +36,34 @@ protected:
         return out;
     }
 
-    GlyphFont font;
+    TextStyle& font = menuFont();
 };
 
-TEST_F(TextSpriteTest, LeftAlignedUsesLowerCaseGlyphsAndSkipsUnknownCharacters) {
-    TextSprite t(&font, 100, 50);
-    t.text = "Ab";
-    EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {114, 50, 15, 30}}), drawn(t));
-    EXPECT_EQ(123, t.caret.x);
-    t.text = "a&b";
-    EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {114, 50, 15, 30}}), drawn(t));
-    t.text = "a b";  // a space advances by the width of 'i' - 6
-    EXPECT_EQ((std::vector<Rect>{{100, 50, 20, 30}, {118, 50, 15, 30}}), drawn(t));
-
+TEST_F(TextSpriteTest, ATextIsOneRunPlacedByItsAlignment) {
+    const std::string words = "Zoë Núñez";
+    const int advance = textAdvance(font, 1.0f, words);
+    ASSERT_GT(advance, 80);
+    const struct {
+        std::int32_t alignment;
+        int left, caret;
+    } cases[] = {{TextSprite::kAlignLeft, 300, 300 + advance},
+                 {TextSprite::kAlignRight, 300 - advance, 300 - advance},
+                 {TextSprite::kAlignCentre, 300 - advance / 2 - 3, 300 - advance / 2 + advance}};
+    for (const auto& c : cases) {
+        TextSprite t(&font, 300, 40, c.alignment);
+        t.text = words;
+        const std::vector<Rect> r = drawn(t);
+        ASSERT_EQ(1u, r.size()) << c.alignment;
+        EXPECT_EQ(Point(c.left, 40), Point(r[0].x, r[0].y)) << c.alignment;
+        // The picture holds the advance and the margins for the rim and shadow.
+        EXPECT_EQ(advance + 6, r[0].w) << c.alignment;
+        EXPECT_EQ(36, r[0].h) << c.alignment;
+        EXPECT_EQ(c.caret, t.caret.x) << c.alignment;
+        EXPECT_EQ(advance, t.layoutWidth());
+    }
     sdltest::startFrame();
+    TextSprite t(&font, 0, 0);
+    t.text = words;
     t.draw();
     for (const DisplayCmd& c : sdltest::frameCommands()) {
         EXPECT_EQ(kSurf | kAlpha, c.kind);
@@ -59,50 +72,18 @@ TEST_F(TextSpriteTest, LeftAlignedUsesLowerCaseGlyphsAndSkipsUnknownCharacters) 
     }
 }
 
-TEST_F(TextSpriteTest, UnloadedGlyphsAreSkippedWithoutAdvancing) {
-    fakeimages::cache().unload(font.glyphs['a']);
-    TextSprite t(&font, 0, 0);
-    t.text = "aba";
-    EXPECT_EQ((std::vector<Rect>{{0, 0, 15, 30}}), drawn(t));
-}
-
-TEST_F(TextSpriteTest, RightAlignedEndsAtXAndLeavesTheCaretAtTheLeftEnd) {
-    TextSprite t(&font, 500, 40, TextSprite::kAlignRight);
-    t.text = "a b";
-    font.yOffset = 3;
-    // 'b' (advance 9) covers 491..506, the space moves 4, 'a' (advance 14) starts at 473.
-    EXPECT_EQ((std::vector<Rect>{{491, 43, 15, 30}, {473, 43, 20, 30}}), drawn(t));
-    EXPECT_EQ(473, t.caret.x);
-}
-
-TEST_F(TextSpriteTest, CentredTextTruncatesHalfTheTotalTowardZero) {
-    GlyphFont narrow;
-    narrow.glyphs['a'] = fakeimages::make("text-narrow", 13, 30);
-    narrow.spacing = -6;  // total advance 7
-    TextSprite t(&narrow, 300, 0, TextSprite::kAlignCentre);
-    t.text = "a";
-    EXPECT_EQ((std::vector<Rect>{{297, 0, 13, 30}}), drawn(t));
-    EXPECT_EQ(304, t.caret.x);
-    narrow.spacing = -20;  // total advance -7
-    EXPECT_EQ((std::vector<Rect>{{303, 0, 13, 30}}), drawn(t));
-
-    TextSprite two(&font, 300, 0, TextSprite::kAlignCentre);
-    two.text = "ab";  // total 14 + 9 = 23: starts at 300 - 11
-    EXPECT_EQ((std::vector<Rect>{{289, 0, 20, 30}, {303, 0, 15, 30}}), drawn(two));
-    EXPECT_EQ(312, two.caret.x);
-}
-
-TEST_F(TextSpriteTest, ScaleAppliesToLeftAlignedTextOnly) {
+TEST_F(TextSpriteTest, ScaleSizesTheRunAndItsAdvance) {
     TextSprite t(&font, 10, 20);
-    t.text = "ab";
-    t.scale = 1.0005f;  // counts as 1: natural sizes
-    EXPECT_EQ((std::vector<Rect>{{10, 20, 20, 30}, {24, 20, 15, 30}}), drawn(t));
-    t.scale = 2.0f;
-    font.yOffset = 2;
-    EXPECT_EQ((std::vector<Rect>{{10, 24, 40, 60}, {38, 24, 30, 60}}), drawn(t));
-    EXPECT_EQ(56, t.caret.x);
-    t.alignment = TextSprite::kAlignRight;
-    EXPECT_EQ((std::vector<Rect>{{1, 22, 15, 30}, {-13, 22, 20, 30}}), drawn(t));
+    t.text = "Difficult";
+    const Rect natural = drawn(t)[0];
+    t.scale = 1.0005f;  // counts as 1: natural size
+    EXPECT_EQ(natural, drawn(t)[0]);
+    t.scale = 0.5f;
+    const Rect half = drawn(t)[0];
+    EXPECT_EQ(18, half.h);
+    EXPECT_NEAR(natural.w / 2, half.w, 4);
+    EXPECT_EQ(t.layoutWidth(), textAdvance(font, 0.5f, t.text));
+    EXPECT_EQ(10 + t.layoutWidth(), t.caret.x);
 }
 
 TEST_F(TextSpriteTest, ScaledRoundsHalvesUp) {
@@ -121,6 +102,7 @@ TEST_F(TextSpriteTest, NothingDrawnWithoutFontOrWithAnUnknownAlignment) {
     TextSprite t(nullptr, 0, 0);
     t.text = "ab";
     EXPECT_TRUE(drawn(t).empty());
+    EXPECT_EQ(0, t.layoutWidth());
     t.font = &font;
     t.alignment = 3;
     t.caret.x = 77;
@@ -137,9 +119,10 @@ TEST_F(TextSpriteTest, EditableFieldShowsTheBlinkingCaret) {
     t.tick(0, 10);
     EXPECT_EQ((std::vector<Rect>{{200, 322, 2, 24}}), drawn(t));  // empty text: only the caret
     t.text = "a";
-    EXPECT_EQ((std::vector<Rect>{{200, 300, 20, 30}, {214, 322, 2, 24}}), drawn(t));
+    const int a = textAdvance(font, 1.0f, "a");
+    EXPECT_EQ((std::vector<Rect>{{200, 300, a + 6, 36}, {200 + a, 322, 2, 24}}), drawn(t));
     t.tick(0, 600);  // 610 ms: the caret is in its off-part
-    EXPECT_EQ((std::vector<Rect>{{200, 300, 20, 30}}), drawn(t));
+    EXPECT_EQ(1u, drawn(t).size());
     t.setEditable(false);
     t.tick(0, 400);
     EXPECT_EQ(1u, drawn(t).size());
@@ -155,14 +138,8 @@ constexpr int kFirstNationalKey = 160;
 // A key press that types `character` (what the keyboard's layout makes of it).
 InputEvent typed(int key, std::uint32_t character) { return keyDown(key, 0, character); }
 
-// The entry field's font: the fixture's glyphs and a few more, a capital
-// among them; no glyph for '&', '/' or anything beyond ASCII.
 class TextEntryTest : public TextSpriteTest {
 protected:
-    void SetUp() override {
-        TextSpriteTest::SetUp();
-        for (char c : std::string("7.-!?A")) font.glyphs[static_cast<int>(c)] = fakeimages::make(std::string("text-") + c, 12, 30);
-    }
     // The field after one key press; `used` gets whether it took the key.
     std::string after(const std::string& before, const InputEvent& e, bool* used = nullptr) {
         TextSprite t(&font, 0, 0);
@@ -188,7 +165,6 @@ TEST_F(TextEntryTest, KeysWithoutATranslation) {
         {"ab", Key::KeypadMinus, true, "ab-"},
         {"ab", Key::KeypadPlus, true, "ab"},
         {"ab", '.', true, "ab."},
-        {"ab", 'z', true, "ab"},        // no glyph for 'z' (nor 'Z')
         {"abcde", 'a', true, "abcde"},  // at the maximum length of 5
         {"", Key::Space, true, ""},        // never a leading space
         {"ab", Key::Space, true, "ab "},
@@ -210,28 +186,35 @@ TEST_F(TextEntryTest, KeysWithoutATranslation) {
 }
 
 // With unicode translation the field takes the character typed, not the
-// key's symbol: capitals and shifted keys as the player typed them, and
-// nothing the font cannot show.
-TEST_F(TextEntryTest, TheTypedCharacterIsTakenWhenTheFontShowsIt) {
+// key's symbol: capitals, shifted keys and letters of any script the faces
+// draw, as the player typed them; the length counts characters.
+TEST_F(TextEntryTest, TheTypedCharacterIsTakenWhenTheFacesDrawIt) {
     const struct {
         const char* what;
+        const char* before;
         int sym;
         std::uint32_t unicode;
         const char* after;
     } cases[] = {
-        {"shift+a", 'a', 'A', "abA"},
-        {"shift+1 is !", '1', '!', "ab!"},
-        {"shift+7 is & (no glyph)", '7', '&', "ab"},
-        {"? on a layout where the key is /", '/', '?', "ab?"},
-        {"/ (no glyph)", '/', '/', "ab"},
-        {"e acute", 0xE9, 0xE9, "ab"},
-        {"a letter beyond Latin", Key::None, 0x3A9, "ab"},
-        {"space", Key::Space, ' ', "ab "},
-        {"backspace", Key::Backspace, 8, "a"},
-        {"return", Key::Return, 13, "ab"},
-        {"keypad 7 with num lock", Key::Keypad0 + 7, '7', "ab7"},
+        {"shift+a", "ab", 'a', 'A', "abA"},
+        {"shift+1 is !", "ab", '1', '!', "ab!"},
+        {"shift+7 is &", "ab", '7', '&', "ab&"},
+        {"an apostrophe", "O", '\'', '\'', "O'"},
+        {"? on a layout where the key is /", "ab", '/', '?', "ab?"},
+        {"e diaeresis", "Zo", 0xEB, 0xEB, "Zoë"},
+        {"n tilde after four letters", "Núñe", Key::None, 0xF1, "Núñeñ"},
+        {"a sixth character", "ÿéçàù", Key::None, 'x', "ÿéçàù"},
+        {"Greek omega", "ab", Key::None, 0x3A9, "abΩ"},
+        {"Cyrillic zhe", "ab", Key::None, 0x416, "abЖ"},
+        {"a private-use character no face draws", "ab", Key::None, 0xE000, "ab"},
+        {"a C1 control", "ab", Key::None, 0x85, "ab"},
+        {"space", "ab", Key::Space, ' ', "ab "},
+        {"backspace after a two-byte letter", "Zoë", Key::Backspace, 8, "Zo"},
+        {"backspace after a Greek letter", "Ωμ", Key::Backspace, 8, "Ω"},
+        {"return", "ab", Key::Return, 13, "ab"},
+        {"keypad 7 with num lock", "ab", Key::Keypad0 + 7, '7', "ab7"},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.after, after("ab", typed(c.sym, c.unicode))) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(c.after, after(c.before, typed(c.sym, c.unicode))) << c.what;
 }
 
 TEST_F(TextSpriteTest, EntryNeedsAnEditableFieldAKeyPressAndAFont) {
@@ -273,14 +256,9 @@ TEST(KeyToChar, MapsAsciiAndTheKeypad) {
 
 }  // namespace
 
-// The names the play screen's info box shows, in a font with a glyph of
-// every letter: the ones too wide are shrunk to the box and stay centred on
-// x; the others keep their natural size.
-TEST_F(TextSpriteTest, FitTextShrinksATooWideNameIntoItsWidthAndKeepsItCentred) {
-    GlyphFont wide;
-    wide.spacing = -6;
-    for (int c = 0; c < GlyphFont::kGlyphCount; ++c)
-        if (std::isalpha(c) || c == ':') wide.glyphs[c] = fakeimages::make("fit-" + std::to_string(c), 24, 36);
+// The labels the play screen's info box shows: the ones too wide are shrunk
+// to the box and stay centred on x; the others keep their natural size.
+TEST_F(TextSpriteTest, FitTextShrinksATooWideLabelIntoItsWidthAndKeepsItCentred) {
     const int kMax = 256, kCentre = 848;
     const struct {
         const char* name;
@@ -289,19 +267,20 @@ TEST_F(TextSpriteTest, FitTextShrinksATooWideNameIntoItsWidthAndKeepsItCentred) 
                  {"Difficult", false},
                  {"Custom: naked single", true},
                  {"Custom: locked candidates", true},
-                 {"Custom: hidden pair", true},
+                 {"Жанна: Ωμέγα", false},
                  {"Custom: x-wing and swordfish chains", true}};
     for (const auto& c : cases) {
-        TextSprite t(&wide, kCentre, 100, TextSprite::kAlignCentre);
+        TextSprite t(&font, kCentre, 100, TextSprite::kAlignCentre);
         t.text = c.name;
         fitText(t, kMax);
         EXPECT_EQ(c.shrinks, t.scale < 1.0f) << c.name;
-        const std::vector<Rect> glyphs = drawn(t);
-        ASSERT_FALSE(glyphs.empty()) << c.name;
-        const int left = glyphs.front().x, right = glyphs.back().x + glyphs.back().w;
-        EXPECT_GE(left, kCentre - kMax / 2 - 1) << c.name;
-        EXPECT_LE(right, kCentre + kMax / 2 + 6) << c.name;  // the last glyph's overlap is not advanced past
-        EXPECT_NEAR(kCentre - left, right - kCentre, 8) << c.name;
+        EXPECT_LE(t.layoutWidth(), kMax) << c.name;
+        const std::vector<Rect> run = drawn(t);
+        ASSERT_EQ(1u, run.size()) << c.name;
+        // The picture holds margins of 3 pixels (at most) around the letters.
+        EXPECT_GE(run[0].x, kCentre - kMax / 2 - 3) << c.name;
+        EXPECT_LE(run[0].x + run[0].w, kCentre + kMax / 2 + 3) << c.name;
+        EXPECT_NEAR(kCentre, run[0].x + run[0].w / 2, 1) << c.name;
         if (c.shrinks) {
             EXPECT_GT(t.layoutWidth(), kMax * 9 / 10) << c.name << " shrunk more than it needed";
         }

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "render/font_face.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "render/font_lookup.h"
+
+namespace {
+
+struct Face {
+    const char* family;
+    int weight;  // fontconfig's
+};
+
+const Face kFaces[2] = {{"Comfortaa", 200}, {"Open Sans", 180}};  // bold, semibold
+
+std::string findFace(const Face& face) {
+    FontQuery q;
+    q.family = face.family;
+    q.weight = face.weight;
+    std::string family;
+    const std::string file = findFontFile(q, &family);
+    if (file.empty())
+        std::fprintf(stderr, "velmora-sudoku: no font found for %s; texts are not drawn\n", face.family);
+    else if (family != face.family)
+        std::fprintf(stderr, "velmora-sudoku: font %s not found; drawing with %s (%s)\n", face.family,
+                     family.c_str(), file.c_str());
+    return file;
+}
+
+std::string findCovering(char32_t cp) {
+    FontQuery q;
+    q.covering = cp;
+    return findFontFile(q);
+}
+
+bool provides(TTF_Font* font, char32_t cp) {
+    return font && cp <= 0xFFFF && TTF_GlyphIsProvided(font, static_cast<Uint16>(cp));
+}
+
+}  // namespace
+
+FontFaces::FontFaces() = default;
+
+FontFaces::~FontFaces() {
+    for (Open& o : opened) TTF_CloseFont(o.font);
+}
+
+const std::string& FontFaces::file(Typeface face) {
+    const int i = static_cast<int>(face);
+    if (!looked[i]) {
+        faceFiles[i] = findFace(kFaces[i]);
+        looked[i] = true;
+    }
+    return faceFiles[i];
+}
+
+TTF_Font* FontFaces::font(Typeface face, int pixels) { return open(file(face), pixels); }
+
+TTF_Font* FontFaces::fontFor(Typeface face, int pixels, char32_t cp) {
+    TTF_Font* own = font(face, pixels);
+    if (!own || provides(own, cp) || cp < 32) return own;
+    const std::string& other = fallbackFile(cp);
+    if (other.empty() || other == file(face)) return font(face, pixels);
+    TTF_Font* f = open(other, pixels);
+    return provides(f, cp) ? f : font(face, pixels);
+}
+
+bool FontFaces::draws(Typeface face, char32_t cp) {
+    const int kProbeSize = 27;
+    return provides(fontFor(face, kProbeSize, cp), cp);
+}
+
+const std::string& FontFaces::fallbackFile(char32_t cp) {
+    for (const auto& f : fallbacks)
+        if (f.first == cp) return f.second;
+    fallbacks.emplace_back(cp, findCovering(cp));
+    return fallbacks.back().second;
+}
+
+TTF_Font* FontFaces::open(const std::string& file, int pixels) {
+    if (file.empty() || pixels < 1) return nullptr;
+    auto it = std::find_if(opened.begin(), opened.end(),
+                           [&](const Open& o) { return o.pixels == pixels && o.file == file; });
+    if (it != opened.end()) {
+        std::rotate(it, it + 1, opened.end());
+        return opened.back().font;
+    }
+    if (!started) {
+        if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+        started = true;
+    }
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
+    if (!f) return nullptr;
+    TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+    if (opened.size() >= kOpenFonts) {
+        TTF_CloseFont(opened.front().font);
+        opened.erase(opened.begin());
+    }
+    opened.push_back(Open{file, pixels, f});
+    return f;
+}
+
+FontFaces& fontFaces() {
+    static FontFaces* faces = new FontFaces;
+    return *faces;
+}
