@@ -36,6 +36,10 @@ CPU=${MEASURE_CPU:-2}
 ROUNDS=${MEASURE_ROUNDS:-5}
 SECONDS_EACH=${MEASURE_SECONDS:-10}
 PROGRAMS=${MEASURE_PROGRAMS:-velmora-1x velmora-2x gnome-sudoku ksudoku}
+# Quiet seconds before a figure at rest: longer than the 3 s after the last
+# input (parking the pointer is one) that Velmora's sound device waits
+# before it mixes in long periods.
+REST_SETTLE=4
 [ -x "$BUILD/velmora-sudoku" ] || { echo "no $BUILD/velmora-sudoku: build first" >&2; exit 1; }
 export PATH="$PATH:/usr/games"
 # GTK's settings kept in memory, so no settings service is started.
@@ -439,16 +443,17 @@ run_program() {  # PROGRAM ROUND
     measure_mapped
     measure_read
     "${KIND}_park"
+    settle "$GAME_PID" "$REST_SETTLE"
     measure_rest first
     if [ "$KIND" = velmora ]; then
         velmora_to_menu
         velmora_park
-        settle "$GAME_PID" 2
+        settle "$GAME_PID" "$REST_SETTLE"
         measure_rest menu
     fi
     "${KIND}_to_board"
     "${KIND}_park"
-    settle "$GAME_PID" 2
+    settle "$GAME_PID" "$REST_SETTLE"
     measure_rest board
     measure_memory
     measure_moving
