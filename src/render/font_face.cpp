@@ -15,7 +15,10 @@ struct FaceQuery {
     int weight;  // FC_WEIGHT_*
 };
 
-const FaceQuery kFaces[2] = {{"Comfortaa", FC_WEIGHT_BOLD}, {"Open Sans", FC_WEIGHT_DEMIBOLD}};
+const FaceQuery kFaces[kTypefaceCount] = {{"Comfortaa", FC_WEIGHT_BOLD},
+                                          {"Open Sans", FC_WEIGHT_DEMIBOLD},
+                                          {"Comfortaa", FC_WEIGHT_REGULAR},
+                                          {"Open Sans", FC_WEIGHT_REGULAR}};
 
 // Folder of fonts shipped beside the pictures, for systems without the font
 // packages; fontconfig searches it with the system's folders.

@@ -159,12 +159,18 @@ int exactLength(int length, float scale) {
     return length;
 }
 
-SDL_Surface* toSurface(const Plane& shadow, const Plane& rim, const Plane& fill, const TextStyle& style,
-                       int inkTop, int inkBottom) {
+// The layers of a run's picture, from the bottom up.
+struct Layers {
+    Plane glow, shadow, rim, fill;
+};
+
+SDL_Surface* toSurface(const Layers& layers, const TextStyle& style, int inkTop, int inkBottom) {
+    const Plane& fill = layers.fill;
     SDL_Surface* s = SDL_CreateRGBSurface(SDL_SWSURFACE | SDL_SRCALPHA, fill.w, fill.h, 32, 0xFF000000u,
                                           0x00FF0000u, 0x0000FF00u, 0x000000FFu);
     if (!s) return nullptr;
-    const Colour shade = colourOf(style.shadowColour), edge = colourOf(style.rimColour);
+    const Colour halo = colourOf(style.glowColour), shade = colourOf(style.shadowColour);
+    const Colour edge = colourOf(style.rimColour);
     const Colour top = colourOf(style.fillTop), bottom = colourOf(style.fillBottom);
     const float span = static_cast<float>(std::max(1, inkBottom - inkTop));
     SDL_LockSurface(s);
@@ -174,8 +180,9 @@ SDL_Surface* toSurface(const Plane& shadow, const Plane& rim, const Plane& fill,
         for (int x = 0; x < fill.w; ++x) {
             const int i = y * fill.w + x;
             Colour c{0, 0, 0, 0};
-            c = over(c, shade, shadow.v[i]);
-            c = over(c, edge, rim.v[i]);
+            c = over(c, halo, layers.glow.v[i]);
+            c = over(c, shade, layers.shadow.v[i]);
+            c = over(c, edge, layers.rim.v[i]);
             c = over(c, paint, fill.v[i]);
             auto byte = [](float v) { return static_cast<Uint32>(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
             row[x] = byte(c.r) << 24 | byte(c.g) << 16 | byte(c.b) << 8 | byte(c.a * 255.0f);
@@ -191,6 +198,11 @@ int textAdvance(const TextStyle& style, float textScale, const std::string& text
     int width = 0;
     for (const Segment& s : segments(style, pixelsPerEm(style, textScale), text)) width += segmentWidth(s);
     return width;
+}
+
+float textMiddle(const TextStyle& style, float textScale) {
+    TTF_Font* f = fontFaces().font(style.face, pixelsPerEm(style, textScale));
+    return f ? 0.5f * static_cast<float>(TTF_FontAscent(f) + TTF_FontDescent(f)) : 0.35f * style.em * textScale;
 }
 
 SDL_Surface* paintRun(const TextStyle& style, float k, const std::string& text, int* advance, int* inset) {
@@ -218,9 +230,12 @@ SDL_Surface* paintRun(const TextStyle& style, float k, const std::string& text, 
     }
     // The fill's gold deepens from the capitals' height down to the baseline.
     const int inkTop = baseline - static_cast<int>(std::lround(0.72f * px));
-    const Plane rim = dilated(mask, style.rim * k);
-    const Plane shadow = shadowOf(mask, style.shadowBlur * k, static_cast<int>(std::lround(style.shadowDrop * k)));
-    SDL_Surface* painted = toSurface(shadow, rim, mask, style, inkTop, baseline);
+    const Plane none(mask.w, mask.h);
+    const int drop = static_cast<int>(std::lround(style.shadowDrop * k));
+    const Layers layers{style.glowBlur > 0.0f ? shadowOf(mask, style.glowBlur * k, 0) : none,
+                        style.shadowBlur > 0.0f ? shadowOf(mask, style.shadowBlur * k, drop) : none,
+                        style.rim > 0.0f ? dilated(mask, style.rim * k) : none, mask};
+    SDL_Surface* painted = toSurface(layers, style, inkTop, baseline);
     // Without a video mode (yet) the picture stays in its own RGBA layout.
     return painted && SDL_GetVideoSurface() ? convertForDrawing(painted) : painted;
 }

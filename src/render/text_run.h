@@ -22,6 +22,11 @@
 // with the face at its logical size (the same at every window scale).
 int textAdvance(const TextStyle& style, float textScale, const std::string& text);
 
+// How far above the baseline the middle of the face's ascent and descent
+// stands at `textScale`, in logical pixels: where a line centred on a
+// height has its middle.
+float textMiddle(const TextStyle& style, float textScale);
+
 // The picture of the text at k physical pixels per logical pixel of the
 // style (a text scale times a window scale), made for drawing once a video
 // mode is set (32-bit RGBA before); its advance

@@ -18,11 +18,13 @@ struct TextStyle {
     float margin = 3.0f;       // room left and right of the text for the rim and shadow
     std::uint32_t fillTop = 0xFFFAECFFu;     // 0xRRGGBBAA at the top of the letters
     std::uint32_t fillBottom = 0xF4D69CFFu;  // ... and at the baseline
-    float rim = 1.25f;                       // the dark rim's width
+    float rim = 1.25f;                       // the dark rim's width (none at 0)
     std::uint32_t rimColour = 0x1C1428E6u;
     float shadowBlur = 1.5f;  // the shadow's softness (Gaussian sigma)
     float shadowDrop = 1.0f;  // how far below the letters it falls
     std::uint32_t shadowColour = 0x000000C8u;
+    float glowBlur = 0.0f;  // a halo's softness around the letters, under the shadow (none at 0)
+    std::uint32_t glowColour = 0x140A28A0u;
 };
 
 // The lettering of names, labels and short lines: Comfortaa Bold, as the

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of the words on the pictures holds the words the pictures are
-// painted with today (tools/pictures), so that each catalogue translates
-// what the player sees.
+// The table of the words on the pictures holds the words the pictures that
+// still carry their lettering are painted with (tools/pictures), so that
+// each catalogue translates what the player sees; the whole pictures the
+// game writes on (PictureWords) are painted without theirs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -27,10 +30,20 @@ std::string paintedWords() {
     return all;
 }
 
+// Whether the game writes the caption over a picture painted without it.
+bool writtenByTheGame(const Caption& c) {
+    static const char* const painted[] = {".i/menu/clicktobegin.png", ".i/menu/loading.png"};
+    const std::string path = c.picture;
+    if (path.find('.', path.size() - 4) == std::string::npos) return false;  // a button's stem
+    return std::find(std::begin(painted), std::end(painted), path) == std::end(painted);
+}
+
 TEST(Captions, EveryCaptionIsPaintedOnItsPictureInTheseWords) {
     const std::string painted = paintedWords();
-    for (const Caption& c : captions())
+    for (const Caption& c : captions()) {
+        if (writtenByTheGame(c)) continue;
         EXPECT_NE(painted.find(c.words), std::string::npos) << c.picture << ": \"" << c.words << "\"";
+    }
     for (const HowToPlaySection& s : howToPlaySections()) {
         EXPECT_NE(painted.find(std::string(s.heading) + " " + s.text), std::string::npos) << s.heading;
     }
