@@ -250,7 +250,11 @@ bool runPass(LoopState& state) {
     const bool sharpening = sharpenPictures(state.system);
     // The pictures of a screen about to come load one a pass while the fade runs.
     const bool loading = pictureSets().loadNext();
-    state.quiet = drawn == 0 && taken == 0 && !sharpening && !loading;
+    // A pass that drew may rest too: what it drew says through restTime when
+    // it changes next, so a slow animation costs one wake-up a frame instead
+    // of a step's sleep and then the rest.
+    (void)drawn;
+    state.quiet = taken == 0 && !sharpening && !loading;
     return true;
 }
 

@@ -2,81 +2,40 @@
 #include "render/font_face.h"
 
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <sys/stat.h>
+
+#include "render/font_lookup.h"
 
 namespace {
 
-struct FaceQuery {
+struct Face {
     const char* family;
-    int weight;  // FC_WEIGHT_*
+    int weight;  // fontconfig's
 };
 
-const FaceQuery kFaces[kTypefaceCount] = {{"Comfortaa", FC_WEIGHT_BOLD},
-                                          {"Open Sans", FC_WEIGHT_DEMIBOLD},
-                                          {"Comfortaa", FC_WEIGHT_REGULAR},
-                                          {"Open Sans", FC_WEIGHT_REGULAR}};
+// bold, semibold, regular, regular
+const Face kFaces[kTypefaceCount] = {{"Comfortaa", 200}, {"Open Sans", 180}, {"Comfortaa", 80}, {"Open Sans", 80}};
 
-// Folder of fonts shipped beside the pictures, for systems without the font
-// packages; fontconfig searches it with the system's folders.
-const char* const kOwnFonts = "fonts";
-
-// Asks fontconfig for the file that best matches `pattern`; "" when none.
-// Fontconfig is started for the question and closed after it: its tables
-// would otherwise stay in memory for the rest of the game.
-std::string bestMatch(FcPattern* pattern, std::string* family) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    std::string file;
-    if (config) {
-        struct stat st;
-        if (stat(kOwnFonts, &st) == 0 && S_ISDIR(st.st_mode))
-            FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(kOwnFonts));
-        FcConfigSubstitute(config, pattern, FcMatchPattern);
-        FcDefaultSubstitute(pattern);
-        FcResult result = FcResultNoMatch;
-        FcPattern* match = FcFontMatch(config, pattern, &result);
-        FcChar8* path = nullptr;
-        FcChar8* name = nullptr;
-        if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-            file = reinterpret_cast<const char*>(path);
-            if (family && FcPatternGetString(match, FC_FAMILY, 0, &name) == FcResultMatch)
-                *family = reinterpret_cast<const char*>(name);
-        }
-        if (match) FcPatternDestroy(match);
-        FcConfigDestroy(config);
-    }
-    FcPatternDestroy(pattern);
-    return file;
-}
-
-std::string findFace(const FaceQuery& q) {
-    FcPattern* p = FcPatternCreate();
-    FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(q.family));
-    FcPatternAddInteger(p, FC_WEIGHT, q.weight);
-    FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+std::string findFace(const Face& face) {
+    FontQuery q;
+    q.family = face.family;
+    q.weight = face.weight;
     std::string family;
-    const std::string file = bestMatch(p, &family);
+    const std::string file = findFontFile(q, &family);
     if (file.empty())
-        std::fprintf(stderr, "velmora-sudoku: no font found for %s; texts are not drawn\n", q.family);
-    else if (family != q.family)
-        std::fprintf(stderr, "velmora-sudoku: font %s not found; drawing with %s (%s)\n", q.family,
+        std::fprintf(stderr, "velmora-sudoku: no font found for %s; texts are not drawn\n", face.family);
+    else if (family != face.family)
+        std::fprintf(stderr, "velmora-sudoku: font %s not found; drawing with %s (%s)\n", face.family,
                      family.c_str(), file.c_str());
     return file;
 }
 
 std::string findCovering(char32_t cp) {
-    FcPattern* p = FcPatternCreate();
-    FcCharSet* set = FcCharSetCreate();
-    FcCharSetAddChar(set, static_cast<FcChar32>(cp));
-    FcPatternAddCharSet(p, FC_CHARSET, set);
-    FcCharSetDestroy(set);
-    FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
-    FcPatternAddInteger(p, FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcPatternAddBool(p, FC_SCALABLE, FcTrue);
-    return bestMatch(p, nullptr);
+    FontQuery q;
+    q.covering = cp;
+    return findFontFile(q);
 }
 
 bool provides(TTF_Font* font, char32_t cp) {

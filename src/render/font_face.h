@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The typefaces the game writes with, found through fontconfig (the game's
-// own "fonts" folder, where it ships them, counts as a font folder too) and
-// opened with SDL_ttf at pixel sizes as text needs them. A face that is not
+// The typefaces the game writes with, found through fontconfig (see
+// font_lookup.h) and opened with SDL_ttf at pixel sizes as text needs them. A face that is not
 // installed is named once on stderr and replaced by what fontconfig offers
 // in its place; a character a face lacks is drawn from another installed
 // face that has it.

@@ -28,7 +28,7 @@ constexpr float kPi = 3.14159265358979323846f;
 
 int beginPulseOpacity(std::uint32_t total) {
     const std::uint32_t e = total % TitleScreen::kPulsePeriod;
-    const float f = static_cast<float>(e) / 4000.0f;
+    const float f = static_cast<float>(e) / static_cast<float>(TitleScreen::kPulsePeriod);
     const float s = std::sin(f * 2.0f * kPi - kPi / 2.0f);
     const float smooth = (s + 1.0f) * 0.5f * 191.0f;
     const int steps = static_cast<int>(std::lround(smooth / TitleScreen::kPulseStep));

@@ -16,10 +16,10 @@
 class TitleScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
     static constexpr std::uint32_t kSliceMs = 32;  // loading time per update
-    static constexpr std::uint32_t kPulsePeriod = 4000;
+    static constexpr std::uint32_t kPulsePeriod = 6000;  // a slow breath: eight steps a second
     // The pulse changes its opacity in steps of this many levels: a change
     // the eye takes as smooth on this slow pulse, and no frame in between.
-    static constexpr int kPulseStep = 6;
+    static constexpr int kPulseStep = 8;
     // After this long without input the pulse stops at its brightest until
     // the next input.
     static constexpr std::uint32_t kStillAfter = 30000;

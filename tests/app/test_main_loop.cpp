@@ -277,6 +277,17 @@ TEST_F(MainLoopPacing, EachDrawnPassPushesItsChangedRectanglesOnceAndAnUnchanged
     EXPECT_EQ(FakeSystem::framesShown, 2);
 }
 
+// A pass that drew may rest as well: what it drew says through restTime when
+// it changes next, so a slow animation wakes the loop once a frame, not for
+// a step's sleep and then again for the rest.
+TEST_F(MainLoopPacing, APassThatDrewRestsAsLongAsItsScreenAllows) {
+    changing.rest = 40;
+    FakeSystem::now += 10;
+    ASSERT_TRUE(runPass(state));
+    ASSERT_EQ(FakeSystem::framesShown, 1);
+    EXPECT_TRUE(state.quiet);
+}
+
 std::uint32_t firstTick(const std::vector<std::string>& log) {
     for (const std::string& e : log)
         if (e.rfind("A:tick", 0) == 0) return std::stoul(e.substr(std::string("A:tick").size()));
@@ -301,8 +312,8 @@ TEST_F(MainLoopEvents, ThePassAfterABlockingWaitUpdatesByOneStepOnly) {
 
 }  // namespace
 
-// The loop may only rest after a pass that drew nothing and took no event,
-// for as long as the top screen, the music and the pointer allow.
+// The loop may only rest after a pass that took no event, for as long as
+// the top screen, the music and the pointer allow.
 TEST_F(MainLoopEvents, OnlyAQuietPassMayRestAndOnlyAsLongAsEveryoneAllows) {
     a.rest = 700;
     EXPECT_EQ(700u, restTime());  // no music queued, the pointer still

@@ -6,6 +6,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <string>
 
@@ -52,6 +54,8 @@ TEST_F(TextRunTest, TheFacesAreTheGamesOwnAndMissingLettersComeFromAnother) {
     EXPECT_NE(fontFaces().font(Typeface::Round, 27), other);
     EXPECT_TRUE(fontFaces().draws(Typeface::Round, 0x5D0));
     EXPECT_FALSE(fontFaces().draws(Typeface::Round, 0xE000));
+    // Fontconfig answered and went: none of it stays loaded.
+    EXPECT_EQ(nullptr, dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD));
 }
 
 // A fontconfig that knows only the given folder (none: no fonts at all).

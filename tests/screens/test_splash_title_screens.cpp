@@ -239,16 +239,16 @@ TEST_F(TitleTest, ShowsLoadingUntilEverythingIsLoadedThenPulsesClickToBegin) {
     EXPECT_EQ(pulse.opacity, beginPulseOpacity(10));
 }
 
-TEST(TitlePulse, RisesFrom64To255AndBackEveryFourSeconds) {
+TEST(TitlePulse, RisesFrom64To255AndBackEverySixSeconds) {
     const struct {
         std::uint32_t total;
         int opacity;
-    } cases[] = {{0, 64}, {1000, 160}, {2000, 255}, {3000, 160}, {4000, 64}, {6000, 255}};
+    } cases[] = {{0, 64}, {1500, 160}, {3000, 255}, {4500, 160}, {6000, 64}, {9000, 255}};
     for (const auto& c : cases) EXPECT_EQ(beginPulseOpacity(c.total), c.opacity) << "at " << c.total << " ms";
 }
 
 // The pulse moves in visible steps, never more than one step a frame of the
-// eye's pace: over a period it changes at most 64 times (about 16 a second),
+// eye's pace: over a period it changes at most 48 times (8 a second),
 // never by more than one step, and never waits longer between two steps than
 // the slow turn at either end needs.
 TEST(TitlePulse, ChangesInSmallStepsAndSaysWhenTheNextComes) {
@@ -264,9 +264,9 @@ TEST(TitlePulse, ChangesInSmallStepsAndSaysWhenTheNextComes) {
         ++changes;
         t += d;
     }
-    EXPECT_LE(changes, 66);
-    EXPECT_GE(changes, 60);
-    EXPECT_LT(longest, 400u);
+    EXPECT_LE(changes, 50);
+    EXPECT_GE(changes, 44);
+    EXPECT_LT(longest, 600u);
 }
 
 // Without input the pulse goes on to its brightest after a while and rests
