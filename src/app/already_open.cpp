@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window of a second copy: one picture, no part of the game loaded.
+// The window of a second copy: one picture with its words written on it
+// in the player's language, no other part of the game loaded.
 #include "app/already_open.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include "platform/os.h"
+#include "render/text_run.h"
+#include "screens/picture_words.h"
 
 namespace {
 
@@ -20,6 +23,23 @@ SDL_Surface* loadPicture() {
     return IMG_Load_RW(rw, 1);
 }
 
+// The picture's captions painted into it, placed as the screens place them.
+void writeWords(SDL_Surface* picture) {
+    for (const Caption* c : captionsOf(kPicture)) {
+        for (const WordsLine& line : layOutCaption(*c, Point(0, 0))) {
+            int advance = 0, inset = 0;
+            SDL_Surface* run = paintRun(*line.style, line.scale, line.text, &advance, &inset);
+            if (!run) continue;
+            const int left = line.alignment == TextSprite::kAlignCentre  ? line.at.x - advance / 2 - inset
+                             : line.alignment == TextSprite::kAlignRight ? line.at.x - advance
+                                                                         : line.at.x;
+            SDL_Rect at = {static_cast<Sint16>(left), static_cast<Sint16>(line.at.y), 0, 0};
+            SDL_BlitSurface(run, nullptr, picture, &at);
+            SDL_FreeSurface(run);
+        }
+    }
+}
+
 void draw(SDL_Surface* picture) {
     SDL_Surface* screen = SDL_GetVideoSurface();
     if (!screen) return;
@@ -32,6 +52,8 @@ void draw(SDL_Surface* picture) {
 void showAlreadyOpen() {
     SDL_Surface* picture = loadPicture();
     if (!picture) return;
+    // Painted before the video mode is set, the runs keep their own RGBA to blend from.
+    writeWords(picture);
     // The picture is opaque to its corners: a straight copy, not a blend.
     SDL_SetAlpha(picture, 0, SDL_ALPHA_OPAQUE);
     SDL_WM_SetCaption("Velmora Sudoku", nullptr);

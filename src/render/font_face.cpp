@@ -15,7 +15,8 @@ struct Face {
     int weight;  // fontconfig's
 };
 
-const Face kFaces[2] = {{"Comfortaa", 200}, {"Open Sans", 180}};  // bold, semibold
+// bold, semibold, regular, regular
+const Face kFaces[kTypefaceCount] = {{"Comfortaa", 200}, {"Open Sans", 180}, {"Comfortaa", 80}, {"Open Sans", 80}};
 
 std::string findFace(const Face& face) {
     FontQuery q;

@@ -13,7 +13,9 @@
 struct _TTF_Font;
 typedef struct _TTF_Font TTF_Font;
 
-enum class Typeface { Round, Sans };  // Comfortaa Bold, Open Sans Semibold
+// Comfortaa Bold, Open Sans Semibold, Comfortaa Regular, Open Sans Regular
+enum class Typeface { Round, Sans, RoundRegular, SansRegular };
+constexpr int kTypefaceCount = 4;
 
 class FontFaces {
 public:
@@ -47,8 +49,8 @@ private:
     const std::string& fallbackFile(char32_t cp);
 
     bool started = false;
-    std::string faceFiles[2];
-    bool looked[2] = {false, false};
+    std::string faceFiles[kTypefaceCount];
+    bool looked[kTypefaceCount] = {};
     std::vector<Open> opened;  // most recently used last
     std::vector<std::pair<char32_t, std::string>> fallbacks;
 };

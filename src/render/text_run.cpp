@@ -206,7 +206,7 @@ float textMiddle(const TextStyle& style, float textScale) {
     constexpr float kMeasure = 8.0f;
     const int px = pixelsPerEm(style, textScale * kMeasure);
     TTF_Font* f = fontFaces().font(style.face, px);
-    if (!f) return 0.0f;
+    if (!f) return 0.35f * style.em * textScale;
     return static_cast<float>(TTF_FontAscent(f) + TTF_FontDescent(f)) / 2.0f / kMeasure;
 }
 
@@ -236,8 +236,10 @@ SDL_Surface* paintRun(const TextStyle& style, float k, const std::string& text, 
     // The fill's gold deepens from the capitals' height down to the baseline.
     const int inkTop = baseline - static_cast<int>(std::lround(0.72f * px));
     const Plane none(0, 0);
-    const Layers planes{(style.glowColour & 255u) ? shadowOf(mask, style.glowBlur * k, 0) : none,
-                        shadowOf(mask, style.shadowBlur * k, static_cast<int>(std::lround(style.shadowDrop * k))),
+    const int drop = static_cast<int>(std::lround(style.shadowDrop * k));
+    const bool glows = style.glowBlur > 0.0f && (style.glowColour & 255u);
+    const Layers planes{glows ? shadowOf(mask, style.glowBlur * k, 0) : none,
+                        style.shadowBlur > 0.0f ? shadowOf(mask, style.shadowBlur * k, drop) : none,
                         style.rim > 0.0f ? dilated(mask, style.rim * k) : none, mask};
     SDL_Surface* painted = toSurface(planes, style, inkTop, baseline);
     // Without a video mode (yet) the picture stays in its own RGBA layout.

@@ -24,9 +24,11 @@ struct TextStyle {
     float shadowBlur = 1.5f;  // the shadow's softness (Gaussian sigma)
     float shadowDrop = 1.0f;  // how far below the letters it falls
     std::uint32_t shadowColour = 0x000000C8u;
-    float glowBlur = 6.0f;               // a halo's softness (Gaussian sigma), under the shadow,
-    std::uint32_t glowColour = 0x0u;     // drawn only when its alpha is not 0; keep `margin` and
-                                         // the line's room above and below for it
+    // A halo around the letters, under the shadow, drawn when both its
+    // softness (Gaussian sigma) and its colour's alpha are above 0; keep
+    // `margin` and the line's room above and below for it.
+    float glowBlur = 0.0f;
+    std::uint32_t glowColour = 0x0u;
 };
 
 // The lettering of names, labels and short lines: Comfortaa Bold, as the

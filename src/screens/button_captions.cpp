@@ -10,11 +10,11 @@ const char* const kTools[] = {".i/game/erase", ".i/game/pencil", ".i/game/undo",
                               ".i/game/marks", ".i/game/hint",   ".i/game/pause"};
 constexpr const char* kLitPencil = ".i/game/pencil_on";
 
-CaptionLook lookOf(const std::string& stem) {
-    if (stem == kLitPencil) return CaptionLook::ToolOn;
+ButtonLook lookOf(const std::string& stem) {
+    if (stem == kLitPencil) return ButtonLook::ToolOn;
     for (const char* tool : kTools)
-        if (stem == tool) return CaptionLook::Tool;
-    return CaptionLook::Plate;
+        if (stem == tool) return ButtonLook::Tool;
+    return ButtonLook::Plate;
 }
 
 }  // namespace

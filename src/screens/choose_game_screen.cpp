@@ -42,7 +42,7 @@ void ChooseGameScreen::setStars(Get get) {
 
 // Listeners are set once here, so a second load cannot double them.
 ChooseGameScreen::ChooseGameScreen() {
-    children.add({&background, &continueButton});
+    children.add({&background, &words, &continueButton});
     continueButton.addListener(this);
     for (int k = 0; k < kDifficulties; ++k) {
         difficultyButton[k].addListener(this);

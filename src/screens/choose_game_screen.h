@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "playerdata/difficulty.h"
 #include "screens/menu_music.h"
+#include "screens/picture_words.h"
 #include "screens/new_puzzle_dialog.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
@@ -63,6 +64,7 @@ public:
     bool gameWaits() const;
 
     Sprite background;
+    PictureWords words{".i/game/choosedifficulty_bg.jpg"};  // the background's title and captions
     ButtonSprite continueButton;
     ButtonSprite backButton;  // "Back to game", shown only while a game waits
     NewPuzzleDialog question;

@@ -38,7 +38,7 @@ void unloadPicture(Image* image) {
 // Listeners are set once here, so a second load cannot double them.
 ChoosePlayerScreen::ChoosePlayerScreen() {
     // The dialogs tick and draw only while open, and take no event while closed.
-    children.add({&background, &back, &rows, &currentMark, &deleteDialog, &enterNameDialog()});
+    children.add({&background, &words, &back, &rows, &currentMark, &deleteDialog, &enterNameDialog()});
     back.addListener(this);
     std::vector<ButtonSprite*> order;
     for (int i = 0; i < kSlots; ++i) {

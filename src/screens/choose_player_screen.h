@@ -13,6 +13,7 @@
 #include "playerdata/player_roster.h"
 #include "screens/delete_dialog.h"
 #include "screens/menu_music.h"
+#include "screens/picture_words.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
@@ -48,6 +49,7 @@ public:
     bool buttonClicked(ButtonSprite& button) override;
 
     Sprite background;
+    PictureWords words{".i/menu/chooseplayer_bg.jpg"};  // the background's title and captions
     ButtonSprite back;
     ButtonSprite rowButton[kSlots];
     ButtonSprite createButton[kSlots];

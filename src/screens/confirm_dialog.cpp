@@ -76,7 +76,10 @@ bool ConfirmDialog::acceptsInput() const { return elapsed > kDeafTime; }
 
 void ConfirmDialog::drawDimmer() { drawDialogDimmer(); }
 
-void ConfirmDialog::drawPanel() { panel.draw(); }
+void ConfirmDialog::drawPanel() {
+    panel.draw();
+    words.draw();
+}
 
 void ConfirmDialog::drawButtons() {
     yesButton.draw();

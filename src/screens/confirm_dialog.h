@@ -10,6 +10,7 @@
 
 #include "core/child_list.h"
 #include "core/tde.h"
+#include "screens/picture_words.h"
 #include "sprites/button_pictures.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
@@ -52,6 +53,7 @@ public:
     bool isOpen = false;
     bool result = false;  // the last answer: true = yes, false = no or cancelled
     Sprite panel;
+    PictureWords words{&panel};  // the panel's heading and line
     ButtonSprite yesButton;
     ButtonSprite noButton;
     FocusRing focus;  // Tab, arrows, Return and Space over the buttons

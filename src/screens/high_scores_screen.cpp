@@ -25,7 +25,7 @@ void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
 }  // namespace
 
 HighScoresScreen::HighScoresScreen() {
-    children.add({&background, &back});
+    children.add({&background, &words, &back});
     back.addListener(this);
     focus.setButtons({&back});
     for (int r = 0; r < kRows; ++r)

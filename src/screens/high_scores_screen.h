@@ -11,6 +11,7 @@
 #include "core/tde.h"
 #include "playerdata/high_score_table.h"
 #include "screens/menu_music.h"
+#include "screens/picture_words.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
@@ -50,6 +51,7 @@ public:
     const HighScoreTable& table() const { return scores; }
 
     Sprite background;
+    PictureWords words{".i/menu/highscores_bg.jpg"};  // the background's title and captions
     ButtonSprite back;
     FocusRing focus;  // Tab, arrows, Return and Space over the buttons
     HighScoreTable scores;

@@ -40,6 +40,10 @@ std::uint32_t HowToPlayBase::restTime() const {
 
 void HowToPlayBase::draw() {
     if (Sprite* p = page()) p->draw();
+    drawControls();
+}
+
+void HowToPlayBase::drawControls() {
     if (paged()) {
         prevButton.draw();
         nextButton.draw();

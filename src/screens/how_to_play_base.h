@@ -65,6 +65,8 @@ public:
 
 protected:
     bool paged() const { return pages.size() >= 2; }
+    // The page buttons (when paged), the leave button and the box.
+    void drawControls();
 
     int pageIndex = 0;
     bool wraps = true;

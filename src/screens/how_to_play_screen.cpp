@@ -10,7 +10,7 @@ namespace {
 
 const Point kLeavePosition(313, 670);
 const Point kBoxPosition(13, 692);
-// The box's caption is part of the page picture; a click on it counts too.
+// A click on the box's caption counts too.
 const Rect kBoxHitRect(0, 0, 271, 54);
 
 }  // namespace
@@ -32,6 +32,15 @@ void HowToPlayScreen::onPushed() {
         leaveButton.images[static_cast<int>(s)] = imageCache().getLoaded(buttonPicturePath(look.stem, s));
     leaveButton.setState(ButtonState::Up);
     HowToPlayBase::onPushed();
+}
+
+void HowToPlayScreen::draw() {
+    if (Sprite* p = page()) {
+        p->draw();
+        words.draw();
+        rules.draw();
+    }
+    drawControls();
 }
 
 HowToPlayScreen& howToPlayScreen() {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "screens/how_to_play_base.h"
+#include "screens/how_to_play_page.h"
+#include "screens/picture_words.h"
 
 class HowToPlayScreen : public HowToPlayBase {
 public:
@@ -13,6 +15,11 @@ public:
     void load(ImageCache& cache) override;
     // The leave button reads "continue" on the way to the game, else "main menu".
     void onPushed() override;
+    // The page with its words, then the controls.
+    void draw() override;
+
+    PictureWords words{kPagePath};  // the title and the box's caption
+    HowToPlayText rules;
 };
 
 // The one screen, built on first use and kept until exit.

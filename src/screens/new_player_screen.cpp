@@ -18,7 +18,7 @@ constexpr int kCaretY = 322;
 }  // namespace
 
 NewPlayerScreen::NewPlayerScreen() {
-    children.add({&background, &nameEntry, &continueButton});
+    children.add({&background, &words, &nameEntry, &continueButton});
     continueButton.addListener(this);
     focus.setItems({&fieldFocus, &continueButton});
     focus.setArrowsMove(false);  // the arrows belong to the field

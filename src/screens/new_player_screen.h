@@ -11,6 +11,7 @@
 #include "core/tde.h"
 #include "playerdata/player_profile.h"
 #include "screens/menu_music.h"
+#include "screens/picture_words.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
 #include "sprites/sprite.h"
@@ -36,6 +37,7 @@ public:
     bool buttonClicked(ButtonSprite& button) override;
 
     Sprite background;
+    PictureWords words{".i/menu/newplayer_bg.jpg"};  // the background's title and captions
     ButtonSprite continueButton;
     TextSprite nameEntry;
 

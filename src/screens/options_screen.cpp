@@ -71,7 +71,7 @@ void setUpBox(CheckboxSprite& box, ImageCache& cache, int y) {
 
 OptionsScreen::OptionsScreen()
     : eventOrder{&back, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &background} {
-    children.add({&background, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back});
+    children.add({&background, &words, &fullScreenBox, &windowedBox, &soundSlider, &musicSlider, &effectsSlider, &back});
     // Top to bottom as the screen shows them.
     focus.setItems({&musicSlider, &soundSlider, &effectsSlider, &fullScreenBox, &windowedBox, &back});
     placeSlider(soundSlider, kSoundY, kDefaultSound);

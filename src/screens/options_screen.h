@@ -12,6 +12,7 @@
 #include "core/tde.h"
 #include "platform/clock.h"
 #include "screens/menu_music.h"
+#include "screens/picture_words.h"
 #include "sprites/button_sprite.h"
 #include "sprites/focus_ring.h"
 #include "sprites/checkbox_sprite.h"
@@ -66,6 +67,7 @@ public:
 
     bool fullScreen = true;     // full screen wanted
     Sprite background;
+    PictureWords words{".i/menu/options_bg.jpg"};  // the background's title and captions
     ButtonSprite back;
     CheckboxSprite fullScreenBox;
     CheckboxSprite windowedBox;

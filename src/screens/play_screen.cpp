@@ -357,6 +357,7 @@ void PlayScreen::tick(std::uint32_t now, std::uint32_t dt) {
 void PlayScreen::draw() {
     background.draw();
     panel.draw();
+    panelWords.draw();
     for (ButtonSprite& b : controls) b.draw();
     for (int d = 0; d < 9; ++d)
         if (padCheckShown[d]) padChecks[d].draw();
@@ -364,6 +365,7 @@ void PlayScreen::draw() {
     // nothing left to hide.
     if (isPaused() && !wonDlg && !finished) {
         pausedPicture.draw();
+        pausedWords.draw();
     } else if (view) {
         view->draw();
         hintText.draw();

@@ -16,6 +16,7 @@
 
 #include "core/tde.h"
 #include "particles/particle_engine.h"
+#include "screens/picture_words.h"
 #include "screens/new_puzzle_dialog.h"
 #include "screens/play_controls.h"
 #include "sprites/button_sprite.h"
@@ -113,7 +114,9 @@ public:
 
     Sprite background;
     Sprite panel;
+    PictureWords panelWords{&panel};  // "Time" and "Difficulty" above their texts
     Sprite pausedPicture;  // over the board while paused
+    PictureWords pausedWords{&pausedPicture};
     // The right-hand column's buttons, indexed by PlayControlIndex.
     ButtonSprite controls[kPlayControlCount];
     ButtonSprite& newPuzzleButton = controls[kNewPuzzleControl];

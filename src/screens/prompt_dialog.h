@@ -11,6 +11,7 @@
 
 #include "core/child_list.h"
 #include "core/tde.h"
+#include "screens/picture_words.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
 #include "sprites/text_sprite.h"
@@ -54,5 +55,6 @@ private:
     void updateEnterButton();
     void accept();
 
-    ChildList children{&panel, &text, &enterButton};  // in drawing order
+    PictureWords words{&panel};  // the panel's heading
+    ChildList children{&panel, &words, &text, &enterButton};  // in drawing order
 };

@@ -41,6 +41,13 @@ Image* loadedPicture(ImageCache& cache, const char* path) {
     return image;
 }
 
+// A caption's picture and its words at the picture's opacity of the moment.
+void drawFaded(FadeInSprite& picture, PictureWords& words) {
+    picture.draw();
+    words.opacity = picture.currentAlpha();
+    if (words.opacity > 0) words.draw();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- Set-up
@@ -73,6 +80,9 @@ void WonDlg::load(ImageCache& cache) {
     newRankPicture = new FadeInSprite(loadedPicture(cache, kNewRankPath), 197, 209);
     starsPicture = new FadeInSprite(loadedPicture(cache, kFirstStarsPath), 345, 259);
     hallOfFamePicture = new FadeInSprite(loadedPicture(cache, kHallOfFamePath), 118, 399);
+    congratsWords.follow(congrats);
+    newRankWords.follow(newRankPicture);
+    hallOfFameWords.follow(hallOfFamePicture);
     Image* ok = loadedPicture(cache, kOkPath);
     setSharedPicture(yesButton, ok, {ButtonState::Up, ButtonState::Over, ButtonState::Down});
     yesButton.setPosition(312, 454);
@@ -259,20 +269,21 @@ void WonDlg::draw() {
     drawDimmer();
     // Pictures whose fade has not begun draw at alpha 0, so drawing the
     // later ones early changes nothing on the screen.
-    congrats->draw();
+    drawFaded(*congrats, congratsWords);
     if (stage >= 1 && newRank) {
-        newRankPicture->draw();
+        drawFaded(*newRankPicture, newRankWords);
         starsPicture->draw();
     }
     if (stage >= 4) {
         drawButterflies(1);
         drawButterflies(2);
     }
-    if (stage >= 3 && hallOfFame) hallOfFamePicture->draw();
+    if (stage >= 3 && hallOfFame) drawFaded(*hallOfFamePicture, hallOfFameWords);
     if (stage >= 4) {
         hintsLine.draw();
         drawButterflies(3);
         drawButtons();
+        if (yesButton.isEnabled()) okWords.draw();
     }
     sparkles.draw();
 }

@@ -17,6 +17,7 @@
 #include "core/geometry.h"
 #include "particles/particle.h"
 #include "particles/particle_engine.h"
+#include "screens/picture_words.h"
 #include "screens/confirm_dialog.h"
 #include "sprites/text_sprite.h"
 #include "boardview/particle_flash.h"
@@ -68,6 +69,11 @@ public:
     FadeInSprite* starsPicture = nullptr;
     FadeInSprite* hallOfFamePicture = nullptr;
     TextSprite hintsLine;  // "Solved with 2 hints"; empty without hints
+    // The words of the captions' pictures and of the OK button, fading with them.
+    PictureWords congratsWords{static_cast<const Sprite*>(nullptr)};
+    PictureWords newRankWords{static_cast<const Sprite*>(nullptr)};
+    PictureWords hallOfFameWords{static_cast<const Sprite*>(nullptr)};
+    PictureWords okWords{&yesButton};
     bool hallOfFame = false;
     bool newRank = false;
     int stars = 0;                 // 0..5

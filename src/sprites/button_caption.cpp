@@ -22,18 +22,18 @@ constexpr std::uint32_t kOutline = 0x22162CC8u;
 constexpr float kGlowRoom = 12.0f;
 constexpr float kRoom = 4.0f;
 
-TextStyle makeStyle(CaptionLook look, ButtonState state, int px) {
+TextStyle makeStyle(ButtonLook look, ButtonState state, int px) {
     const int s = static_cast<int>(state);
     const bool off = state == ButtonState::Off;
-    const bool glows = look == CaptionLook::Plate;
+    const bool glows = look == ButtonLook::Plate;
     TextStyle t;
     t.em = static_cast<float>(px);
     const float room = glows ? kGlowRoom : kRoom;
     t.margin = room;
     t.baseline = std::ceil(t.em * 1.05f) + room;
     t.lineHeight = t.baseline + std::ceil(t.em * 0.35f) + room;
-    t.fillTop = t.fillBottom = look == CaptionLook::ToolOn ? kGoldPlateFill[s] : kPlateFill[s];
-    t.rim = off || look == CaptionLook::ToolOn ? 0.0f : look == CaptionLook::Plate ? 1.2f : 1.0f;
+    t.fillTop = t.fillBottom = look == ButtonLook::ToolOn ? kGoldPlateFill[s] : kPlateFill[s];
+    t.rim = off || look == ButtonLook::ToolOn ? 0.0f : look == ButtonLook::Plate ? 1.2f : 1.0f;
     t.rimColour = kOutline;
     t.shadowBlur = 2.0f;
     t.shadowDrop = 2.0f;
@@ -65,7 +65,7 @@ LetteredCaption letterCaption(const ButtonCaption& caption) {
     return out;
 }
 
-const TextStyle& captionStyle(CaptionLook look, ButtonState state, int px) {
+const TextStyle& captionStyle(ButtonLook look, ButtonState state, int px) {
     static std::map<std::tuple<int, int, int>, TextStyle>* styles = new std::map<std::tuple<int, int, int>, TextStyle>;
     const auto key = std::make_tuple(static_cast<int>(look), static_cast<int>(state), px);
     auto found = styles->find(key);

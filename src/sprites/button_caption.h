@@ -14,7 +14,7 @@
 enum class ButtonState : std::int32_t;
 
 // The lettering a button's plates were painted for.
-enum class CaptionLook {
+enum class ButtonLook {
     Plate,   // a menu, dialog or game button: outlined, glowing while the pointer is on it
     Tool,    // the play screen's icon buttons: a finer outline, no glow
     ToolOn,  // the lit pencil toggle: dark letters on gold, no outline
@@ -24,7 +24,7 @@ struct ButtonCaption {
     const char* words = nullptr;  // English, marked for translation; null: no caption
     Rect box;                     // where the words may stand, in the button's pixels
     int px = 0;                   // the lettering's size; shrunk to fit the box
-    CaptionLook look = CaptionLook::Plate;
+    ButtonLook look = ButtonLook::Plate;
 };
 
 // The caption for a button whose pictures have `stem` (no words for none).
@@ -36,7 +36,7 @@ ButtonCaption findCaption(const std::string& stem);
 struct LetteredCaption {
     std::string text;  // empty: no caption
     Rect box;
-    CaptionLook look = CaptionLook::Plate;
+    ButtonLook look = ButtonLook::Plate;
     int px = 0;
     float share = 1.0f;  // of px: the largest whole size that fits box.w, down to kLeastShare
 };
@@ -48,7 +48,7 @@ LetteredCaption letterCaption(const ButtonCaption& caption);
 
 // The style of `look` in `state` at the size `px` (one record per
 // combination, kept for the program's life).
-const TextStyle& captionStyle(CaptionLook look, ButtonState state, int px);
+const TextStyle& captionStyle(ButtonLook look, ButtonState state, int px);
 
 // How far a state moves the caption down: the pressed plate sits lower.
 int captionLift(ButtonState state);

@@ -13,7 +13,7 @@
 
 TextSprite::TextSprite() = default;
 
-TextSprite::TextSprite(TextStyle* font, int x, int y, std::int32_t alignment)
+TextSprite::TextSprite(const TextStyle* font, int x, int y, std::int32_t alignment)
     : Sprite(nullptr, x, y), font(font), alignment(alignment) {}
 
 TextSprite::~TextSprite() = default;
@@ -58,7 +58,7 @@ void TextSprite::draw() {
         // moved back by it, so that the letters, not the picture, are centred.
         const std::int32_t shift = alignment == kAlignCentre ? run.inset : 0;
         if (run.image && run.image->isLoaded())
-            displayList().submit(makeCmd(Rect(left - shift, y, 0, 0), kSurf, kAlpha, run.image, 255, 255));
+            displayList().submit(makeCmd(Rect(left - shift, y, 0, 0), kSurf, kAlpha, run.image, 255, opacity));
         pen = alignment == kAlignRight ? left : left + run.advance;
     }
     if (known || text.empty() || !font) caret.setPosition(pen, caret.y);

@@ -16,7 +16,7 @@ public:
     enum Alignment : std::int32_t { kAlignLeft = 0, kAlignRight = 1, kAlignCentre = 2 };
 
     TextSprite();
-    TextSprite(TextStyle* font, int x, int y, std::int32_t alignment = kAlignLeft);
+    TextSprite(const TextStyle* font, int x, int y, std::int32_t alignment = kAlignLeft);
     ~TextSprite() override;
 
     // The sprite's tick, then the caret's.
@@ -41,13 +41,14 @@ public:
     // The width the text takes at its scale (its advance, in logical pixels).
     std::int32_t layoutWidth() const;
 
-    TextStyle* font = nullptr;  // null draws no text
+    const TextStyle* font = nullptr;  // null draws no text
     std::string text;
     std::int32_t alignment = kAlignLeft;  // any other value draws no text
     bool editable = false;
     BlinkSprite caret{600, 400};  // its image and y are set by the owner
     std::int32_t maxLength = -1;  // compared as unsigned: negative means no limit
     float scale = 1.0f;           // the text's size against the style's
+    std::uint8_t opacity = 255;   // the run drawn fainter below 255
 
 private:
     bool typeKey(const InputEvent& key);

@@ -129,7 +129,10 @@ wait_for_screen n-menu-3 "$BG_MAIN_MENU"
 play_to_board n 0
 solve_and_celebrate n
 share=$(differing "$SHOTS/n-celebration.png" .i/game/congrats.png 302 146)
-below "$share" 0.15 || fail "the congratulations do not read as drawn over the board ($share differs)"
+# The plate is painted without its words, which the game writes over it: they
+# take about a quarter of the plate (0.25 differs with them); a plate that let
+# the board show through, or no plate, differs over most of it.
+below "$share" 0.32 || fail "the congratulations do not read as drawn over the board ($share differs)"
 # A new player's first solve: a new rank and, under ten minutes, the hall of
 # fame; the OK button comes last at y 429.
 wait_for_picture n-ok .i/game/congrats2.png 312 429 0.3

@@ -203,7 +203,9 @@ second_window() {
     [ -n "$SECOND_WINDOW" ]
 }
 # second_window_shows NAME: the second copy's window holds its picture (at
-# most 2 % of its pixels differ clearly).
+# most an eighth of its pixels differ clearly, 7 % measured: the picture is painted without
+# its four lines, which the copy writes over it in the player's language;
+# a window without the picture differs nearly everywhere).
 second_window_shows() {
     local geometry x y count
     geometry=$(xwininfo -id "$SECOND_WINDOW" | awk '/-geometry/ {print $2}')
@@ -213,7 +215,7 @@ second_window_shows() {
     SECOND_X=$x; SECOND_Y=$y
     import -window root -crop "${PIC_W}x${PIC_H}+$x+$y" +repage "$SHOTS/$1.png"
     count=$(compare -metric AE -fuzz 10% "$SHOTS/$1.png" "$PICTURE" null: 2>&1 || true)
-    [ "${count%% *}" -le $(( PIC_W * PIC_H / 50 )) ]
+    [ "${count%% *}" -le $(( PIC_W * PIC_H / 8 )) ]
 }
 
 # second_copy HOW: a second copy, its window, then HOW (key, click or

@@ -85,16 +85,16 @@ TEST_F(ButtonCaptions, TheCaptionTakesItsStatesLookAndSinksWithThePressedPlate) 
     for (int s = 0; s < ButtonSprite::kStateCount; ++s) {
         byState[s] = drawn(button, static_cast<ButtonState>(s));
         ASSERT_EQ(2u, byState[s].size());
-        const TextStyle& style = captionStyle(CaptionLook::Plate, static_cast<ButtonState>(s), 38);
+        const TextStyle& style = captionStyle(ButtonLook::Plate, static_cast<ButtonState>(s), 38);
         EXPECT_EQ(textRuns().run(style, button.caption.share, "Play").image, byState[s][1].image) << s;
     }
     const DisplayCmd& up = byState[0][1];
     const DisplayCmd& down = byState[2][1];
     EXPECT_EQ(Point(up.x, up.y + 2 * 1), Point(down.x, down.y));  // at 1x: 2 px lower
     EXPECT_EQ(up.y, byState[1][1].y);
-    const TextStyle& upStyle = captionStyle(CaptionLook::Plate, ButtonState::Up, 38);
-    const TextStyle& over = captionStyle(CaptionLook::Plate, ButtonState::Over, 38);
-    const TextStyle& off = captionStyle(CaptionLook::Plate, ButtonState::Off, 38);
+    const TextStyle& upStyle = captionStyle(ButtonLook::Plate, ButtonState::Up, 38);
+    const TextStyle& over = captionStyle(ButtonLook::Plate, ButtonState::Over, 38);
+    const TextStyle& off = captionStyle(ButtonLook::Plate, ButtonState::Off, 38);
     EXPECT_EQ(0u, upStyle.glowColour & 255u);
     EXPECT_NE(0u, over.glowColour & 255u);
     EXPECT_NE(upStyle.fillTop, over.fillTop);
@@ -104,13 +104,13 @@ TEST_F(ButtonCaptions, TheCaptionTakesItsStatesLookAndSinksWithThePressedPlate) 
 }
 
 TEST_F(ButtonCaptions, ThePlayScreensIconButtonsAndTheLitPencilHaveTheirOwnLooks) {
-    EXPECT_EQ(CaptionLook::Plate, captionForStem(".i/game/newpuzzle").look);
-    EXPECT_EQ(CaptionLook::Tool, captionForStem(".i/game/undo").look);
-    EXPECT_EQ(CaptionLook::Tool, captionForStem(".i/game/pencil").look);
-    EXPECT_EQ(CaptionLook::ToolOn, captionForStem(".i/game/pencil_on").look);
+    EXPECT_EQ(ButtonLook::Plate, captionForStem(".i/game/newpuzzle").look);
+    EXPECT_EQ(ButtonLook::Tool, captionForStem(".i/game/undo").look);
+    EXPECT_EQ(ButtonLook::Tool, captionForStem(".i/game/pencil").look);
+    EXPECT_EQ(ButtonLook::ToolOn, captionForStem(".i/game/pencil_on").look);
     EXPECT_EQ(nullptr, captionForStem(".i/game/pad1").words);
     // Dark letters on the gold plate, without the light one's outline.
-    const TextStyle& lit = captionStyle(CaptionLook::ToolOn, ButtonState::Up, 20);
+    const TextStyle& lit = captionStyle(ButtonLook::ToolOn, ButtonState::Up, 20);
     EXPECT_LT(lit.fillTop >> 24, 0x80u);
     EXPECT_EQ(0.0f, lit.rim);
 }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of the words on the pictures holds the words the pictures are
-// painted with today (tools/pictures), so that each catalogue translates
-// what the player sees; the buttons' words are the table's own.
+// The table of the words on the pictures holds the words the pictures that
+// still carry their lettering are painted with (tools/pictures), so that
+// each catalogue translates what the player sees; the buttons' plates and
+// the whole pictures the game writes on are painted without theirs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -33,12 +36,20 @@ bool isButtonStem(const std::string& picture) {
     return picture.find('.', picture.rfind('/')) == std::string::npos;
 }
 
+// Whether the game writes the caption over a whole picture painted without it.
+bool writtenByTheGame(const Caption& c) {
+    static const char* const painted[] = {".i/menu/clicktobegin.png", ".i/menu/loading.png"};
+    const std::string path = c.picture;
+    if (path.find('.', path.size() - 4) == std::string::npos) return false;  // a button's stem
+    return std::find(std::begin(painted), std::end(painted), path) == std::end(painted);
+}
+
 TEST(Captions, EveryCaptionIsPaintedOnItsPictureInTheseWords) {
     const std::string painted = paintedWords();
-    for (const Caption& c : captions())
-        if (!isButtonStem(c.picture)) {
-            EXPECT_NE(painted.find(c.words), std::string::npos) << c.picture << ": \"" << c.words << "\"";
-        }
+    for (const Caption& c : captions()) {
+        if (isButtonStem(c.picture) || writtenByTheGame(c)) continue;
+        EXPECT_NE(painted.find(c.words), std::string::npos) << c.picture << ": \"" << c.words << "\"";
+    }
     for (const HowToPlaySection& s : howToPlaySections()) {
         EXPECT_NE(painted.find(std::string(s.heading) + " " + s.text), std::string::npos) << s.heading;
     }

@@ -109,14 +109,15 @@ TEST_F(QuitDialogTest, DrawsTheDimmerFirstThenPanelAndButtons) {
     dialog.open();
     dialog.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
-    ASSERT_EQ(cmds.size(), 6u);  // each button with its caption over it
+    // dimmer, panel, its heading and line, each button with its caption over it
+    ASSERT_EQ(cmds.size(), 8u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);
     EXPECT_EQ(Rect(cmds[0].x, cmds[0].y, cmds[0].w, cmds[0].h), Rect(0, 0, 1024, 768));
     EXPECT_EQ(cmds[0].value, 0x000000FFu);
     EXPECT_EQ(cmds[0].opacity, kDimmerOpacity);
     EXPECT_EQ(cmds[1].image, dialog.panel.image);
-    EXPECT_EQ(cmds[2].image, dialog.yesButton.images[0]);
-    EXPECT_EQ(cmds[4].image, dialog.noButton.images[0]);
+    EXPECT_EQ(cmds[4].image, dialog.yesButton.images[0]);
+    EXPECT_EQ(cmds[6].image, dialog.noButton.images[0]);
 }
 
 TEST_F(QuitDialogTest, LoadAssignsTheQuitPicturesAndPlaces) {

@@ -99,9 +99,10 @@ TEST_F(HighScoresTest, DrawsBackgroundBackThenEachRowInOrder) {
     screen().onPushed();
     screen().draw();
     const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
-    ASSERT_GE(cmds.size(), 2u);
+    const std::size_t words = screen().words.lines().size();  // the title and the columns' heads
+    ASSERT_GE(cmds.size(), 2u + words);
     EXPECT_EQ(cmds[0].image, screen().background.image);
-    EXPECT_EQ(cmds[1].image, screen().back.image);
+    EXPECT_EQ(cmds[1 + words].image, screen().back.image);
 }
 
 }  // namespace

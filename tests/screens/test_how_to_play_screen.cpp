@@ -139,11 +139,15 @@ TEST_F(HowToPlayTest, HasOnePageWhosePictureComesAndGoesWithTheScreen) {
     EXPECT_TRUE(screen().page()->image->isLoaded());
     screen().draw();
     const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
-    ASSERT_EQ(cmds.size(), 4u);  // page, leave button and its caption, box: no page buttons
+    // page, its words (title, box's caption, rules), leave button and its
+    // caption, box: no page buttons
+    const std::size_t words = screen().words.lines().size() + screen().rules.lines().size();
+    ASSERT_EQ(cmds.size(), 1u + words + 3u);
     EXPECT_EQ(cmds[0].image, screen().page()->image);
-    EXPECT_EQ(cmds[3].image, screen().showCheckbox.checkedImage);
-    EXPECT_EQ(cmds[3].x, 13);
-    EXPECT_EQ(cmds[3].y, 692);
+    const DisplayCmd& box = cmds.back();
+    EXPECT_EQ(box.image, screen().showCheckbox.checkedImage);
+    EXPECT_EQ(box.x, 13);
+    EXPECT_EQ(box.y, 692);
 }
 
 // ---- the paged viewer ----------------------------------------------------------

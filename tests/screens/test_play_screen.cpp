@@ -22,6 +22,7 @@
 #include "screens/dialog_test_support.h"
 #include "screens/high_scores_screen.h"
 #include "screens/main_menu_screen.h"
+#include "render/text_run.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
 #include "screens/won_dlg.h"
@@ -635,6 +636,9 @@ TEST_F(PlayScreenTest, DrawsBackgroundPanelButtonsBoardTextThenTheDialog) {
     EXPECT_EQ(Rect(cmds[0].x, cmds[0].y, cmds[0].w, cmds[0].h), Rect(0, 0, 1024, 768));
     EXPECT_EQ(cmds[1].image, screen.panel.image);
     std::size_t at = 2;
+    // the panel's captions over it
+    for (const auto& line : screen.panelWords.lines())
+        EXPECT_EQ(cmds[at++].image, textRuns().run(*line->font, line->scale, line->text).image) << line->text;
     for (ButtonSprite* b : buttons()) {
         EXPECT_EQ(cmds[at++].image, b->image);
         if (!b->caption.text.empty()) ++at;  // its caption over it

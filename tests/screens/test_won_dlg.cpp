@@ -11,6 +11,7 @@
 #include "render/image_cache.h"
 #include "screens/dialog_test_support.h"
 #include "screens/won_butter_fly.h"
+#include "render/text_run.h"
 #include "screens/won_dlg.h"
 #include "sprites/fade_sprite.h"
 #include "sprites/sprite_effector.h"
@@ -264,6 +265,13 @@ TEST_F(WonDlgTest, TheHintsLineTakesItsRoomAboveTheButtons) {
     }
 }
 
+// The painted run of a picture's one line of words.
+Image* wordsRun(PictureWords& words) {
+    if (words.lines().size() != 1) return nullptr;
+    const TextSprite& line = *words.lines().front();
+    return textRuns().run(*line.font, line.scale, line.text).image;
+}
+
 TEST_F(WonDlgTest, DrawOrderOfTheFinalStage) {
     WonDlg d;
     show(d, true, true);
@@ -273,17 +281,22 @@ TEST_F(WonDlgTest, DrawOrderOfTheFinalStage) {
     startFrame();
     d.draw();
     const std::vector<DisplayCmd> cmds = frameCommands();
-    // dimmer, three pictures, butterflies of layers 1 and 2, hall of fame,
-    // layer 3, OK button (the second button has no picture).
-    ASSERT_EQ(cmds.size(), 1u + 3u + 30u + 1u + 1u);
+    // dimmer, three pictures (the two captions' each with its words),
+    // butterflies of layers 1 and 2, hall of fame and its words, layer 3,
+    // OK button and its word (the second button has no picture).
+    ASSERT_EQ(cmds.size(), 1u + 5u + 30u + 2u + 2u);
     EXPECT_EQ(cmds[0].kind, kRect | kAlpha);
     EXPECT_EQ(cmds[1].image, d.congrats->image);
-    EXPECT_EQ(cmds[2].image, d.newRankPicture->image);
-    EXPECT_EQ(cmds[3].image, d.starsPicture->image);
+    EXPECT_EQ(cmds[2].image, wordsRun(d.congratsWords));
+    EXPECT_EQ(cmds[3].image, d.newRankPicture->image);
+    EXPECT_EQ(cmds[4].image, wordsRun(d.newRankWords));
+    EXPECT_EQ(cmds[5].image, d.starsPicture->image);
     int lowLayers = 0;
     for (WonButterFly* b : d.butterflies) lowLayers += b->layer < 3;
-    EXPECT_EQ(cmds[4 + lowLayers].image, d.hallOfFamePicture->image);
-    EXPECT_EQ(cmds.back().image, d.yesButton.image);
+    EXPECT_EQ(cmds[6 + lowLayers].image, d.hallOfFamePicture->image);
+    EXPECT_EQ(cmds[7 + lowLayers].image, wordsRun(d.hallOfFameWords));
+    EXPECT_EQ(cmds[cmds.size() - 2].image, d.yesButton.image);
+    EXPECT_EQ(cmds.back().image, wordsRun(d.okWords));
 }
 
 TEST_F(WonDlgTest, EarlyStagesDrawOnlyTheirPictures) {
@@ -291,7 +304,7 @@ TEST_F(WonDlgTest, EarlyStagesDrawOnlyTheirPictures) {
     show(d, true, true);
     d.sparkles.clear();
     d.draw();
-    ASSERT_EQ(frameCommands().size(), 2u);  // dimmer and congrats
+    ASSERT_EQ(frameCommands().size(), 2u);  // dimmer and congrats (its words wait for its fade)
     EXPECT_EQ(frameCommands()[1].image, d.congrats->image);
 }
 

@@ -136,8 +136,8 @@ def cursor(pencil_mode=False, w=70, h=70):
 
 def paused(w=666, h=666):
     """What stands in the board's place while the game is paused: the grid's
-    frame around a quiet night sky with a crescent moon, the word "Paused"
-    and how to go on. No cell shows through, so no digit can be studied."""
+    frame around a quiet night sky with a crescent moon (the game writes
+    "Paused" and how to go on under it). No cell shows through, so no digit can be studied."""
     ss = C.SS
     W, H = w * ss, h * ss
     layer = Image.new("RGBA", (W, H), (0, 0, 0, 0))
@@ -170,13 +170,6 @@ def paused(w=666, h=666):
     d.ellipse(((cx - rad + 34) * ss, (cy - rad - 14) * ss, (cx + rad + 34) * ss, (cy + rad - 14) * ss), fill=0)
     layer.alpha_composite(C.shadow_from_mask(moon, 18 * ss, (255, 220, 150, 110)))
     C.fill_masked(layer, moon, C.vgradient((W, H), [(0, (255, 246, 214, 255)), (1, (246, 204, 130, 255))]))
-    f = C.font("round", 64 * ss)
-    C.draw_text(layer, "Paused", f, (W / 2, h * 0.64 * ss), (255, 240, 210, 255), anchor="mm",
-                glow=(10 * ss, (20, 10, 40, 160)), shadow=(3 * ss, (0, 0, 0, 170), (0, 3 * ss)),
-                gradient=((255, 248, 222, 255), (240, 184, 92, 255)))
-    f2 = C.font("round_regular", 24 * ss)
-    C.draw_text(layer, "The clock has stopped. Press P or click to go on.", f2, (W / 2, h * 0.76 * ss),
-                (236, 228, 250, 255), anchor="mm", shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
     return C.down(layer, w, h)
 
 

@@ -247,18 +247,11 @@ def backing_plate(layer, w, h, ss, inset=3):
     C.fill_masked(layer, ring, C.solid(layer.size, C.GOLD + (170,)))
 
 
-def caption(w, h, text, px, colour_top=(255, 246, 210), colour_bot=(240, 180, 80), glow=True):
-    """Large gold caption with a dark rim on a plate of its own, readable over any board."""
-    ss = C.SS
-    layer = C.new_layer(w, h, ss)
-    f = C.fit_font("round", text, (w - 40) * ss, px * ss)
-    if glow:
-        backing_plate(layer, w, h, ss)
-    C.draw_text(layer, text, f, (w * ss / 2, h * ss / 2 + ss), colour_top + (255,), anchor="mm",
-                glow=(8 * ss, (20, 10, 30, 200)) if glow else None,
-                shadow=(3 * ss, (0, 0, 0, 200), (0, 2 * ss)),
-                outline=(int(2 * ss), (48, 26, 20, 240)),
-                gradient=(colour_top + (255,), colour_bot + (255,)))
+def caption(w, h):
+    """The dark plate with a gold rim of a celebration's caption, readable over
+    any board; the game writes the words on it."""
+    layer = C.new_layer(w, h, C.SS)
+    backing_plate(layer, w, h, C.SS)
     return C.down(layer, w, h)
 
 

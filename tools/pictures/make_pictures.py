@@ -50,54 +50,28 @@ def heading_rule(layer, cx, y, ss):
 
 def already_open_window(w, h):
     """The whole window of a second copy of the game: the dialog plate on the
-    night sky of the game's backgrounds, opaque to its corners."""
+    night sky of the game's backgrounds, opaque to its corners, with the rule
+    under its heading (the game writes the words)."""
     ss = C.SS
     W, H = w * ss, h * ss
     sky = C.vgradient((W, H), [(0, (34, 28, 66, 255)), (1, (12, 10, 28, 255))])
     layer, box, st = widgets.panel(w, h, ss=ss, alpha=255)
     sky.alpha_composite(layer)
     layer = sky
-    cx = W / 2
-    f = C.fit_font("round", "Velmora Sudoku is already open", W - 120 * ss, 34 * ss)
-    C.draw_text(layer, "Velmora Sudoku is already open", f, (cx, 66 * ss), C.GOLD + (255,), anchor="mm",
-                shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
-                gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
-    heading_rule(layer, cx, 100 * ss, ss)
-    g = C.font("round_regular", 22 * ss)
-    for text, line_y in (("Go on playing in the window that is open.", 142),
-                         ("Your games and players are safe there.", 174)):
-        C.draw_text(layer, text, g, (cx, line_y * ss), (240, 234, 250, 255), anchor="mm",
-                    shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
-    small = C.font("round_regular", 18 * ss)
-    C.draw_text(layer, "Press any key or click to close this one.", small, (cx, 222 * ss), C.GOLD + (230,),
-                anchor="mm", shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
+    heading_rule(layer, W / 2, 100 * ss, ss)
     return C.down(layer, w, h)
 
 
 def popup_panel(kind, w, h):
+    """A dialog's plate with the rule under its heading; the heading and the
+    line are drawn by the game in the player's language."""
     ss = C.SS
     if kind == "alreadyopen":
         return already_open_window(w, h)
     # Opaque, so that nothing of the screen behind shows through the dialog.
     layer, box, st = widgets.panel(w, h, ss=ss, alpha=255)
-    f = C.font("round", 34 * ss)
-    g = C.font("round_regular", 22 * ss)
     cx = w * ss / 2
-    texts = {
-        "quit": ("Leaving already?", "Do you really want to quit the game?"),
-        # The game writes the player's name between the heading and this line.
-        "deleteplayer": ("Delete this player?", "The player's ranks and settings will be lost."),
-        "typename": ("Please type your name", None),
-        "newpuzzle": ("Start a new puzzle?", "This game will be lost."),
-    }[kind]
-    C.draw_text(layer, texts[0], f, (cx, 78 * ss), C.GOLD + (255,), anchor="mm",
-                shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),
-                gradient=((255, 248, 222, 255), (240, 190, 100, 255)))
     heading_rule(layer, cx, 112 * ss, ss)
-    if texts[1]:
-        line_y = {"deleteplayer": 212, "newpuzzle": 190}.get(kind, 150)
-        C.draw_text(layer, texts[1], g, (cx, line_y * ss), (240, 234, 250, 255), anchor="mm",
-                    shadow=(2 * ss, (0, 0, 0, 200), (0, ss)))
     if kind == "typename":
         # the name field: text drawn by the game at y 334 on screen = 172 in the panel
         x0, x1, y0, y1 = 152, 632, 154, 222
@@ -200,12 +174,12 @@ def painter(path, w, h):
         ".i/game/time_diff_bg.png": lambda: time_panel(w, h),
         ".i/game/pad_check.png": lambda: controls.check(w, h),
         ".i/game/choosegame_glow.png": lambda: difficulty_highlight(w, h),
-        ".i/game/congrats.png": lambda: decor.caption(w, h, "Congratulations!", 46),
-        ".i/game/congrats_newrank.png": lambda: decor.caption(w, h, "You have reached a new rank!", 34),
-        ".i/game/congrats_halloffame.png": lambda: decor.caption(
-            w, h, "Your time has entered the hall of fame!", 36, (255, 240, 236), (236, 150, 130)),
+        # the celebration's plates; the game writes their words
+        ".i/game/congrats.png": lambda: decor.caption(w, h),
+        ".i/game/congrats_newrank.png": lambda: decor.caption(w, h),
+        ".i/game/congrats_halloffame.png": lambda: decor.caption(w, h),
         # Opaque plate: the OK button sits over the digits of the board.
-        ".i/game/congrats2.png": lambda: widgets.button(w, h, "OK", "up", px=40, style={"up": dict(
+        ".i/game/congrats2.png": lambda: widgets.button(w, h, "", "up", px=40, style={"up": dict(
             top=(96, 80, 146, 255), bot=(44, 34, 82, 255))}),
         ".i/icon.png": lambda: decor.icon(*C.out_size(w, h)),
     }
@@ -251,15 +225,9 @@ def change_player_band(w, h):
 
 
 def time_panel(w, h):
-    ss = C.SS
-    layer, box, st = widgets.panel(w, h, radius=24, ss=ss, alpha=210)
-    f = C.font("round", 17 * ss)
-    col = (246, 212, 140, 255)
-    # captions above the clock (text at y 30) and the difficulty name (y 86)
-    C.draw_text(layer, "Time", f, (w * ss / 2, 22 * ss), col, anchor="mm",
-                shadow=(ss, (0, 0, 0, 200), (0, ss)))
-    C.draw_text(layer, "Difficulty", f, (w * ss / 2, 78 * ss), col, anchor="mm",
-                shadow=(ss, (0, 0, 0, 200), (0, ss)))
+    """The plate of the clock and the difficulty's name; the game writes
+    their captions above them."""
+    layer, box, st = widgets.panel(w, h, radius=24, ss=C.SS, alpha=210)
     return C.down(layer, w, h)
 
 

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Full-screen backgrounds: a landscape with the screen's title, glass plates
-and every caption the code does not draw itself. Coordinates are those the
+"""Full-screen backgrounds: a landscape with glass plates, boxes and tracks;
+the titles and captions on them are drawn by the game in the player's
+language, only the main menu keeps the game's name painted. Coordinates are those the
 screens place their elements at."""
 
 import numpy as np
@@ -29,6 +30,8 @@ def finish(big):
 
 
 def title(big, text, y, px=64, sub=None):
+    """The game's name as the main menu's title; the other screens' titles are
+    drawn by the game in the player's language (screens/captions)."""
     SS = C.BG_SS
     f = C.font("round", px * SS)
     C.draw_text(big, text, f, (512 * SS, y * SS), C.GOLD + (255,), anchor="mm",
@@ -49,13 +52,6 @@ def glass(big, box, radius=26, alpha=150, rim=110):
     inner = C.rr_mask(big.size, (x0 + 2 * SS, y0 + 2 * SS, x1 - 2 * SS, y1 - 2 * SS), (radius - 2) * SS)
     ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(inner, float), 0, 255).astype(np.uint8), "L")
     C.fill_masked(big, ring, C.solid(big.size, C.GOLD + (rim,)))
-
-
-def label(big, text, xy, px=26, anchor="lm", colour=(250, 240, 220), fontname="round"):
-    SS = C.BG_SS
-    f = C.font(fontname, px * SS)
-    C.draw_text(big, text, f, (xy[0] * SS, xy[1] * SS), colour + (255,), anchor=anchor,
-                shadow=(2 * SS, (0, 0, 0, 200), (0, SS)))
 
 
 def welcome_band(big):
@@ -91,15 +87,12 @@ def mainmenu_bg():
 
 def chooseplayer_bg():
     big = base(303, 5, dim=0.1)
-    title(big, "Choose a player", 84, px=54)
     return finish(big)
 
 
 def newplayer_bg():
     SS = C.BG_SS
     big = base(404, 7, dim=0.1, water=True)
-    title(big, "Welcome!", 120, px=70)
-    label(big, "Type your name, then press Enter or click Continue.", (512, 232), px=26, anchor="mm")
     x0, x1, y0, y1 = 272, 752, 316, 388
     m = C.rr_mask(big.size, (x0 * SS, y0 * SS, x1 * SS, y1 * SS), 18 * SS)
     big.alpha_composite(C.shadow_from_mask(m, 6 * SS, (0, 0, 0, 120), (0, 3 * SS)))
@@ -113,32 +106,19 @@ def newplayer_bg():
 def options_bg():
     SS = C.BG_SS
     big = base(505, 4, dim=0.15)
-    title(big, "Options", 96, px=64)
     glass(big, (110, 238, 914, 640))
     rows = [("Music", 286), ("Sound effects", 369), ("Effects level", 449)]
-    for text, y in rows:
-        label(big, text, (335, y + 18), px=28, anchor="rm")
+    for _, y in rows:
         widgets.slider_track(big, 361, y, ss=SS)
-    label(big, "quiet", (361, 286 + 50), px=15, anchor="lm", colour=(200, 190, 220))
-    label(big, "loud", (661, 286 + 50), px=15, anchor="rm", colour=(200, 190, 220))
-    label(big, "off", (361, 449 + 50), px=15, anchor="lm", colour=(200, 190, 220))
-    label(big, "full", (661, 449 + 50), px=15, anchor="rm", colour=(200, 190, 220))
-    label(big, "Display", (335, 520 + 20), px=28, anchor="rm")
-    for text, y in (("Full screen", 520), ("Windowed", 579)):
+    for y in (520, 579):
         widgets.empty_box(big, 361, y, ss=SS)
-        label(big, text, (412, y + 20), px=26, anchor="lm")
     return finish(big)
 
 
 def highscores_bg():
     SS = C.BG_SS
     big = base(606, 3, dim=0.15)
-    title(big, "Hall of fame", 96, px=64)
     glass(big, (150, 182, 904, 646))
-    col = (246, 212, 140)
-    label(big, "Name", (185, 222), px=22, colour=col)
-    label(big, "Time", (502, 222), px=22, colour=col)
-    label(big, "Difficulty", (872, 222), px=22, anchor="rm", colour=col)
     d = ImageDraw.Draw(big)
     # a rule 1.5 pixels thick
     d.rectangle((175 * SS, 240 * SS, 880 * SS, int(241.5 * SS) - 1), fill=C.GOLD + (150,))
@@ -179,24 +159,18 @@ HOWTO_HEAD, HOWTO_LINE, HOWTO_GAP = 31, 24, 4
 def howtoplay_bg():
     SS = C.BG_SS
     big = base(707, 2, dim=0.2)
-    title(big, "How to play", 72, px=58)
     glass(big, (70, 122, 954, 658))
     y = 138
     heads = []
+    # The game writes the page; the examples stand beside the English
+    # page's headings, as they always have.
     for head, lines in HOWTO:
         heads.append(y)
-        label(big, head, (110, y + 14), px=25, colour=(246, 212, 140))
-        y += HOWTO_HEAD
-        for line in lines:
-            label(big, line, (110, y + 12), px=20, colour=(240, 236, 250), fontname="sans")
-            y += HOWTO_LINE
-        y += HOWTO_GAP
+        y += HOWTO_HEAD + HOWTO_LINE * len(lines) + HOWTO_GAP
     assert y <= 658, "the how-to-play text runs past its glass panel (ends at %d)" % y
     howto_examples(big, heads)
-    # the check box and its caption, both inside the click area (13, 692, 271 x 54)
+    # the check box; its caption is drawn by the game inside the click area (13, 692, 271 x 54)
     widgets.empty_box(big, 13, 692, ss=SS)
-    label(big, "Show this before", (60, 701), px=19)
-    label(big, "every new game", (60, 725), px=19)
     return finish(big)
 
 
@@ -232,9 +206,6 @@ def howto_examples(big, heads):
     paste2(big, board.cursor(True), x, heads[2] + 12)
     # stars
     paste2(big, decor.star_row(108, 24, 5), x - 19, heads[3] + 22)
-
-
-DIFFICULTIES = ["Easy", "Medium", "Difficult", "Expert"]
 
 
 def moon_phase(big, cx, cy, r, k):
@@ -273,19 +244,13 @@ def difficulty_tile(big, k):
     x, y = 185 + 165 * k, 161
     glass(big, (x + 4, y + 4, x + 156, y + 141), radius=20, alpha=170, rim=170)
     moon_phase(big, x + 80, y + 58, 34, k)
-    label(big, DIFFICULTIES[k], (x + 80, y + 118), px=22, anchor="mm")
 
 
 def choosedifficulty_bg():
     big = base(808, 6, dim=0.1, sun_x=0.86)
-    title(big, "Choose a difficulty", 86, px=54)
     for k in range(4):
         difficulty_tile(big, k)
     glass(big, (212, 420, 812, 600), alpha=120, rim=80)
-    label(big, "Click a difficulty to choose it, then press Continue.", (512, 462), px=22, anchor="mm")
-    label(big, "A double click starts the game at once.", (512, 500), px=22, anchor="mm")
-    label(big, "The stars show your best rank at each difficulty.", (512, 556), px=19, anchor="mm",
-          colour=(220, 210, 236))
     return finish(big)
 
 

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The game in German, French and Spanish in docs/screenshots/: the main menu,
+# the play screen with a hint's sentence and the hall of fame (its rows the
+# ones a new hall of fame starts with), taken from the real game under Xvfb
+# at 1024x768, started with LANGUAGE=de, fr or es under the C locale.
+#   bash scripts/make-language-screenshots.sh     # after a build into build/
+# Needs what the end-to-end tests need (Xvfb, xdotool, ImageMagick).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+OUT="$PWD/docs/screenshots"
+source tests/e2e/lib.sh
+source tests/e2e/one_puzzle.sh
+source tests/e2e/journey.sh
+e2e_init build/velmora-sudoku resources
+
+install_first_medium_puzzle
+HINT_LINE="19 712 990 56"  # the hint's words, on up to three lines under the board
+
+# keep SHOT NAME: a shot of the tests' folder as docs/screenshots/NAME.png.
+keep() {
+    # Full compression and no time stamps, so the same pictures make the same files.
+    convert "$SHOTS/$1.png" -strip -define png:compression-level=9 "$OUT/$2.png"
+    echo "docs/screenshots/$2.png"
+}
+
+# visit LANGUAGE: a fresh player's game in LANGUAGE, through the main menu
+# and the hall of fame to a new board's first hint; the game quit.
+visit() {
+    rm -rf "$XDG_DATA_HOME"
+    mkdir -p "$XDG_DATA_HOME"
+    write_tester_profile
+    unset LC_ALL LC_MESSAGES LANGUAGE
+    export LANG=C LANGUAGE="$1"
+    start_game
+    unset LANGUAGE
+    wait_for_geometry 1024x768+0+0
+    window_layout
+    through_splash_and_title "$1" "$BG_MAIN_MENU"
+    greeting_shot "$1-menu"
+    keep "$1-menu" "main-menu-$1"
+    click_at $MENU_HIGH_SCORES
+    wait_for_screen "$1-fame" "$BG_HIGH_SCORES"
+    move_to $OUT_OF_THE_WAY
+    wait_for_still "$1-fame" 150 182 754 464
+    keep "$1-fame" "hall-of-fame-$1"
+    click_at $LEAVE_BUTTON
+    wait_for_screen "$1-back" "$BG_MAIN_MENU"
+    click_at $MENU_PLAY
+    wait_for_screen "$1-difficulty" "$BG_DIFFICULTY"
+    move_to $(difficulty_spot 1)
+    sleep 0.2  # the pointer rests a moment before the clicks
+    xdotool click --repeat 2 --delay 120 1
+    wait_for_play_screen "$1-board"
+    move_to $OUT_OF_THE_WAY
+    press h
+    wait_for_change "$1-hint" "$SHOTS/$1-board.png" $HINT_LINE
+    wait_for_still "$1-hint" $HINT_LINE
+    keep "$1-hint" "play-hint-$1"
+    quit_game
+}
+
+mkdir -p "$OUT"
+start_desktop 1024x768
+for language in de fr es; do visit "$language"; done
