@@ -43,6 +43,8 @@ Look lookOf(CaptionLook look) {
         case CaptionLook::ButtonFace:
             return {Typeface::Round, kGold, kGold, 2, 2, 0x000000AAu, 0, 0, 1.2f, 0x22162CC8u};
         case CaptionLook::Paragraph: return {Typeface::SansRegular, 0xF0ECFAFFu, 0xF0ECFAFFu, 2, 1, kShadow};
+        case CaptionLook::Prompt:
+            return {Typeface::Round, 0xFFF8DCFFu, 0xF4C46EFFu, 2, 2, 0x000000C8u, 6, 0xFFC87850u};
     }
     return lookOf(CaptionLook::Label);
 }

@@ -19,8 +19,8 @@ Rect across(int w, int y, int h, int side) { return Rect(side, y, w - 2 * side, 
 const std::vector<Caption>& captions() {
     static const std::vector<Caption>* all = new std::vector<Caption>{
         // the title screen
-        {".i/menu/clicktobegin.png", N_("Click to begin"), Rect(30, 8, 338, 80), 38, 1},
-        {".i/menu/loading.png", N_("Loading..."), Rect(30, 8, 338, 80), 36, 1},
+        {".i/menu/clicktobegin.png", N_("Click to begin"), Rect(30, 8, 338, 80), 38, 1, CaptionLook::Prompt},
+        {".i/menu/loading.png", N_("Loading..."), Rect(30, 8, 338, 80), 36, 1, CaptionLook::Prompt},
         // the menus' large buttons
         {".i/menu/play", N_("Play"), buttonFace(398, 96), 38, 1},
         {".i/menu/options", N_("Options"), buttonFace(398, 96), 38, 1},

@@ -30,6 +30,7 @@ enum class CaptionLook {
     CelebrationRose,  // ... rose
     ButtonFace,       // Comfortaa Bold, gold, a dark rim: a caption on a button's plate
     Paragraph,        // Open Sans Regular, pale, a soft shadow: running text
+    Prompt,           // Comfortaa Bold, cream to gold, a warm glow and a shadow: the title's prompts
 };
 
 enum class CaptionAlign { Centre, Left, Right };

@@ -55,6 +55,8 @@ void TitleScreen::load(ImageCache& cache) {
     beginButton.setState(ButtonState::Up);
     loading.image = cache.getLoaded(kLoadingPath);
     loading.setPositionPoint(kButtonPosition);
+    beginWords.follow(&beginButton);
+    loadingWords.follow(&loading);
 }
 
 bool TitleScreen::imagesWaiting() const { return imageCache().pendingCount() > 0; }
@@ -121,13 +123,17 @@ void TitleScreen::draw() {
     background.draw();
     if (!loadingFinished()) {
         loading.draw();
+        loadingWords.draw();
         return;
     }
-    // The button only provides the picture and the click; the pulse is drawn here.
+    // The button only provides the picture and the click; the pulse is drawn
+    // here, the words pulsing with their plate.
     Image* picture = beginButton.images[static_cast<int>(ButtonState::Up)];
     if (!picture || !picture->isLoaded()) return;
-    displayList().submit(
-        makeSurfCmd(picture, beginButton.getPosition(), 0, static_cast<std::uint8_t>(beginPulseOpacity(total))));
+    const auto opacity = static_cast<std::uint8_t>(beginPulseOpacity(total));
+    displayList().submit(makeSurfCmd(picture, beginButton.getPosition(), 0, opacity));
+    beginWords.opacity = opacity;
+    beginWords.draw();
 }
 
 bool TitleScreen::handleEvent(const InputEvent& event) {

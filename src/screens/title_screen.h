@@ -10,6 +10,7 @@
 
 #include "core/tde.h"
 #include "screens/menu_music.h"
+#include "screens/picture_words.h"
 #include "sprites/button_sprite.h"
 #include "sprites/sprite.h"
 
@@ -52,6 +53,9 @@ public:
     Sprite background;
     ButtonSprite beginButton;
     Sprite loading;
+    // The prompts' words over their plates, in the player's language.
+    PictureWords beginWords{kBeginPath};
+    PictureWords loadingWords{kLoadingPath};
     std::uint32_t total = 0;  // ms of pulse since loading finished (it stops while still)
     std::uint32_t idle = 0;   // ms since the last input
 

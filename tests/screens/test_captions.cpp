@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table of the words on the pictures holds the words the pictures that
-// still carry their lettering are painted with (tools/pictures), so that
-// each catalogue translates what the player sees; the buttons' plates and
-// the whole pictures the game writes on are painted without theirs.
+// The pictures are painted without their words, which the game letters from
+// the captions' table; the how-to-play page's painter still places its
+// examples beside the rules' English lines, so the table's rules must be the
+// painter's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,26 +30,8 @@ std::string paintedWords() {
     return all;
 }
 
-// A button's stem names no file (no extension after its last folder): its
-// plates are painted bare and the game letters its words.
-bool isButtonStem(const std::string& picture) {
-    return picture.find('.', picture.rfind('/')) == std::string::npos;
-}
-
-// Whether the game writes the caption over a whole picture painted without it.
-bool writtenByTheGame(const Caption& c) {
-    static const char* const painted[] = {".i/menu/clicktobegin.png", ".i/menu/loading.png"};
-    const std::string path = c.picture;
-    if (path.find('.', path.size() - 4) == std::string::npos) return false;  // a button's stem
-    return std::find(std::begin(painted), std::end(painted), path) == std::end(painted);
-}
-
-TEST(Captions, EveryCaptionIsPaintedOnItsPictureInTheseWords) {
+TEST(Captions, TheRulesAreThoseThePagesPainterPlacesItsExamplesBeside) {
     const std::string painted = paintedWords();
-    for (const Caption& c : captions()) {
-        if (isButtonStem(c.picture) || writtenByTheGame(c)) continue;
-        EXPECT_NE(painted.find(c.words), std::string::npos) << c.picture << ": \"" << c.words << "\"";
-    }
     for (const HowToPlaySection& s : howToPlaySections()) {
         EXPECT_NE(painted.find(std::string(s.heading) + " " + s.text), std::string::npos) << s.heading;
     }

@@ -223,20 +223,33 @@ TEST_F(TitleTest, WarpsTheMouseToThePhysicalCentre) {
     EXPECT_EQ(warps[0], Point(400, 300));
 }
 
+// Each prompt's plate is drawn with its words over it; the words of
+// "Click to begin" pulse with their plate.
 TEST_F(TitleTest, ShowsLoadingUntilEverythingIsLoadedThenPulsesClickToBegin) {
     queueWork(1, 1);
     drainImages();
     ASSERT_GT(pendingSoundCount(), 0u);
-    EXPECT_EQ(drawnPaths(), (std::vector<std::string>{TitleScreen::kBackgroundPath, TitleScreen::kLoadingPath}));
+    std::vector<std::string> drawn = drawnPaths();
+    ASSERT_GE(drawn.size(), 3u) << "the plate's words are missing";
+    EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + 2),
+              (std::vector<std::string>{TitleScreen::kBackgroundPath, TitleScreen::kLoadingPath}));
+    ASSERT_FALSE(titleScreen().loadingWords.lines().empty());
+    EXPECT_EQ(titleScreen().loadingWords.lines()[0]->text, "Loading...");
 
     finishLoading();
     update(0);  // the first update after loading: the pulse clock starts at 0
-    EXPECT_EQ(drawnPaths(), (std::vector<std::string>{TitleScreen::kBackgroundPath, TitleScreen::kBeginPath}));
-    const DisplayCmd pulse = sdltest::frameCommands().back();
+    drawn = drawnPaths();
+    ASSERT_GE(drawn.size(), 3u) << "the plate's words are missing";
+    EXPECT_EQ(std::vector<std::string>(drawn.begin(), drawn.begin() + 2),
+              (std::vector<std::string>{TitleScreen::kBackgroundPath, TitleScreen::kBeginPath}));
+    const std::vector<DisplayCmd> cmds = sdltest::frameCommands();
+    const DisplayCmd& pulse = cmds[1];
     EXPECT_EQ(pulse.x, 313);
     EXPECT_EQ(pulse.y, 651);
     EXPECT_EQ(pulse.value, 0u);
     EXPECT_EQ(pulse.opacity, beginPulseOpacity(10));
+    EXPECT_EQ(titleScreen().beginWords.lines()[0]->text, "Click to begin");
+    for (std::size_t i = 2; i < cmds.size(); ++i) EXPECT_EQ(cmds[i].opacity, pulse.opacity) << "the words pulse with it";
 }
 
 TEST(TitlePulse, RisesFrom64To255AndBackEverySixSeconds) {

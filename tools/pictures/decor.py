@@ -256,10 +256,13 @@ def caption(w, h):
 
 
 def text_only_button(w, h, text, px, alpha_plate=130):
-    """A caption on a faint dark plate (title screen's loading and click prompts)."""
+    """A faint dark plate for a caption (title screen's loading and click
+    prompts); the caption itself is painted only when one is given."""
     ss = C.SS
     layer, box, st = widgets.plate(w, h, "up", margin=8, style={"up": dict(
         top=(30, 24, 60, alpha_plate), bot=(16, 12, 36, alpha_plate), rim=(246, 212, 140, 150), shine=0.1)})
+    if not text:
+        return C.down(layer, w, h)
     f = C.fit_font("round", text, (w - 60) * ss, px * ss)
     C.draw_text(layer, text, f, (w * ss / 2, h * ss / 2), C.GOLD + (255,), anchor="mm",
                 glow=(6 * ss, (255, 200, 120, 80)), shadow=(2 * ss, (0, 0, 0, 200), (0, 2 * ss)),

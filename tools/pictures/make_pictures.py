@@ -165,8 +165,9 @@ def painter(path, w, h):
         ".i/menu/cursor_normal.png": lambda: widgets.pointer(w, h),
         ".i/menu/cursor_click.png": lambda: widgets.pointer(w, h, pressed=True),
         ".i/menu/splashlogo.png": lambda: decor.splash_logo(w, h),
-        ".i/menu/clicktobegin.png": lambda: decor.text_only_button(w, h, "Click to begin", 38),
-        ".i/menu/loading.png": lambda: decor.text_only_button(w, h, "Loading...", 36),
+        # the words are the game's to letter, in the player's language
+        ".i/menu/clicktobegin.png": lambda: decor.text_only_button(w, h, "", 38),
+        ".i/menu/loading.png": lambda: decor.text_only_button(w, h, "", 36),
         ".i/game/grid.png": lambda: board.grid(w, h),
         ".i/game/paused.png": lambda: board.paused(w, h),
         ".i/game/cell_cursor.png": lambda: board.cursor(False, w, h),
