@@ -30,7 +30,7 @@ struct LoopState {
     bool woken = false;  // draining events that arrived after a blocking wait
     bool waited = false; // a blocking wait ended; the next update gets one step
     std::uint32_t lastTick = 0;
-    bool quiet = false;  // the last pass drew nothing and took no event
+    bool quiet = false;  // the last pass took no event and loads nothing more
     LoopSystem system = realLoopSystem();
 };
 

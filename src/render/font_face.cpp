@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "render/font_lookup.h"
 
@@ -18,18 +19,27 @@ struct Face {
 // bold, semibold, regular, regular
 const Face kFaces[kTypefaceCount] = {{"Comfortaa", 200}, {"Open Sans", 180}, {"Comfortaa", 80}, {"Open Sans", 80}};
 
-std::string findFace(const Face& face) {
-    FontQuery q;
-    q.family = face.family;
-    q.weight = face.weight;
-    std::string family;
-    const std::string file = findFontFile(q, &family);
-    if (file.empty())
-        std::fprintf(stderr, "velmora-sudoku: no font found for %s; texts are not drawn\n", face.family);
-    else if (family != face.family)
-        std::fprintf(stderr, "velmora-sudoku: font %s not found; drawing with %s (%s)\n", face.family,
-                     family.c_str(), file.c_str());
-    return file;
+// Every face's file, found in one loading of fontconfig (each loading reads
+// its whole configuration again).
+std::vector<std::string> findFaces() {
+    std::vector<FontQuery> queries;
+    for (const Face& face : kFaces) {
+        FontQuery q;
+        q.family = face.family;
+        q.weight = face.weight;
+        queries.push_back(q);
+    }
+    std::vector<std::string> families;
+    std::vector<std::string> files = findFontFiles(queries, &families);
+    for (int i = 0; i < kTypefaceCount; ++i) {
+        const char* wanted = kFaces[i].family;
+        if (files[i].empty())
+            std::fprintf(stderr, "velmora-sudoku: no font found for %s; texts are not drawn\n", wanted);
+        else if (families[i] != wanted)
+            std::fprintf(stderr, "velmora-sudoku: font %s not found; drawing with %s (%s)\n", wanted,
+                         families[i].c_str(), files[i].c_str());
+    }
+    return files;
 }
 
 std::string findCovering(char32_t cp) {
@@ -53,8 +63,11 @@ FontFaces::~FontFaces() {
 const std::string& FontFaces::file(Typeface face) {
     const int i = static_cast<int>(face);
     if (!looked[i]) {
-        faceFiles[i] = findFace(kFaces[i]);
-        looked[i] = true;
+        const std::vector<std::string> files = findFaces();
+        for (int k = 0; k < kTypefaceCount; ++k) {
+            faceFiles[k] = files[k];
+            looked[k] = true;
+        }
     }
     return faceFiles[i];
 }

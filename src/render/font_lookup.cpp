@@ -6,6 +6,8 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <vector>
+
 namespace {
 
 // Folder of fonts shipped beside the pictures, for systems without the font
@@ -58,15 +60,9 @@ FcPattern* patternOf(const Fontconfig& fc, const FontQuery& q) {
     return p;
 }
 
-}  // namespace
 
-std::string findFontFile(const FontQuery& query, std::string* family) {
-    const Fontconfig fc;
-    if (!fc.ready) return std::string();
-    FcConfig* config = fc.FcInitLoadConfigAndFonts();
-    if (!config) return std::string();
-    struct stat st;
-    if (stat(kOwnFonts, &st) == 0 && S_ISDIR(st.st_mode)) fc.FcConfigAppFontAddDir(config, bytes(kOwnFonts));
+// The answer to one question of a session whose configuration is loaded.
+std::string ask(const Fontconfig& fc, FcConfig* config, const FontQuery& query, std::string* family) {
     FcPattern* pattern = patternOf(fc, query);
     fc.FcConfigSubstitute(config, pattern, FcMatchPattern);
     fc.FcDefaultSubstitute(pattern);
@@ -82,6 +78,29 @@ std::string findFontFile(const FontQuery& query, std::string* family) {
     }
     if (match) fc.FcPatternDestroy(match);
     fc.FcPatternDestroy(pattern);
+    return file;
+}
+
+}  // namespace
+
+std::vector<std::string> findFontFiles(const std::vector<FontQuery>& queries, std::vector<std::string>* families) {
+    std::vector<std::string> files(queries.size());
+    if (families) families->assign(queries.size(), std::string());
+    const Fontconfig fc;
+    if (!fc.ready) return files;
+    FcConfig* config = fc.FcInitLoadConfigAndFonts();
+    if (!config) return files;
+    struct stat st;
+    if (stat(kOwnFonts, &st) == 0 && S_ISDIR(st.st_mode)) fc.FcConfigAppFontAddDir(config, bytes(kOwnFonts));
+    for (std::size_t i = 0; i < queries.size(); ++i)
+        files[i] = ask(fc, config, queries[i], families ? &(*families)[i] : nullptr);
     fc.FcConfigDestroy(config);
+    return files;
+}
+
+std::string findFontFile(const FontQuery& query, std::string* family) {
+    std::vector<std::string> families;
+    const std::string file = findFontFiles({query}, &families).front();
+    if (family) *family = families.front();
     return file;
 }

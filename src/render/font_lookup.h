@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct FontQuery {
     const char* family = nullptr;  // null: any family
@@ -18,3 +19,7 @@ struct FontQuery {
 // game's own "fonts" folder of the working folder, when there is one, is
 // searched as well as the system's.
 std::string findFontFile(const FontQuery& query, std::string* family = nullptr);
+// The answers to several questions asked in one loading of fontconfig, in
+// their order, with their families in `families` when asked for.
+std::vector<std::string> findFontFiles(const std::vector<FontQuery>& queries,
+                                       std::vector<std::string>* families = nullptr);

@@ -88,7 +88,9 @@ TEST_F(TextRunTest, WithoutTheFaceAnotherIsUsedAndSaidOnceWithoutFontsNothingIsD
         EXPECT_STRNE("Comfortaa", TTF_FontFaceFamilyName(f));
         EXPECT_NE(std::string::npos, faces.file(Typeface::Round).find("/dejavu/"));
         EXPECT_EQ("velmora-sudoku: font Comfortaa not found; drawing with ", said.substr(0, 55));
-        EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n'));
+        // Every face is looked up when the first is needed, each replacement
+        // said once, and nothing more for the second size.
+        EXPECT_EQ(kTypefaceCount, std::count(said.begin(), said.end(), '\n'));
     }
     OnlyFonts none(nullptr);
     FontFaces faces;
