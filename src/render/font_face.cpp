@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "render/font_lookup.h"
@@ -107,7 +109,9 @@ TTF_Font* FontFaces::open(const std::string& file, int pixels) {
         if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
         started = true;
     }
-    TTF_Font* f = TTF_OpenFont(file.c_str(), pixels);
+    const std::string& bytes = contents(file);
+    if (bytes.empty()) return nullptr;
+    TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixels);
     if (!f) return nullptr;
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     if (opened.size() >= kOpenFonts) {
@@ -116,6 +120,14 @@ TTF_Font* FontFaces::open(const std::string& file, int pixels) {
     }
     opened.push_back(Open{file, pixels, f});
     return f;
+}
+
+const std::string& FontFaces::contents(const std::string& file) {
+    auto it = files.find(file);
+    if (it != files.end()) return it->second;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return files.emplace(file, std::move(bytes)).first->second;
 }
 
 FontFaces& fontFaces() {

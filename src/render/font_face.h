@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstddef>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,12 +48,16 @@ private:
     };
     TTF_Font* open(const std::string& file, int pixels);
     const std::string& fallbackFile(char32_t cp);
+    // The file's bytes, read once: SDL_ttf opens a face anew for every size,
+    // and would read the whole file again each time.
+    const std::string& contents(const std::string& file);
 
     bool started = false;
     std::string faceFiles[kTypefaceCount];
     bool looked[kTypefaceCount] = {};
     std::vector<Open> opened;  // most recently used last
     std::vector<std::pair<char32_t, std::string>> fallbacks;
+    std::map<std::string, std::string> files;  // contents by path
 };
 
 // The process-wide faces, created on first use.
