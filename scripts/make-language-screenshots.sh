@@ -15,7 +15,6 @@ source tests/e2e/journey.sh
 e2e_init build/velmora-sudoku resources
 
 install_first_medium_puzzle
-HINT_LINE="19 712 990 56"  # the hint's words, on up to three lines under the board
 
 # keep SHOT NAME: a shot of the tests' folder as docs/screenshots/NAME.png.
 keep() {
@@ -46,16 +45,8 @@ visit() {
     keep "$1-fame" "hall-of-fame-$1"
     click_at $LEAVE_BUTTON
     wait_for_screen "$1-back" "$BG_MAIN_MENU"
-    click_at $MENU_PLAY
-    wait_for_screen "$1-difficulty" "$BG_DIFFICULTY"
-    move_to $(difficulty_spot 1)
-    sleep 0.2  # the pointer rests a moment before the clicks
-    xdotool click --repeat 2 --delay 120 1
-    wait_for_play_screen "$1-board"
-    move_to $OUT_OF_THE_WAY
-    press h
-    wait_for_change "$1-hint" "$SHOTS/$1-board.png" $HINT_LINE
-    wait_for_still "$1-hint" $HINT_LINE
+    double_click_difficulty "$1-difficulty" 1
+    first_hint "$1"
     keep "$1-hint" "play-hint-$1"
     quit_game
 }

@@ -131,14 +131,28 @@ name_new_player() {  # PREFIX NAME
 # the how-to-play screen first (a new player sees it), its leave button,
 # then the play screen with a readable board. The board's givens must be a
 # puzzle of the shipped library of that level.
-# double_click_easy SHOT: Play on the main menu, then a double click on Easy
-# once the difficulty selection shows (its shot named SHOT).
-double_click_easy() {
+# double_click_difficulty SHOT N: Play on the main menu, then a double click
+# on difficulty N (0 Easy .. 3 Expert) once the difficulty selection shows
+# (its shot named SHOT).
+double_click_difficulty() {
     click_at $MENU_PLAY
     wait_for_screen "$1" "$BG_DIFFICULTY"
-    move_to $(difficulty_spot 0)
+    move_to $(difficulty_spot "$2")
     sleep 0.2  # the pointer rests a moment before the clicks
     xdotool click --repeat 2 --delay 120 1
+}
+double_click_easy() { double_click_difficulty "$1" 0; }
+
+# The hint's words, on up to three lines under the board.
+HINT_LINE="19 712 990 56"
+# first_hint PREFIX: once the play screen shows, H and the hint's words
+# standing still in PREFIX-hint.
+first_hint() {
+    wait_for_play_screen "$1-board"
+    move_to $OUT_OF_THE_WAY
+    press h
+    wait_for_change "$1-hint" "$SHOTS/$1-board.png" $HINT_LINE
+    wait_for_still "$1-hint" $HINT_LINE
 }
 
 play_to_board() {  # PREFIX DIFFICULTY

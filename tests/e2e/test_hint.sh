@@ -45,7 +45,6 @@ install_puzzle() {
 install_puzzle "$PUZZLE"
 
 BOARD="29 60 640 640"
-HINT_LINE="19 712 990 56"   # the hint's words, on up to three lines under the board
 cell_at() { echo "$(( 29 + 72 * $1 + 35 )) $(( 60 + 72 * $2 + 35 ))"; }
 
 # hint NAME WHERE...: presses H and waits until the rectangle WHERE changed

@@ -11,7 +11,6 @@ source "$(dirname "$0")/journey.sh"
 e2e_init "$@"
 
 install_one_puzzle
-HINT_LINE="19 712 990 56"   # the hint's words, on up to three lines under the board
 HINT_WORDS="19 716 990 52"  # the same below the board's frame, to measure the words
 
 # visit NAME LANGUAGE: a fresh player's game started with LANGUAGE (empty:
@@ -30,16 +29,8 @@ visit() {
     window_layout
     through_splash_and_title "$1" "$BG_MAIN_MENU"
     greeting_shot "$1-menu"
-    click_at $MENU_PLAY
-    wait_for_screen "$1-difficulty" "$BG_DIFFICULTY"
-    move_to $(difficulty_spot 0)
-    sleep 0.2  # the pointer rests a moment before the clicks
-    xdotool click --repeat 2 --delay 120 1
-    wait_for_play_screen "$1-board"
-    move_to $OUT_OF_THE_WAY
-    press h
-    wait_for_change "$1-hint" "$SHOTS/$1-board.png" $HINT_LINE
-    wait_for_still "$1-hint" $HINT_LINE
+    double_click_easy "$1-difficulty"
+    first_hint "$1"
     quit_game
 }
 
