@@ -41,6 +41,7 @@
 #include "screens/choose_player_screen.h"
 #include "screens/enter_name_dialog.h"
 #include "screens/high_scores_screen.h"
+#include "screens/statistics_screen.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/new_player_screen.h"
@@ -162,6 +163,7 @@ void registerResources() {
     E2::registerParticleImages(cache);
     loadScreen(optionsScreen());
     loadScreen(highScoresScreen());
+    loadScreen(statisticsScreen());
     loadScreen(titleScreen());
     loadScreen(howToPlayScreen());
     loadScreen(mainMenuScreen());

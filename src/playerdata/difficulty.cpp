@@ -9,7 +9,9 @@ const char* const kDifficultyNames[kDifficultyCount] = {N_("Easy"), N_("Medium")
 
 }  // namespace
 
-const char* difficultyName(std::int32_t difficulty) {
+const char* difficultyWords(std::int32_t difficulty) {
     if (difficulty < 0 || difficulty >= kDifficultyCount) return "?";
-    return tr(kDifficultyNames[difficulty]);
+    return kDifficultyNames[difficulty];
 }
+
+const char* difficultyName(std::int32_t difficulty) { return tr(difficultyWords(difficulty)); }

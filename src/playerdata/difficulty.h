@@ -12,3 +12,6 @@ inline constexpr int kDifficultyCount = 4;
 // "Easy", "Medium", "Difficult" or "Expert" in the player's language; "?"
 // for any other number, which only a damaged file can hold.
 const char* difficultyName(std::int32_t difficulty);
+// The same name in English, as marked for translation (for a caption
+// translated where it is lettered); "?" as above.
+const char* difficultyWords(std::int32_t difficulty);

@@ -22,14 +22,17 @@ const std::vector<Caption>& captions() {
         {".i/menu/clicktobegin.png", N_("Click to begin"), Rect(30, 8, 338, 80), 38, 1, CaptionLook::Prompt},
         {".i/menu/loading.png", N_("Loading..."), Rect(30, 8, 338, 80), 36, 1, CaptionLook::Prompt},
         // the menus' large buttons
-        {".i/menu/play", N_("Play"), buttonFace(398, 96), 38, 1},
-        {".i/menu/options", N_("Options"), buttonFace(398, 96), 38, 1},
-        {".i/menu/highscores", N_("High scores"), buttonFace(398, 96), 38, 1},
-        {".i/menu/help", N_("Help"), buttonFace(398, 96), 38, 1},
-        {".i/menu/quit", N_("Quit"), buttonFace(398, 96), 38, 1},
+        {".i/menu/play", N_("Play"), buttonFace(398, 84), 38, 1},
+        {".i/menu/options", N_("Options"), buttonFace(398, 84), 38, 1},
+        {".i/menu/highscores", N_("High scores"), buttonFace(398, 84), 38, 1},
+        {".i/menu/statistics", N_("Statistics"), buttonFace(398, 84), 38, 1},
+        {".i/menu/help", N_("Help"), buttonFace(398, 84), 38, 1},
+        {".i/menu/quit", N_("Quit"), buttonFace(398, 84), 38, 1},
         {".i/menu/mainmenu", N_("Main menu"), buttonFace(398, 96), 38, 1},
         {".i/menu/continue", N_("Continue"), buttonFace(398, 96), 38, 1},
         {".i/menu/backtogame", N_("Back to game"), buttonFace(398, 96), 38, 1},
+        {".i/menu/tostatistics", N_("Statistics"), buttonFace(398, 96), 38, 1},
+        {".i/menu/tohalloffame", N_("Hall of fame"), buttonFace(398, 96), 38, 1},
         // the player rows' small buttons
         {".i/menu/create", N_("Create"), buttonFace(160, 90), 28, 1},
         {".i/menu/delete", N_("Delete"), buttonFace(160, 90), 28, 1},
@@ -73,11 +76,34 @@ const std::vector<Caption>& captions() {
         {".i/menu/options_bg.jpg", N_("full"), Rect(515, 489, 146, 20), 15, 1, CaptionLook::LabelMuted, CaptionAlign::Right},
         {".i/menu/options_bg.jpg", N_("Full screen"), Rect(412, 522, 482, 36), 26, 1, CaptionLook::Label, CaptionAlign::Left},
         {".i/menu/options_bg.jpg", N_("Windowed"), Rect(412, 581, 482, 36), 26, 1, CaptionLook::Label, CaptionAlign::Left},
-        {".i/menu/highscores_bg.jpg", N_("Hall of fame"), across(1024, 60, 72, 62), 64, 1, CaptionLook::Title},
-        // the columns' headings: the name's, the time's, the difficulty's (right-aligned)
-        {".i/menu/highscores_bg.jpg", N_("Name"), Rect(185, 208, 300, 28), 22, 1, CaptionLook::LabelGold, CaptionAlign::Left},
-        {".i/menu/highscores_bg.jpg", N_("Time"), Rect(502, 208, 170, 28), 22, 1, CaptionLook::LabelGold, CaptionAlign::Left},
-        {".i/menu/highscores_bg.jpg", N_("Difficulty"), Rect(682, 208, 190, 28), 22, 1, CaptionLook::LabelGold, CaptionAlign::Right},
+        {".i/menu/highscores_bg.jpg", N_("Hall of fame"), across(1024, 24, 72, 62), 64, 1, CaptionLook::Title},
+        // the columns' headings: the name's, the time's, the day's (right-aligned)
+        {".i/menu/highscores_bg.jpg", N_("Name"), Rect(150, 192, 300, 28), 22, 1, CaptionLook::LabelGold, CaptionAlign::Left},
+        {".i/menu/highscores_bg.jpg", N_("Time"), Rect(520, 192, 170, 28), 22, 1, CaptionLook::LabelGold, CaptionAlign::Left},
+        // TRANSLATORS: the heading of the column of the days the times were made.
+        {".i/menu/highscores_bg.jpg", N_("Date"), Rect(702, 192, 170, 28), 22, 1, CaptionLook::LabelGold, CaptionAlign::Right},
+        {".i/menu/statistics_bg.jpg", N_("Statistics"), across(1024, 24, 72, 62), 64, 1, CaptionLook::Title},
+        // the table's columns, one per difficulty
+        {".i/menu/statistics_bg.jpg", N_("Easy"), Rect(355, 118, 140, 30), 22, 1, CaptionLook::LabelGold},
+        {".i/menu/statistics_bg.jpg", N_("Medium"), Rect(505, 118, 140, 30), 22, 1, CaptionLook::LabelGold},
+        {".i/menu/statistics_bg.jpg", N_("Difficult"), Rect(655, 118, 140, 30), 22, 1, CaptionLook::LabelGold},
+        {".i/menu/statistics_bg.jpg", N_("Expert"), Rect(805, 118, 140, 30), 22, 1, CaptionLook::LabelGold},
+        // the table's rows
+        {".i/menu/statistics_bg.jpg", N_("Games started"), Rect(90, 160, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Solved"), Rect(90, 190, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        // TRANSLATORS: games given up for another before they were solved.
+        {".i/menu/statistics_bg.jpg", N_("Abandoned"), Rect(90, 220, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Hints used"), Rect(90, 250, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Best time"), Rect(90, 280, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        // TRANSLATORS: the time half of the recent solves were faster than.
+        {".i/menu/statistics_bg.jpg", N_("Median time"), Rect(90, 310, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Last time"), Rect(90, 340, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Your last 30 solves"), across(1024, 430, 26, 80), 20, 1, CaptionLook::LabelGold},
+        // under the charts
+        {".i/menu/statistics_bg.jpg", N_("Easy"), Rect(80, 620, 200, 26), 20, 1},
+        {".i/menu/statistics_bg.jpg", N_("Medium"), Rect(302, 620, 200, 26), 20, 1},
+        {".i/menu/statistics_bg.jpg", N_("Difficult"), Rect(524, 620, 200, 26), 20, 1},
+        {".i/menu/statistics_bg.jpg", N_("Expert"), Rect(746, 620, 200, 26), 20, 1},
         {".i/menu/howtoplay_bg.jpg", N_("How to play"), across(1024, 40, 64, 62), 58, 1, CaptionLook::Title},
         // the caption of the check box, right of the box and inside its click area
         {".i/menu/howtoplay_bg.jpg", N_("Show this before every new game"), Rect(60, 692, 224, 54), 19, 2, CaptionLook::Label, CaptionAlign::Left},

@@ -198,6 +198,7 @@ TDE* ChooseGameScreen::leave() {
 void ChooseGameScreen::startGame() {
     // The waiting game, if any, is given up now.
     if (gameWaits()) {
+        countAbandonedGame(playerRoster().currentIndex());
         playerGames().drop(playerRoster().currentIndex());
         playerRoster().saveAll();
     }

@@ -13,6 +13,7 @@
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
 #include "sprites/pointer_sprite.h"
+#include "playerdata/player_statistics.h"
 #include "sudoku/player_deals.h"
 
 namespace {
@@ -144,6 +145,7 @@ bool ChoosePlayerScreen::handleEvent(const InputEvent& event) {
             if (deleteDialog.result) {
                 playerRoster().reset(deleteIndex);
                 playerDeals().reset(deleteIndex);
+                statisticsFiles().reset(deleteIndex);
                 refresh();
             }
             children.settleAt(pointerSprite().getPosition());

@@ -15,6 +15,8 @@ constexpr std::uint8_t kDimmerOpacity = 160;
 
 // The glow of the menu screens' wide buttons, and two of those buttons.
 constexpr const char* kMenuGlow = ".i/menu/menu_glow.png";
+// The glow of the main menu's shorter buttons.
+constexpr const char* kMenuGlowShort = ".i/menu/menu_glow_short.png";
 constexpr ButtonPictures kMainMenuPictures = {".i/menu/mainmenu", false, kMenuGlow};
 constexpr ButtonPictures kContinuePictures = {".i/menu/continue", false, kMenuGlow};
 

@@ -1,20 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/high_scores_screen.h"
 
-#include "playerdata/difficulty.h"
-#include "render/text_style.h"
+#include "core/calendar.h"
+#include "core/settings.h"
+#include "playerdata/player_roster.h"
 #include "render/image_cache.h"
+#include "render/text_style.h"
 #include "screens/dialog_support.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/statistics_screen.h"
 #include "screens/text_boxes.h"
 #include "sprites/button_pictures.h"
 #include "sprites/clock_sprite.h"
 
 namespace {
 
-constexpr int kNameX = 185;
-constexpr int kTimeX = 502;
+constexpr const char* kTabStem = ".i/menu/tab";
+constexpr const char* kChosenTab = ".i/menu/tab_on.png";
+constexpr int kTabX[kDifficultyCount] = {112, 315, 518, 721};
+constexpr int kTabY = 120;
+// Where a tab's words stand on its plate, and their size.
+const Rect kTabFace(14, 5, 162, 40);
+constexpr int kTabPx = 24;
+
+const ButtonPictures kToStatisticsPictures = {".i/menu/tostatistics", false, kMenuGlow};
 
 void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
     text.font = &menuFont();
@@ -22,74 +32,140 @@ void placeText(TextSprite& text, int x, int y, std::int32_t alignment) {
     text.alignment = alignment;
 }
 
+// The day a row was made, or nothing for a row from before days were kept.
+std::string dayText(const HallRow& row) { return row.day == 0 ? std::string() : formatDay(row.day); }
+
 }  // namespace
 
 HighScoresScreen::HighScoresScreen() {
-    children.add({&background, &words, &back});
-    back.addListener(this);
-    focus.setButtons({&back});
+    children.add(&background);
+    children.add(&words);
+    std::vector<ButtonSprite*> ring;
+    for (ButtonSprite& tab : tabs) {
+        children.add(&tab);
+        ring.push_back(&tab);
+    }
+    for (ButtonSprite* b : {&back, &toStatistics}) {
+        children.add(b);
+        ring.push_back(b);
+    }
+    for (ButtonSprite* b : ring) b->addListener(this);
+    focus.setButtons(ring);
+    // Left and Right turn the tabs; Tab walks the ring.
+    focus.setArrowsMove(false);
     for (int r = 0; r < kRows; ++r)
-        for (TDE* column : {&nameColumn[r], &timeColumn[r], &difficultyColumn[r]}) children.add(column);
+        for (TDE* column : {&nameColumn[r], &timeColumn[r], &dateColumn[r]}) children.add(column);
 }
 
 void HighScoresScreen::load(ImageCache& cache) {
     loadScores();
     background.image = cache.getLazy(".i/menu/highscores_bg.jpg");
     background.setPosition(0, 0);
-    setUpButton(back, cache, kMainMenuPictures, Point(313, 670));
-    for (int r = 0; r < kRows; ++r) {
-        const int y = kFirstRowY + kRowHeight * r;
-        placeText(nameColumn[r], kNameX, y, TextSprite::kAlignLeft);
-        placeText(timeColumn[r], kTimeX, y, TextSprite::kAlignLeft);
-        placeText(difficultyColumn[r], kDifficultyColumnRight, y, TextSprite::kAlignRight);
+    for (int d = 0; d < kDifficultyCount; ++d) {
+        setUpButton(tabs[d], cache, {kTabStem, false, nullptr}, Point(kTabX[d], kTabY));
+        tabs[d].caption = letterCaption(ButtonCaption{difficultyWords(d), kTabFace, kTabPx, ButtonLook::Plate});
     }
+    cache.getPreloaded(kChosenTab);
+    setUpButton(back, cache, kMainMenuPictures, Point(99, 666));
+    setUpButton(toStatistics, cache, kToStatisticsPictures, Point(527, 666));
+    for (int r = 0; r < kRows; ++r) {
+        const int y = kFirstRowY + 9 + kRowHeight * r;
+        placeText(nameColumn[r], kHallNameX, y, TextSprite::kAlignLeft);
+        placeText(timeColumn[r], kHallTimeX, y, TextSprite::kAlignLeft);
+        placeText(dateColumn[r], kHallDateRight, y, TextSprite::kAlignRight);
+    }
+    lightTabs();
 }
 
 void HighScoresScreen::refreshRows() {
+    const auto& rows = hall.rows(shown);
     for (int r = 0; r < kRows; ++r) {
-        const HighScoreEntry& row = scores.entry(r);
-        nameColumn[r].text = row.name;
-        timeColumn[r].text = formatClock(row.elapsed);
-        difficultyColumn[r].text = difficultyName(row.difficulty);
+        const HallRow& row = rows[r];
+        const bool empty = row.elapsed == 0;
+        nameColumn[r].text = empty ? std::string() : row.name;
+        fitText(nameColumn[r], kHallNameWidth);
+        timeColumn[r].text = empty ? std::string() : formatClock(row.elapsed);
+        dateColumn[r].text = empty ? std::string() : dayText(row);
+    }
+}
+
+void HighScoresScreen::showDifficulty(std::int32_t difficulty) {
+    if (difficulty < 0 || difficulty >= kDifficultyCount) difficulty = kEasy;
+    if (difficulty != shown) visualChanged = true;
+    shown = difficulty;
+    lightTabs();
+    refreshRows();
+}
+
+// The chosen tab shows its lit plate while up or under the pointer.
+void HighScoresScreen::lightTabs() {
+    Image* chosen = imageCache().getPreloaded(kChosenTab);
+    for (int d = 0; d < kDifficultyCount; ++d) {
+        ButtonSprite& tab = tabs[d];
+        for (ButtonState s : {ButtonState::Up, ButtonState::Over})
+            tab.images[static_cast<int>(s)] =
+                d == shown ? chosen : imageCache().getPreloaded(buttonPicturePath(kTabStem, s));
+        tab.image = tab.images[static_cast<int>(tab.state)];
     }
 }
 
 bool HighScoresScreen::handleEvent(const InputEvent& event) {
     if (event.isKeyDown(Key::Escape)) return buttonClicked(back);
+    if (event.isKeyDown(Key::Left) || event.isKeyDown(Key::PageUp)) {
+        showDifficulty((shown + kDifficultyCount - 1) % kDifficultyCount);
+        return true;
+    }
+    if (event.isKeyDown(Key::Right) || event.isKeyDown(Key::PageDown)) {
+        showDifficulty((shown + 1) % kDifficultyCount);
+        return true;
+    }
     if (focus.handleEvent(event)) return true;
     return children.handleEvent(event);
 }
 
 void HighScoresScreen::onPushed() {
     background.loadImage();
-    refreshRows();
+    showDifficulty(playerRoster().current().difficulty);
 }
 
 void HighScoresScreen::onPopped() { background.unloadImage(); }
 
 void HighScoresScreen::settleAt(const Point& pointer) {
     MenuTDE::settleAt(pointer);
-    focus.open(0);
+    focus.open(shown);
 }
 
 bool HighScoresScreen::buttonClicked(ButtonSprite& button) {
-    if (&button != &back) return false;
-    switchScreen(&mainMenuScreen());
+    for (int d = 0; d < kDifficultyCount; ++d) {
+        if (&button != &tabs[d]) continue;
+        showDifficulty(d);
+        return true;
+    }
+    if (&button == &back) {
+        switchScreen(&mainMenuScreen());
+    } else if (&button == &toStatistics) {
+        switchScreen(&statisticsScreen());
+    } else {
+        return false;
+    }
     return true;
 }
 
 void HighScoresScreen::loadScores() {
-    scores.loadScores();
+    hall.load();
+    shared.loadScores();
     refreshRows();
 }
 
-void HighScoresScreen::saveScores() { scores.saveScores(); }
+bool HighScoresScreen::qualifies(std::int32_t difficulty, std::uint32_t elapsedMs) const {
+    return hall.qualifies(difficulty, elapsedMs);
+}
 
-bool HighScoresScreen::qualifies(std::uint32_t elapsedMs) const { return scores.qualifies(elapsedMs); }
-
-int HighScoresScreen::addScore(const std::string& name, std::uint32_t elapsedMs, std::int32_t difficulty) {
-    const int row = scores.addScore(name, elapsedMs, difficulty);
-    refreshRows();
+int HighScoresScreen::addScore(std::int32_t difficulty, const std::string& name, std::uint32_t elapsedMs,
+                               std::uint32_t day) {
+    if (shared.qualifies(elapsedMs)) shared.addScore(name, elapsedMs, difficulty);
+    const int row = hall.add(difficulty, name, elapsedMs, day);
+    if (row >= 0) showDifficulty(difficulty);
     return row;
 }
 

@@ -15,6 +15,7 @@
 #include "screens/options_screen.h"
 #include "screens/play_screen.h"
 #include "screens/screen_stack.h"
+#include "screens/statistics_screen.h"
 #include "screens/text_boxes.h"
 #include "sprites/button_pictures.h"
 #include "sprites/pointer_sprite.h"
@@ -29,12 +30,19 @@ struct ButtonSetting {
     const char* litOnly;
 };
 
+// The menu's buttons, one under the other from kFirstButtonY.
+constexpr int kButtonX = 313;
+constexpr int kFirstButtonY = 148;
+constexpr int kButtonStep = 84;
+constexpr int buttonY(int row) { return kFirstButtonY + kButtonStep * row; }
+
 const ButtonSetting kButtons[] = {
-    {&MainMenuScreen::play, 313, 163, {".i/menu/play", false, kMenuGlow}, nullptr},
-    {&MainMenuScreen::options, 313, 265, {".i/menu/options", false, kMenuGlow}, nullptr},
-    {&MainMenuScreen::help, 313, 469, {".i/menu/help", false, kMenuGlow}, nullptr},
-    {&MainMenuScreen::highScores, 313, 367, {".i/menu/highscores", false, kMenuGlow}, nullptr},
-    {&MainMenuScreen::quit, 313, 571, {".i/menu/quit", false, kMenuGlow}, nullptr},
+    {&MainMenuScreen::play, kButtonX, buttonY(0), {".i/menu/play", false, kMenuGlowShort}, nullptr},
+    {&MainMenuScreen::options, kButtonX, buttonY(1), {".i/menu/options", false, kMenuGlowShort}, nullptr},
+    {&MainMenuScreen::help, kButtonX, buttonY(4), {".i/menu/help", false, kMenuGlowShort}, nullptr},
+    {&MainMenuScreen::highScores, kButtonX, buttonY(2), {".i/menu/highscores", false, kMenuGlowShort}, nullptr},
+    {&MainMenuScreen::statistics, kButtonX, buttonY(3), {".i/menu/statistics", false, kMenuGlowShort}, nullptr},
+    {&MainMenuScreen::quit, kButtonX, buttonY(5), {".i/menu/quit", false, kMenuGlowShort}, nullptr},
     // An invisible hot spot over the welcome line; no glow, so no hover sound.
     {&MainMenuScreen::changePlayer, 0, 688, {}, ".i/menu/changeplayer_over.png"},
 };
@@ -51,7 +59,7 @@ MainMenuScreen::MainMenuScreen() {
     children.add(&welcome);
     changePlayer.sprays = false;  // the words of the welcome line stay clear
     // Top to bottom as the screen shows them.
-    focus.setButtons({&play, &options, &highScores, &help, &quit, &changePlayer});
+    focus.setButtons({&play, &options, &highScores, &statistics, &help, &quit, &changePlayer});
 }
 
 void MainMenuScreen::settleAt(const Point& pointer) {
@@ -121,6 +129,8 @@ bool MainMenuScreen::buttonClicked(ButtonSprite& button) {
         switchScreen(&optionsScreen());
     } else if (&button == &highScores) {
         switchScreen(&highScoresScreen());
+    } else if (&button == &statistics) {
+        switchScreen(&statisticsScreen());
     } else if (&button == &help) {
         howToPlayScreen().showPage(0);
         howToPlayScreen().setNextScreen(this);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main menu, the hub every menu screen returns to: six particle buttons,
+// The main menu, the hub every menu screen returns to: seven particle buttons,
 // a welcome line naming the current player, and the quit question.
 #pragma once
 
@@ -15,7 +15,7 @@
 
 class MainMenuScreen : public MenuTDE, public ButtonSprite::Listener {
 public:
-    static constexpr int kButtonCount = 6;
+    static constexpr int kButtonCount = 7;
 
     // Listens to its buttons from construction on, so a repeated load adds no
     // listener, and lists its widgets.
@@ -38,7 +38,7 @@ public:
     // Navigation; false for a button that is not one of ours.
     bool buttonClicked(ButtonSprite& button) override;
 
-    // The six buttons in the order they are ticked, drawn and offered events.
+    // The seven buttons in the order they are ticked, drawn and offered events.
     ParticleButton* const* buttons() const { return order; }
 
     Sprite background;
@@ -46,13 +46,14 @@ public:
     ParticleButton options;
     ParticleButton help;
     ParticleButton highScores;
+    ParticleButton statistics;
     ParticleButton quit;
     ParticleButton changePlayer;  // an invisible hot spot over the welcome line
     QuitDialog quitDialog;
     TextSprite welcome;
 
 private:
-    ParticleButton* const order[kButtonCount] = {&play, &options, &help, &highScores, &quit, &changePlayer};
+    ParticleButton* const order[kButtonCount] = {&play, &options, &help, &highScores, &statistics, &quit, &changePlayer};
     // The buttons hear events in their order rather than from the top down:
     // the first button that takes a motion event ends the walk, so when the
     // pointer jumps from one button to another only the first of them in

@@ -10,6 +10,7 @@
 #include "playerdata/difficulty.h"
 #include "playerdata/player_profile.h"
 #include "playerdata/player_roster.h"
+#include "playerdata/player_statistics.h"
 #include "core/settings.h"
 #include "core/translate.h"
 #include "render/display_list.h"
@@ -199,6 +200,8 @@ void PlayScreen::startNewGame() {
         playerGames().drop(playerSlot());
         if (const SavedGame* kept = playerGames().game(playerSlot())) return resumeGame(*kept);
     }
+    // A dealt game still going is given up for the new one.
+    countAbandonedGame(playerSlot());
     pausedByPlayer = false;
     finished = false;
     player().playTime = 0;
@@ -206,6 +209,7 @@ void PlayScreen::startNewGame() {
     // The next puzzle of the player's own deal, never one met before in it.
     board->dealPuzzle(playerDeals().next(playerSlot(), player().difficulty, board->libraryCount()));
     playerGames().keepShared(playerSlot(), board->shared());
+    statisticsFiles().noteStarted(playerSlot(), player().difficulty);
     view->follow(*board);
     refreshView();
 }
@@ -292,8 +296,13 @@ void PlayScreen::onPuzzleSolved() {
     const bool dealt = !playerGames().isCustom(playerSlot());
     p.backgroundIndex = (p.backgroundIndex + 1) % PlayerProfile::kBackgroundCount;
     bool hallOfFame = false;
-    if (dealt && highScoresScreen().qualifies(p.playTime))
-        hallOfFame = highScoresScreen().addScore(p.name, p.playTime, p.difficulty) >= 0;
+    SolveNews news;
+    if (dealt) {
+        const std::uint32_t day = today();
+        if (highScoresScreen().qualifies(p.difficulty, p.playTime))
+            hallOfFame = highScoresScreen().addScore(p.difficulty, p.name, p.playTime, day) >= 0;
+        news = statisticsFiles().noteSolved(playerSlot(), p.difficulty, p.playTime, board->hintsUsed(), day);
+    }
     const int stars = starsForTime(p.playTime);
     bool newRank = false;
     // A difficulty outside 0..3 has no best rank to raise.
@@ -310,6 +319,7 @@ void PlayScreen::onPuzzleSolved() {
     wonDlg->load(imageCache());
     wonDlg->setResults(hallOfFame, newRank, stars);
     wonDlg->setHintsUsed(board->hintsUsed());
+    wonDlg->setNews(dealt ? newsOfSolve(news, p.difficulty) : std::vector<std::string>());
     wonDlg->open();
     updateButtons();
 }
@@ -616,6 +626,12 @@ void PlayScreen::askForNewPuzzle() {
 bool PlayScreen::clockRuns() const { return !wonDlg && !finished && !question.isOpen && !isPaused(); }
 
 void PlayScreen::clockChanged(ClockSprite&) {}
+
+void countAbandonedGame(int slot) {
+    const SavedGame* game = playerGames().game(slot);
+    if (game && !playerGames().isCustom(slot) && !isSolved(game->cells))
+        statisticsFiles().noteAbandoned(slot, game->difficulty, game->hintsUsed);
+}
 
 PlayScreen& playScreen() {
     static PlayScreen* screen = new PlayScreen();  // lives until exit

@@ -188,6 +188,11 @@ private:
     NewPuzzleDialog question;      // "Start a new puzzle?"
 };
 
+// The slot's dealt game in progress, if any, ends unsolved: it counts as
+// abandoned in the player's statistics (a custom game counts nowhere).
+// Called before the game is dropped or replaced.
+void countAbandonedGame(int slot);
+
 // The one screen, built on first use and kept until exit.
 PlayScreen& playScreen();
 
@@ -202,3 +207,8 @@ int starsForTime(std::uint32_t ms);
 int backgroundNumber(int difficulty, int backgroundIndex);
 // ".i/game/bg/bg" + n + ".jpg".
 std::string backgroundPath(int n);
+
+// The slot's dealt game in progress, if any, ends unsolved: it counts as
+// abandoned in the player's statistics (a custom game counts nowhere).
+// Called before the game is dropped or replaced.
+void countAbandonedGame(int slot);

@@ -22,5 +22,19 @@ constexpr int kHintLines[2] = {2, 3};
 // The line about hints in the puzzle-solved dialog, centred over the board.
 constexpr int kSolvedLineWidth = 760;
 
-// The hall of fame's difficulty column, right-aligned on its right edge.
-constexpr int kDifficultyColumnRight = 872, kDifficultyColumnWidth = 200;
+// The hall of fame's columns: the name's and the time's left edges, the
+// date's right edge.
+constexpr int kHallNameX = 150, kHallTimeX = 520, kHallDateRight = 872;
+constexpr int kHallNameWidth = 360;
+
+// A difficulty's name: on a tab of the hall of fame, over a column of the
+// statistics and under its chart.
+constexpr int kDifficultyColumnWidth = 150;
+
+// The statistics' table: the labels' column and the four figures' columns
+// (centred), the rows, and the streak line under them.
+constexpr int kStatsLabelX = 90, kStatsLabelWidth = 250;
+constexpr int kStatsColumnX[4] = {425, 575, 725, 875};
+constexpr int kStatsColumnWidth = 140;
+constexpr int kStatsFirstRowY = 160, kStatsRowHeight = 30;
+constexpr int kStatsStreakY = 376, kStatsStreakWidth = 880;

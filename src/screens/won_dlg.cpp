@@ -8,6 +8,7 @@
 #include "core/settings.h"
 #include "core/translate.h"
 #include "particles/vec2_factory.h"
+#include "playerdata/difficulty.h"
 #include "render/display_list.h"
 #include "render/text_style.h"
 #include "render/image_cache.h"
@@ -31,6 +32,8 @@ const char* const kOkPath = ".i/game/congrats2.png";
 
 // Room the line about hints takes above the buttons when there is one.
 const int kHintsLineRoom = 44;
+// ... and each line of what the solve changed, above the hints' line.
+const int kNewsLineRoom = 40;
 
 std::string starsPath(int stars) { return ".i/game/congrats_stars" + std::to_string(stars - 1) + ".png"; }
 
@@ -52,7 +55,13 @@ void drawFaded(FadeInSprite& picture, PictureWords& words) {
 
 // ---------------------------------------------------------------- Set-up
 
-WonDlg::WonDlg() : hintsLine(&menuFont(), 512, 0, TextSprite::kAlignCentre) {}
+WonDlg::WonDlg() : hintsLine(&menuFont(), 512, 0, TextSprite::kAlignCentre) {
+    for (TextSprite& line : newsLines) {
+        line.font = &menuFont();
+        line.x = 512;
+        line.alignment = TextSprite::kAlignCentre;
+    }
+}
 
 WonDlg::~WonDlg() {
     deletePictures();
@@ -109,6 +118,22 @@ void WonDlg::setHintsUsed(std::uint32_t count) {
     }
 }
 
+void WonDlg::setNews(const std::vector<std::string>& lines) {
+    for (int i = 0; i < kNewsLines; ++i) {
+        newsLines[i].text = i < static_cast<int>(lines.size()) ? lines[i] : std::string();
+        fitText(newsLines[i], kSolvedLineWidth);
+    }
+}
+
+std::vector<std::string> newsOfSolve(const SolveNews& news, std::int32_t difficulty) {
+    std::vector<std::string> lines;
+    // TRANSLATORS: {1} is a difficulty: "Easy", "Medium", "Difficult" or "Expert".
+    if (news.newBest) lines.push_back(formatText(tr("New best for {1}"), {difficultyName(difficulty)}));
+    if (news.streakGrew && news.streak >= 2)
+        lines.push_back(formatText(trn("{1} day in a row", "{1} days in a row", news.streak), {std::to_string(news.streak)}));
+    return lines;
+}
+
 void WonDlg::selectStarsPicture() {
     if (!newRank || !starsPicture) return;
     // More than five stars does not exist; the top picture stands for it.
@@ -128,6 +153,11 @@ void WonDlg::layOut() {
     if (hallOfFame) {
         hallOfFamePicture->y = c;
         d = c + 38;
+    }
+    for (TextSprite& line : newsLines) {
+        if (line.text.empty()) continue;
+        line.y = d + 24;
+        d += kNewsLineRoom;
     }
     if (!hintsLine.text.empty()) {
         hintsLine.y = d + 24;
@@ -280,6 +310,7 @@ void WonDlg::draw() {
     }
     if (stage >= 3 && hallOfFame) drawFaded(*hallOfFamePicture, hallOfFameWords);
     if (stage >= 4) {
+        for (TextSprite& line : newsLines) line.draw();
         hintsLine.draw();
         drawButterflies(3);
         drawButtons();

@@ -6,17 +6,21 @@
 //   2  nothing (passed over);
 //   3  with a hall-of-fame entry: its picture, with sparkles;
 //   4  butterflies and the OK button, until the player closes the dialog;
-//      a game solved with hints says how many above the button.
+//      what the solve changed in the player's record ("New best for
+//      Expert", "5 days in a row") and, for a game solved with hints, how
+//      many it used stand above the button.
 // Space, Return, keypad Enter (after the first 500 ms) close it in any
 // stage; in stage 4 so do OK and any mouse-button release.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/geometry.h"
 #include "particles/particle.h"
 #include "particles/particle_engine.h"
+#include "playerdata/player_statistics.h"
 #include "screens/picture_words.h"
 #include "screens/confirm_dialog.h"
 #include "sprites/text_sprite.h"
@@ -56,6 +60,8 @@ public:
     void setResults(bool hallOfFameEntry, bool isNewRank, int starCount);
     // Written with the results: the hints the game used (0: nothing is said).
     void setHintsUsed(std::uint32_t count);
+    // Written with the results: what changed, at most kNewsLines lines.
+    void setNews(const std::vector<std::string>& lines);
     // With a new rank, the stars picture of `stars` (1..5).
     void selectStarsPicture();
     // The y positions of the pictures and buttons for the current results.
@@ -68,6 +74,8 @@ public:
     FadeInSprite* newRankPicture = nullptr;
     FadeInSprite* starsPicture = nullptr;
     FadeInSprite* hallOfFamePicture = nullptr;
+    static constexpr int kNewsLines = 2;
+    TextSprite newsLines[kNewsLines];  // empty when nothing changed
     TextSprite hintsLine;  // "Solved with 2 hints"; empty without hints
     // The words of the captions' pictures and of the OK button, fading with them.
     PictureWords congratsWords{static_cast<const Sprite*>(nullptr)};
@@ -95,3 +103,7 @@ private:
     void deleteButterflies();
     void drawButterflies(int layer);
 };
+
+// The celebration's lines about what a solve at `difficulty` changed: a
+// new best time, a longer run of days with a solve (from two days on).
+std::vector<std::string> newsOfSolve(const SolveNews& news, std::int32_t difficulty);

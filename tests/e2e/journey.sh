@@ -13,19 +13,25 @@ BG_DIFFICULTY=.i/game/choosedifficulty_bg.jpg
 BG_HOW_TO_PLAY=.i/menu/howtoplay_bg.jpg
 BG_HIGH_SCORES=.i/menu/highscores_bg.jpg
 BG_OPTIONS=.i/menu/options_bg.jpg
+BG_STATISTICS=.i/menu/statistics_bg.jpg
 # Dialog panels.
 POPUP_QUIT=.i/menu/popup_quit_bg.png
 POPUP_DELETE=.i/menu/popup_deleteplayer_bg.png
 POPUP_NAME=.i/menu/popup_typename_bg.png
 
 # Where things are on the logical plane.
-MENU_PLAY="512 211"
-MENU_OPTIONS="512 313"
-MENU_HIGH_SCORES="512 415"
-MENU_HELP="512 517"
-MENU_QUIT="512 619"
+MENU_PLAY="512 190"
+MENU_OPTIONS="512 274"
+MENU_HIGH_SCORES="512 358"
+MENU_STATISTICS="512 442"
+MENU_HELP="512 526"
+MENU_QUIT="512 610"
 MENU_CHANGE_PLAYER="512 728"
 LEAVE_BUTTON="512 718"          # Main menu / Continue at the foot of a screen
+FOOT_LEFT="298 714"             # the left of two buttons at the foot: Main menu
+FOOT_RIGHT="726 714"            # ... the right: Statistics, Hall of fame
+# The hall of fame's tab of difficulty D (0..3).
+hall_tab() { echo "$(( 207 + 203 * $1 )) 145"; }
 CONTINUE_BESIDE_BACK="725 718"  # Continue on the difficulty screen while a game waits
 BACK_TO_GAME="299 718"          # beside it: Back to game
 NEW_PUZZLE_BUTTON="848 539"     # the play screen's New puzzle

@@ -48,7 +48,7 @@ wait_for_screen w1-high-scores "$BG_HIGH_SCORES"
 # The rows of the default table all look alike; a new row 0 stands out.
 same_region_at "$SHOTS/w1-high-scores.png" 150 245 150 321 740 34 \
     && fail "row 0 of the hall of fame shows no new entry"
-click_at $LEAVE_BUTTON
+click_at $FOOT_LEFT
 wait_for_screen w1-menu-after-scores "$BG_MAIN_MENU"
 
 # ---- a second player, switching back, deleting the second

@@ -19,6 +19,7 @@
 #include "render/image_cache.h"
 #include "screens/dialog_test_support.h"
 #include "screens/high_scores_screen.h"
+#include "screens/statistics_screen.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
@@ -100,6 +101,7 @@ protected:
             ImageCache& cache = imageCache();
             splashScreen().load(cache);
             highScoresScreen().load(cache);
+            statisticsScreen().load(cache);
             titleScreen().load(cache);
             howToPlayScreen().load(cache);
             mainMenuScreen().load(cache);

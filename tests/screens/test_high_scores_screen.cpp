@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The hall of fame screen: its ten rows as the table holds them, refreshed
-// on entry and after each new score, and the way back.
+// The hall of fame screen: a table per difficulty under four tabs, rows as
+// the tables hold them (empty rows empty), refreshed on entry and after each
+// new score, and the ways on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "screens/menu_test_support.h"
@@ -18,83 +20,111 @@ protected:
         testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder));
         screen().loadScores();
         pushScreen(&screen());
+        screen().onPushed();
     }
     static HighScoresScreen& screen() { return highScoresScreen(); }
     static std::string row(int r) {
-        return screen().nameColumn[r].text + " | " + screen().timeColumn[r].text + " | " +
-               screen().difficultyColumn[r].text;
+        return screen().nameColumn[r].text + " | " + screen().timeColumn[r].text + " | " + screen().dateColumn[r].text;
     }
 };
 
-TEST_F(HighScoresTest, AFreshInstallationShowsTenDefaultRows) {
-    for (int r = 0; r < HighScoresScreen::kRows; ++r) EXPECT_EQ(row(r), "Quorvane! | 10:00 | Easy") << r;
+TEST_F(HighScoresTest, AFreshInstallationShowsEmptyRowsAtEveryDifficulty) {
+    for (int d = 0; d < kDifficultyCount; ++d) {
+        screen().showDifficulty(d);
+        for (int r = 0; r < HighScoresScreen::kRows; ++r) EXPECT_EQ(row(r), " |  | ") << d << " " << r;
+    }
+}
+
+// The rows of an old shared table, made-up rows and all, go to their tables.
+TEST_F(HighScoresTest, TheOldSharedTableShowsUnderItsDifficulties) {
+    HighScoreTable old;
+    old.loadScores();  // the ten made-up rows
+    old.addScore("ann", 303000, kExpert);
+    old.addScore("bo", 400000, kEasy);
+    screen().loadScores();
+    screen().showDifficulty(kExpert);
+    EXPECT_EQ(row(0), "ann | 5:03 | ");  // no day was kept then
+    EXPECT_EQ(row(1), " |  | ");
+    screen().showDifficulty(kEasy);
+    EXPECT_EQ(row(0), "bo | 6:40 | ");
+    EXPECT_EQ(row(1), " |  | ");  // no "Quorvane!"
 }
 
 TEST_F(HighScoresTest, RowsStandInThreeColumnsThirtyEightPixelsApart) {
     for (int r : {0, 1, 9}) {
-        const int y = 247 + 38 * r;
-        EXPECT_EQ(screen().nameColumn[r].getPosition(), Point(185, y));
-        EXPECT_EQ(screen().timeColumn[r].getPosition(), Point(502, y));
-        EXPECT_EQ(screen().difficultyColumn[r].getPosition(), Point(872, y));
-        EXPECT_EQ(screen().nameColumn[r].alignment, TextSprite::kAlignLeft);
-        EXPECT_EQ(screen().timeColumn[r].alignment, TextSprite::kAlignLeft);
-        EXPECT_EQ(screen().difficultyColumn[r].alignment, TextSprite::kAlignRight);
+        const int y = HighScoresScreen::kFirstRowY + 9 + 38 * r;
+        EXPECT_EQ(screen().nameColumn[r].getPosition(), Point(150, y));
+        EXPECT_EQ(screen().timeColumn[r].getPosition(), Point(520, y));
+        EXPECT_EQ(screen().dateColumn[r].getPosition(), Point(872, y));
+        EXPECT_EQ(screen().dateColumn[r].alignment, TextSprite::kAlignRight);
     }
 }
 
-TEST_F(HighScoresTest, ANewScoreShowsAtOnceAndPushesTheOthersDown) {
-    EXPECT_TRUE(screen().qualifies(303000));
-    EXPECT_EQ(screen().addScore("ann", 303000, kExpert), 0);
-    EXPECT_EQ(row(0), "ann | 5:03 | Expert");
-    EXPECT_EQ(row(1), "Quorvane! | 10:00 | Easy");
-    EXPECT_EQ(screen().addScore("bo", 303000, kMedium), 1);  // an equal time goes below
-    EXPECT_EQ(row(1), "bo | 5:03 | Medium");
-    EXPECT_EQ(screen().addScore("cy", 600000, kEasy), -1);
-    EXPECT_FALSE(screen().qualifies(0));
+TEST_F(HighScoresTest, ANewScoreShowsItsTableAtOnceWithItsDay) {
+    screen().showDifficulty(kEasy);
+    EXPECT_TRUE(screen().qualifies(kExpert, 303000));
+    EXPECT_EQ(screen().addScore(kExpert, "ann", 303000, 20821), 0);  // 2027-01-03
+    EXPECT_EQ(screen().shownDifficulty(), kExpert);
+    EXPECT_EQ(row(0), "ann | 5:03 | 2027-01-03");
+    EXPECT_EQ(screen().addScore(kExpert, "bo", 303000, 20822), 1);  // an equal time goes below
+    EXPECT_EQ(row(1), "bo | 5:03 | 2027-01-04");
+    EXPECT_FALSE(screen().qualifies(kExpert, 0));
+    EXPECT_FALSE(screen().qualifies(4, 1000));
 
-    // The table was saved: reading it again gives the same rows.
+    // Saved: reading the tables again gives the same rows.
     screen().loadScores();
-    EXPECT_EQ(row(0), "ann | 5:03 | Expert");
-    EXPECT_EQ(row(1), "bo | 5:03 | Medium");
+    EXPECT_EQ(row(0), "ann | 5:03 | 2027-01-03");
+    screen().showDifficulty(kMedium);
+    EXPECT_EQ(row(0), " |  | ");
 }
 
-TEST_F(HighScoresTest, EnteringTheScreenShowsScoresMadeMeanwhile) {
-    screen().scores.addScore("dee", 61000, kDifficult);  // the table alone: rows not refreshed
-    EXPECT_EQ(row(0), "Quorvane! | 10:00 | Easy");
+TEST_F(HighScoresTest, TheTabsTurnByClickAndByKeyAndTheChosenOneIsLit) {
+    screen().hall.add(kDifficult, "dee", 61000, 20000);
+    clickTop(518 + 95, 120 + 25);  // the third tab
+    EXPECT_EQ(screen().shownDifficulty(), kDifficult);
+    EXPECT_EQ(row(0), "dee | 1:01 | 2024-10-04");
+    const Image* lit = screen().tabs[kDifficult].images[static_cast<int>(ButtonState::Up)];
+    EXPECT_NE(lit, screen().tabs[kEasy].images[static_cast<int>(ButtonState::Up)]);
+    const struct {
+        int key;
+        int shown;
+    } cases[] = {{Key::Right, kExpert}, {Key::Right, kEasy}, {Key::Left, kExpert}, {Key::PageUp, kDifficult},
+                 {Key::PageDown, kExpert}};
+    for (const auto& c : cases) {
+        deliver(inputtest::keyDown(c.key));
+        EXPECT_EQ(screen().shownDifficulty(), c.shown) << c.key;
+    }
+    EXPECT_EQ(screen().tabs[kExpert].images[static_cast<int>(ButtonState::Up)], lit);
+}
+
+TEST_F(HighScoresTest, EnteringTheScreenShowsTheCurrentPlayersDifficultyAndScoresMadeMeanwhile) {
+    screen().hall.add(kDifficult, "dee", 61000, 20000);  // the table alone: rows not refreshed
+    playerRoster().current().difficulty = kDifficult;
     screen().onPushed();
-    EXPECT_EQ(row(0), "dee | 1:01 | Difficult");
+    EXPECT_EQ(screen().shownDifficulty(), kDifficult);
+    EXPECT_EQ(row(0), "dee | 1:01 | 2024-10-04");
     EXPECT_TRUE(screen().background.image->isLoaded());
 }
 
-// Only a damaged file holds a difficulty outside 0..3 or a huge time.
-TEST_F(HighScoresTest, ADamagedRowShowsASafeText) {
-    std::string bytes = "\xA5\x74\x37\x14";
-    bytes += std::string("\0\0\0\x02", 4) + "x" + std::string(1, '\0');  // name "x"
-    bytes += std::string("\x15\x75\x2A\x00", 4);                          // 360 000 000 ms: 100 hours
-    bytes += std::string("\0\0\0\x07", 4);                                 // difficulty 7
-    ASSERT_TRUE(testsupport::writeFile(HighScoreTable::filePath(), bytes));
-    screen().loadScores();
-    EXPECT_EQ(row(0), "x | 100:00:00 | ?");
-    EXPECT_EQ(row(1), " | 0:00 | Easy");  // the rest of a short file
-}
-
-TEST_F(HighScoresTest, EscapeOrBackReturnsToTheMainMenuFreeingTheBackground) {
-    for (bool byKey : {true, false}) {
-        SCOPED_TRACE(byKey ? "Escape" : "back button");
+TEST_F(HighScoresTest, EscapeOrBackReturnsToTheMainMenuFreeingTheBackgroundAndStatisticsLeadsOn) {
+    for (int way = 0; way < 3; ++way) {
+        SCOPED_TRACE(way);
         clearScreens();
         installPictures();
         pushScreen(&screen());
         screen().onPushed();
-        if (byKey)
+        if (way == 0)
             deliver(inputtest::keyDown(Key::Escape));
+        else if (way == 1)
+            clickTop(300, 710);
         else
-            clickTop(400, 700);
-        EXPECT_EQ(topScreen(), &mainMenuScreen());
+            clickTop(720, 710);
+        EXPECT_EQ(topScreen(), way == 2 ? static_cast<TDE*>(&statisticsScreen()) : &mainMenuScreen());
         EXPECT_FALSE(screen().background.image->isLoaded());
     }
 }
 
-TEST_F(HighScoresTest, DrawsBackgroundBackThenEachRowInOrder) {
+TEST_F(HighScoresTest, DrawsBackgroundTabsAndButtonsThenTheRows) {
     preloadEverything();
     screen().onPushed();
     screen().draw();
@@ -102,7 +132,7 @@ TEST_F(HighScoresTest, DrawsBackgroundBackThenEachRowInOrder) {
     const std::size_t words = screen().words.lines().size();  // the title and the columns' heads
     ASSERT_GE(cmds.size(), 2u + words);
     EXPECT_EQ(cmds[0].image, screen().background.image);
-    EXPECT_EQ(cmds[1 + words].image, screen().back.image);
+    EXPECT_EQ(cmds[1 + words].image, screen().tabs[0].image);
 }
 
 }  // namespace

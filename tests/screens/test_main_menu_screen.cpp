@@ -25,7 +25,7 @@ protected:
         MenuScreenTest::SetUp();
         preloadEverything();
         // The menu is one global object: a button lit by an earlier test stays lit.
-        for (ParticleButton* const* b = mainMenuScreen().buttons(); b != mainMenuScreen().buttons() + 6; ++b)
+        for (ParticleButton* const* b = mainMenuScreen().buttons(); b != mainMenuScreen().buttons() + MainMenuScreen::kButtonCount; ++b)
             (*b)->setState(ButtonState::Up);
         refreshWelcome();
         pushScreen(&mainMenuScreen());
@@ -68,11 +68,12 @@ TEST_F(MainMenuTest, EachButtonLeadsToItsScreen) {
         TDE* next;
     };
     const Case cases[] = {
-        {"play, no game", 512, 211, false, &chooseGameScreen()},
-        {"play, game in progress", 512, 211, true, &playScreen()},
-        {"options", 512, 313, false, &optionsScreen()},
-        {"high scores", 512, 415, false, &highScoresScreen()},
-        {"help", 512, 517, false, &howToPlayScreen()},
+        {"play, no game", 512, 190, false, &chooseGameScreen()},
+        {"play, game in progress", 512, 190, true, &playScreen()},
+        {"options", 512, 274, false, &optionsScreen()},
+        {"high scores", 512, 358, false, &highScoresScreen()},
+        {"statistics", 512, 442, false, &statisticsScreen()},
+        {"help", 512, 526, false, &howToPlayScreen()},
         {"change player", 512, 720, false, &choosePlayerScreen()},
     };
     for (const Case& c : cases) {
@@ -95,7 +96,7 @@ TEST_F(MainMenuTest, ButtonsComeBackAsThePointerFindsThem) {
     clickTop(512, 313);
     ASSERT_EQ(topScreen(), &optionsScreen());
     EXPECT_EQ(options.state, ButtonState::Over);
-    pointerSprite().setPosition(512, 211);  // the pointer is on Play when the menu returns
+    pointerSprite().setPosition(512, 190);  // the pointer is on Play when the menu returns
     deliver(inputtest::keyDown(Key::Escape));
     ASSERT_EQ(topScreen(), &mainMenuScreen());
     EXPECT_EQ(options.state, ButtonState::Up);
@@ -199,15 +200,15 @@ TEST_F(MainMenuTest, WhileAskingTheButtonsAreNeitherDrawnNorClickable) {
     askToQuit(600);
     const std::vector<const Image*> asking = drawnImages();
     EXPECT_EQ(asking.front(), mainMenuScreen().background.image);
-    for (ParticleButton* const* b = mainMenuScreen().buttons(); b != mainMenuScreen().buttons() + 6; ++b)
+    for (ParticleButton* const* b = mainMenuScreen().buttons(); b != mainMenuScreen().buttons() + MainMenuScreen::kButtonCount; ++b)
         for (const Image* picture : (*b)->images) {
             if (!picture) continue;
             EXPECT_FALSE(contains(asking, picture)) << picture->path;
         }
     EXPECT_TRUE(contains(asking, mainMenuScreen().quitDialog.panel.image));
 
-    clickTop(512, 120);  // above the dialog: the play button's old place is at 163
-    clickTop(512, 211);  // the play button, under the darkening
+    clickTop(512, 120);  // above the dialog: the play button's old place is at 148
+    clickTop(512, 190);  // the play button, under the darkening
     EXPECT_EQ(topScreen(), &mainMenuScreen());
     EXPECT_TRUE(mainMenuScreen().quitDialog.isOpen);
 }
@@ -217,8 +218,8 @@ TEST_F(MainMenuTest, ButtonsAreOfferedEventsInTheirOrder) {
     MainMenuScreen& menu = mainMenuScreen();
     const std::vector<const ParticleButton*> order(b, b + MainMenuScreen::kButtonCount);
     EXPECT_EQ(order, (std::vector<const ParticleButton*>{&menu.play, &menu.options, &menu.help, &menu.highScores,
-                                                         &menu.quit, &menu.changePlayer}));
-    const Point places[] = {{313, 163}, {313, 265}, {313, 469}, {313, 367}, {313, 571}, {0, 688}};
+                                                         &menu.statistics, &menu.quit, &menu.changePlayer}));
+    const Point places[] = {{313, 148}, {313, 232}, {313, 484}, {313, 316}, {313, 400}, {313, 568}, {0, 688}};
     for (int i = 0; i < MainMenuScreen::kButtonCount; ++i) EXPECT_EQ(order[i]->getPosition(), places[i]) << i;
 }
 

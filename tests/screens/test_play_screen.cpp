@@ -15,7 +15,9 @@
 #include "audio/music_ctl.h"
 #include "audio/sound_table.h"
 #include "core/settings.h"
+#include "playerdata/hall_of_fame.h"
 #include "playerdata/high_score_table.h"
+#include "playerdata/player_statistics.h"
 #include "playerdata/player_roster.h"
 #include "render/image_cache.h"
 #include "screens/choose_game_screen.h"
@@ -107,6 +109,8 @@ protected:
         std::filesystem::create_directory_symlink(home / ".i", folder + "/.i");
         for (int d = 0; d < kDifficultyCount; ++d) writeLibrary(libraryPath(d), topRowOnly());
         std::filesystem::current_path(folder);
+        std::remove(HallOfFame::filePath().c_str());
+        statisticsFiles().reset(playerRoster().currentIndex());
         highScoresScreen().loadScores();
         std::srand(11);
         savedEffects = settings().effectsLevel;
@@ -410,31 +414,92 @@ TEST_F(PlayScreenTest, ASolveIsSavedAtOnce) {
     closeDialog();
 }
 
-TEST_F(PlayScreenTest, QualifyingTimeEntersTheHallOfFameAtItsRow) {
+TEST_F(PlayScreenTest, QualifyingTimeEntersItsDifficultysHallOfFameAtItsRow) {
+    HallOfFame& hall = highScoresScreen().hall;
+    hall.add(kMedium, "Bo", 200000, 20000);
+    hall.add(kMedium, "Cy", 300000, 20001);
+    hall.add(kEasy, "Di", 100000, 20002);
     player().difficulty = kMedium;
     const std::uint32_t solved = 250000 + 2 * kDt;
-    const HighScoreTable before = tableOnDisk();
-    int row = 0;
-    while (row < HighScoreTable::kRows && before.entry(row).elapsed != 0 && before.entry(row).elapsed <= solved) ++row;
-    ASSERT_LT(row, HighScoreTable::kRows);
+    const HighScoreTable sharedBefore = tableOnDisk();
 
     solveWithClockAt(250000);
     ASSERT_NE(screen.solvedDialog(), nullptr);
     EXPECT_TRUE(screen.solvedDialog()->hallOfFame);
-    const HighScoreTable after = tableOnDisk();
-    EXPECT_EQ(after.entry(row).name, "Ada");
-    EXPECT_EQ(after.entry(row).elapsed, solved);
-    EXPECT_EQ(after.entry(row).difficulty, kMedium);
-    EXPECT_EQ(highScoresScreen().nameColumn[row].text, "Ada");  // the screen shows it too
+    HallOfFame onDisk;
+    onDisk.load();
+    const HallRow& row = onDisk.rows(kMedium)[1];
+    EXPECT_EQ(row.name, "Ada");
+    EXPECT_EQ(row.elapsed, solved);
+    EXPECT_EQ(row.day, today());
+    EXPECT_EQ(onDisk.rows(kMedium)[2].name, "Cy");
+    EXPECT_EQ(onDisk.rows(kEasy)[1].elapsed, 0u);  // the other tables untouched
+    // The screen shows the table of the solve, with the row in it.
+    EXPECT_EQ(highScoresScreen().shownDifficulty(), kMedium);
+    EXPECT_EQ(highScoresScreen().nameColumn[1].text, "Ada");
+    // The one table older copies read gets it too, as they would have entered it.
+    int sharedRow = 0;
+    while (sharedBefore.entry(sharedRow).elapsed != 0 && sharedBefore.entry(sharedRow).elapsed <= solved) ++sharedRow;
+    EXPECT_EQ(tableOnDisk().entry(sharedRow).name, "Ada");
+    EXPECT_EQ(tableOnDisk().entry(sharedRow).difficulty, kMedium);
 }
 
 TEST_F(PlayScreenTest, TimeThatDoesNotQualifyLeavesTheHallOfFameAlone) {
-    const std::string path = HighScoreTable::filePath();
+    for (int r = 0; r < HallOfFame::kRows; ++r) highScoresScreen().hall.add(kEasy, "Bo", 60000 + r, 20000);
+    const std::string path = HallOfFame::filePath();
     const std::string before = testsupport::readFile(path);
     solveWithClockAt(3000000);  // 50 minutes: slower than any row
     ASSERT_NE(screen.solvedDialog(), nullptr);
     EXPECT_FALSE(screen.solvedDialog()->hallOfFame);
     EXPECT_EQ(testsupport::readFile(path), before);
+}
+
+// Each dealt game counts once when it is dealt, and once more when it ends:
+// solved, or given up for another; a kept game that comes back is the same game.
+TEST_F(PlayScreenTest, TheStatisticsFollowTheGamesOnDisk) {
+    const int slot = playerRoster().currentIndex();
+    const auto onDisk = [slot] { return StatisticsFiles().load(slot).byDifficulty[kEasy]; };
+    newGameOn(topRowOnly());
+    EXPECT_EQ(onDisk().started, 1u);
+    // Back on the screen with the kept game, as after a restart: not a new game.
+    screen.onPushed();
+    musicCtl().clearJobs();
+    EXPECT_EQ(onDisk().started, 1u);
+    // Given up for a new puzzle after an entry.
+    typeAt(0, 1, 4);
+    clickButton(screen.newPuzzleButton);
+    run(600);
+    clickButton(screen.newPuzzleQuestion().yesButton);
+    EXPECT_EQ(onDisk().abandoned, 1u);
+    EXPECT_EQ(onDisk().started, 2u);
+    // Solved.
+    solveWithClockAt(120000);
+    const DifficultyStatistics s = onDisk();
+    EXPECT_EQ(s.abandoned, 2u);  // the game replaced by the one solved, given up untouched
+    EXPECT_EQ(s.started, 3u);
+    EXPECT_EQ(s.solved, 1u);
+    EXPECT_EQ(s.best, 120000u + 2 * kDt);
+    EXPECT_EQ(StatisticsFiles().load(slot).byDifficulty[kMedium].started, 0u);
+    // The next game is dealt as the dialog closes.
+    closeDialog();
+    EXPECT_EQ(onDisk().started, 3u);
+    clickButton(screen.newPuzzleButton);
+    EXPECT_EQ(onDisk().started, 4u);
+    EXPECT_EQ(onDisk().abandoned, 2u);  // the solved game is not given up
+}
+
+TEST_F(PlayScreenTest, TheCelebrationSaysWhatTheSolveChanged) {
+    solveWithClockAt(300000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_TRUE(screen.solvedDialog()->newsLines[0].text.empty());  // the first solve has nothing to beat
+    closeDialog();
+    solveWithClockAt(200000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_EQ(screen.solvedDialog()->newsLines[0].text, "New best for Easy");
+    closeDialog();
+    solveWithClockAt(250000);
+    ASSERT_NE(screen.solvedDialog(), nullptr);
+    EXPECT_TRUE(screen.solvedDialog()->newsLines[0].text.empty());
 }
 
 TEST_F(PlayScreenTest, WhileTheDialogIsShownTheClockStandsAndTheButtonsAreOff) {
@@ -806,6 +871,8 @@ TEST_F(PlayScreenTest, ACustomPuzzleIsPlayedAndEarnsStarsButNoRankOrHallOfFame) 
     EXPECT_EQ(player().playTime, 0u);
 
     const std::string scores = testsupport::readFile(HighScoreTable::filePath());
+    const std::string halls = testsupport::readFile(HallOfFame::filePath());
+    const std::string statistics = testsupport::readFile(StatisticsFiles::filePath(playerRoster().currentIndex()));
     typeAt(0, 0, boardtest::solution(0, 0));
     EXPECT_TRUE(playerGames().isCustom(playerRoster().currentIndex()));  // kept as custom while played
     run(kDt);
@@ -815,6 +882,9 @@ TEST_F(PlayScreenTest, ACustomPuzzleIsPlayedAndEarnsStarsButNoRankOrHallOfFame) 
     EXPECT_FALSE(screen.solvedDialog()->hallOfFame);
     EXPECT_EQ(player().bestRank[player().difficulty], 0);
     EXPECT_EQ(testsupport::readFile(HighScoreTable::filePath()), scores);
+    EXPECT_EQ(testsupport::readFile(HallOfFame::filePath()), halls);
+    // Nor does it count in the statistics, solved or not.
+    EXPECT_EQ(testsupport::readFile(StatisticsFiles::filePath(playerRoster().currentIndex())), statistics);
     closeDialog();
     // The next game is dealt again and named by its difficulty.
     EXPECT_EQ(screen.difficultyLabel.text, difficultyName(player().difficulty));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/settings.h"
+#include "playerdata/difficulty.h"
 #include "render/image_cache.h"
 #include "screens/dialog_test_support.h"
 #include "screens/won_butter_fly.h"
@@ -263,6 +264,57 @@ TEST_F(WonDlgTest, TheHintsLineTakesItsRoomAboveTheButtons) {
             }
         }
     }
+}
+
+// What a solve changed stands between the hall of fame and the hints, a
+// line each, and moves the buttons down.
+TEST_F(WonDlgTest, TheNewsLinesStandAboveTheHintsLine) {
+    const struct {
+        std::vector<std::string> news;
+        std::uint32_t hints;
+    } cases[] = {{{}, 0}, {{"New best for Easy"}, 0}, {{"New best for Easy", "3 days in a row"}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.news.size());
+        WonDlg d;
+        d.load(imageCache());
+        d.setResults(true, true, 3);
+        d.setNews(c.news);
+        d.setHintsUsed(c.hints);
+        d.open();
+        const int room = 40 * static_cast<int>(c.news.size());
+        for (std::size_t i = 0; i < c.news.size(); ++i) {
+            EXPECT_EQ(d.newsLines[i].text, c.news[i]);
+            EXPECT_EQ(d.newsLines[i].y, 369 + 24 + 40 * static_cast<int>(i));
+        }
+        if (c.news.size() < 2) {
+            EXPECT_TRUE(d.newsLines[1].text.empty());
+        }
+        if (c.hints) {
+            EXPECT_EQ(d.hintsLine.y, 369 + room + 24);
+        }
+        EXPECT_EQ(d.yesButton.y, 429 + room + (c.hints ? 44 : 0));
+    }
+}
+
+TEST(SolveNewsWords, SayANewBestAndARunOfTwoDaysOrMore) {
+    const auto news = [](bool newBest, std::uint32_t streak, bool grew) {
+        SolveNews n;
+        n.newBest = newBest;
+        n.streak = streak;
+        n.streakGrew = grew;
+        return n;
+    };
+    const struct {
+        SolveNews news;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {news(false, 1, true), {}},                                    // a first day is no run yet
+        {news(true, 1, false), {"New best for Difficult"}},
+        {news(false, 2, true), {"2 days in a row"}},
+        {news(true, 5, true), {"New best for Difficult", "5 days in a row"}},
+        {news(false, 5, false), {}},                                    // a second solve on the day
+    };
+    for (const auto& c : cases) EXPECT_EQ(newsOfSolve(c.news, kDifficult), c.lines);
 }
 
 // The painted run of a picture's one line of words.
