@@ -32,7 +32,7 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 # Labels of the pictures that carry their caption.
 MENU_BUTTONS = {"play": "Play", "options": "Options", "highscores": "High scores", "help": "Help",
                 "quit": "Quit", "mainmenu": "Main menu", "continue": "Continue", "backtogame": "Back to game",
-                "statistics": "Statistics"}
+                "statistics": "Statistics", "tostatistics": "Statistics", "tohalloffame": "Hall of fame"}
 GAME_BUTTONS = {"newpuzzle": "New puzzle", "clear": "Clear",
                 "changedifficulty": "Change difficulty", "mainmenu": "Main menu"}
 POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter": "Enter",

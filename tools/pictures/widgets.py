@@ -58,7 +58,7 @@ def plate(w, h, state="up", radius=None, margin=6, ss=None, style=None):
 # src/screens/captions.cpp). Any other label is painted here.
 LETTERED_BY_THE_GAME = {"Play", "Options", "High scores", "Help", "Quit", "Main menu", "Continue",
                         "Back to game", "Create", "Delete", "Cancel", "New puzzle", "Enter", "Clear",
-                        "Change difficulty", "Statistics"}
+                        "Change difficulty", "Statistics", "Hall of fame"}
 
 
 def button(w, h, label, state, px=None, radius=None, margin=6, style=None, icon=None):
