@@ -133,6 +133,9 @@ def painter(path, w, h):
     m = re.match(r"\.i/menu/popup_(\w+)_(up|over|down|off)\.png$", path)
     if m:
         return lambda: widgets.button(w, h, POPUP_BUTTONS[m.group(1)], m.group(2), px=34)
+    m = re.match(r"\.i/menu/tab_(up|over|down|on)\.png$", path)
+    if m:
+        return lambda: widgets.tab(w, h, m.group(1))
     m = re.match(r"\.i/menu/(\w+)_(up|over|down|off)\.png$", path)
     if m and m.group(1) in MENU_BUTTONS:
         radius = SHORT_MENU_RADIUS if h == SHORT_MENU_HEIGHT else None
