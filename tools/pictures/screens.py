@@ -115,18 +115,36 @@ def options_bg():
     return finish(big)
 
 
-def highscores_bg():
+def gold_rule(big, x0, x1, y, alpha=150, thick=1.5):
+    """A thin gold line across a panel, under a table's header."""
     SS = C.BG_SS
-    big = base(606, 3, dim=0.15)
-    glass(big, (150, 182, 904, 646))
     d = ImageDraw.Draw(big)
-    # a rule 1.5 pixels thick
-    d.rectangle((175 * SS, 240 * SS, 880 * SS, int(241.5 * SS) - 1), fill=C.GOLD + (150,))
-    for r in range(10):
-        y = 247 + 38 * r
-        if r % 2 == 0:
-            m = C.rr_mask(big.size, (170 * SS, y * SS, 884 * SS, (y + 38) * SS), 8 * SS)
-            C.fill_masked(big, m, C.solid(big.size, (255, 240, 210, 16)))
+    d.rectangle((x0 * SS, y * SS, x1 * SS, int((y + thick) * SS) - 1), fill=C.GOLD + (alpha,))
+
+
+def row_stripes(big, x0, x1, y0, row_h, rows, radius=8):
+    """Every other row of a table lit faintly, the first one lit."""
+    SS = C.BG_SS
+    for r in range(0, rows, 2):
+        y = y0 + row_h * r
+        m = C.rr_mask(big.size, (x0 * SS, y * SS, x1 * SS, (y + row_h) * SS), radius * SS)
+        C.fill_masked(big, m, C.solid(big.size, (255, 240, 210, 16)))
+
+
+# The hall of fame: the title at y 24..96, four tabs (pictures of their own)
+# at y 120, the table's panel below them; in it the header at y 190..222,
+# the rule, ten rows of 38 from y 238, the text from x 150 to 872. The two
+# buttons at y 666 stand on the bare landscape.
+HALL_PANEL = (112, 178, 912, 650)
+HALL_ROW0, HALL_ROW_H, HALL_ROWS = 238, 38, 10
+
+
+def highscores_bg():
+    big = base(606, 3, dim=0.15)
+    glass(big, HALL_PANEL)
+    x0, _, x1, _ = HALL_PANEL
+    gold_rule(big, x0 + 25, x1 - 25, 229)
+    row_stripes(big, x0 + 20, x1 - 20, HALL_ROW0, HALL_ROW_H, HALL_ROWS)
     return finish(big)
 
 
