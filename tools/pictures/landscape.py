@@ -17,7 +17,8 @@ from PIL import Image, ImageFilter
 import common as C
 
 # Each palette: sky top, sky middle, horizon, sun colour, far hills, near hills,
-# and whether the scene is lit by a moon instead of a setting sun.
+# and whether the scene is lit by a moon instead of a setting sun. A screen may
+# also hand landscape() a palette of its own with the same keys.
 PALETTES = [
     dict(top=(34, 36, 82), mid=(120, 78, 128), hor=(252, 176, 120), sun=(255, 226, 160),
          far=(150, 104, 140), near=(34, 26, 52), moon=False),   # amber dusk
@@ -70,7 +71,10 @@ def _lerp(a, b, t):
 def landscape(w, h, seed, palette=None, horizon=0.6, sun_x=None, water=None, trees=None,
               hills=None, sun_size=1.0, clouds=1.0):
     r = np.random.RandomState(seed)
-    P = PALETTES[palette if palette is not None else seed % len(PALETTES)]
+    if isinstance(palette, dict):
+        P = palette
+    else:
+        P = PALETTES[palette if palette is not None else seed % len(PALETTES)]
     sc = C.SCALE  # canvas pixels per canvas pixel of the 1x scene
     S = 2 * sc
     W, H = w * S, h * S

@@ -31,12 +31,16 @@ REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 
 # Labels of the pictures that carry their caption.
 MENU_BUTTONS = {"play": "Play", "options": "Options", "highscores": "High scores", "help": "Help",
-                "quit": "Quit", "mainmenu": "Main menu", "continue": "Continue", "backtogame": "Back to game"}
+                "quit": "Quit", "mainmenu": "Main menu", "continue": "Continue", "backtogame": "Back to game",
+                "statistics": "Statistics", "tostatistics": "Statistics", "tohalloffame": "Hall of fame"}
 GAME_BUTTONS = {"newpuzzle": "New puzzle", "clear": "Clear",
                 "changedifficulty": "Change difficulty", "mainmenu": "Main menu"}
 POPUP_BUTTONS = {"quit": "Quit", "cancel": "Cancel", "delete": "Delete", "enter": "Enter",
                  "newpuzzle": "New puzzle"}
 SMALL_BUTTONS = {"create": "Create", "delete": "Delete"}
+# The main menu's six stacked buttons are this high, their ends rounded
+# in proportion (the other menu buttons are 96 high, rounded by 28).
+SHORT_MENU_HEIGHT, SHORT_MENU_RADIUS = 84, 24
 
 
 def heading_rule(layer, cx, y, ss):
@@ -129,9 +133,13 @@ def painter(path, w, h):
     m = re.match(r"\.i/menu/popup_(\w+)_(up|over|down|off)\.png$", path)
     if m:
         return lambda: widgets.button(w, h, POPUP_BUTTONS[m.group(1)], m.group(2), px=34)
+    m = re.match(r"\.i/menu/tab_(up|over|down|on)\.png$", path)
+    if m:
+        return lambda: widgets.tab(w, h, m.group(1))
     m = re.match(r"\.i/menu/(\w+)_(up|over|down|off)\.png$", path)
     if m and m.group(1) in MENU_BUTTONS:
-        return lambda: widgets.button(w, h, MENU_BUTTONS[m.group(1)], m.group(2), px=38)
+        radius = SHORT_MENU_RADIUS if h == SHORT_MENU_HEIGHT else None
+        return lambda: widgets.button(w, h, MENU_BUTTONS[m.group(1)], m.group(2), px=38, radius=radius)
     if m and m.group(1) in SMALL_BUTTONS:
         return lambda: widgets.button(w, h, SMALL_BUTTONS[m.group(1)], m.group(2), px=28, radius=22)
     m = re.match(r"\.i/game/pad(\d)_(up|over|down|off)\.png$", path)
@@ -150,6 +158,7 @@ def painter(path, w, h):
         return lambda: widgets.button(w, h, GAME_BUTTONS[m.group(1)], m.group(2), px=20, radius=18)
     simple = {
         ".i/menu/menu_glow.png": lambda: widgets.glow(w, h),
+        ".i/menu/menu_glow_short.png": lambda: widgets.glow(w, h, radius=SHORT_MENU_RADIUS),
         ".i/menu/popup_glow.png": lambda: widgets.glow(w, h),
         ".i/menu/createdelete_glow.png": lambda: widgets.glow(w, h, radius=22),
         ".i/menu/player_over.png": lambda: widgets.glow(w, h, radius=26, strength=0.8),

@@ -85,6 +85,8 @@ def glyph_img(ch):
     name = GLYPH_FILES.get(c, c)
     if not (c.isalnum() or c in GLYPH_FILES):
         return None
+    if ch.isupper():
+        name = "cap_" + name
     return load(".i/menu/glyphs/menu_%s.png" % name)
 
 
@@ -104,6 +106,31 @@ def text(scr, s, x, y, align=0, spacing=-6):
             scr.alpha(g, pen, y)
         pen += a
     return pen
+
+
+# Stand-ins for the words the game letters at run time in the player's
+# language (titles, captions, headers), drawn here only to judge a layout:
+# the installed pictures carry none of them.
+LOOKS = {
+    "title": dict(px=64, fill=C.GOLD, gradient=((255, 248, 222, 255), (240, 184, 92, 255)), outline=None,
+                  shadow=(3, (0, 0, 0, 170), (0, 3))),
+    "plate": dict(px=38, fill=C.GOLD, outline=(1, (34, 22, 44, 200)), shadow=(2, (0, 0, 0, 170), (0, 2))),
+    "plate_over": dict(px=38, fill=(255, 242, 210), outline=(1, (34, 22, 44, 200)),
+                       shadow=(2, (0, 0, 0, 170), (0, 2))),
+    "gold": dict(px=22, fill=C.GOLD, outline=None, shadow=(2, (0, 0, 0, 190), (0, 1))),
+    "label": dict(px=22, fill=(240, 234, 250), outline=None, shadow=(2, (0, 0, 0, 200), (0, 1))),
+    "soft": dict(px=19, fill=(206, 196, 226), outline=None, shadow=(2, (0, 0, 0, 200), (0, 1))),
+}
+
+
+def words(scr, s, x, y, look="plate", px=None, align="m", font="round"):
+    """Placeholder words, their middle at height y; align l, m or r on x."""
+    st = LOOKS[look]
+    layer = Image.new("RGBA", (1024, 768), (0, 0, 0, 0))
+    f = C.font(font, px or st["px"])
+    C.draw_text(layer, s, f, (x, y), tuple(st["fill"]) + (255,), anchor=align + "m", shadow=st["shadow"],
+                outline=st["outline"], gradient=st.get("gradient"))
+    scr.alpha(layer, 0, 0)
 
 
 # ---------------------------------------------------------------- Mock-ups
@@ -142,19 +169,32 @@ def mock_title(loading=False):
     return scr
 
 
-def mock_mainmenu(hover="options", dialog=False):
+MAIN_MENU = [("play", "Play"), ("options", "Options"), ("highscores", "High scores"),
+             ("statistics", "Statistics"), ("help", "Help"), ("quit", "Quit")]
+MAIN_MENU_Y, MAIN_MENU_STEP = 148, 84
+
+
+def main_menu_buttons(scr, hover=None, down=None):
+    for i, (name, caption) in enumerate(MAIN_MENU):
+        y = MAIN_MENU_Y + MAIN_MENU_STEP * i
+        st = "over" if name == hover else "down" if name == down else "up"
+        if st == "over":
+            sparkles(scr, (313, y, 398, 84), 14, y)
+        button(scr, ".i/menu/" + name, 313, y, st, ".i/menu/menu_glow_short.png")
+        # the face is y + 6 .. y + 76; the pressed plate sits 2 lower
+        words(scr, caption, 512, y + 41 + (2 if st == "down" else 0), "plate_over" if st == "over" else "plate",
+              px=34)
+
+
+def mock_mainmenu(hover="statistics", dialog=False):
     scr = Screen()
     scr.alpha(".i/menu/mainmenu_bg.jpg", 0, 0)
     if not dialog:
-        rows = [("play", 163), ("options", 265), ("highscores", 367), ("help", 469), ("quit", 571)]
-        for name, y in rows:
-            st = "over" if name == hover else "up"
-            if st == "over":
-                sparkles(scr, (313, y, 398, 96), 14, y)
-            button(scr, ".i/menu/" + name, 313, y, st, ".i/menu/menu_glow.png")
-        text(scr, "Welcome, ann! If this is not you, click here.", 512, 713, align=2)
-        scr.alpha(".i/menu/cursor_normal.png", 560, 300)
+        main_menu_buttons(scr, hover=hover)
+        text(scr, "Welcome, Ann! If this is not you, click here.", 512, 713, align=2)
+        scr.alpha(".i/menu/cursor_normal.png", 640, 452)
     else:
+        main_menu_buttons(scr)
         scr.rect(0, 0, 1024, 768, (0, 0, 0), 51)
         scr.alpha(".i/menu/popup_quit_bg.png", 120, 162)
         button(scr, ".i/menu/popup_quit", 202, 466, "over", ".i/menu/popup_glow.png")
@@ -166,10 +206,9 @@ def mock_mainmenu(hover="options", dialog=False):
 def mock_mainmenu_changeplayer():
     scr = Screen()
     scr.alpha(".i/menu/mainmenu_bg.jpg", 0, 0)
-    for name, y in [("play", 163), ("options", 265), ("highscores", 367), ("help", 469), ("quit", 571)]:
-        button(scr, ".i/menu/" + name, 313, y, "down" if name == "play" else "up")
+    main_menu_buttons(scr, down="play")
     scr.alpha(".i/menu/changeplayer_over.png", 0, 688)
-    text(scr, "Welcome, ann! If this is not you, click here.", 512, 713, align=2)
+    text(scr, "Welcome, Ann! If this is not you, click here.", 512, 713, align=2)
     scr.alpha(".i/menu/cursor_click.png", 700, 725)
     return scr
 
@@ -232,17 +271,94 @@ def mock_options():
     return scr
 
 
-def mock_highscores():
+DIFFICULTIES = ["Easy", "Medium", "Difficult", "Expert"]
+TAB_X, TAB_Y = (112, 315, 518, 721), 120
+
+
+def bottom_buttons(scr, right, right_caption, hover=None):
+    """The two buttons under the hall of fame and the statistics."""
+    for x, base, caption in ((99, ".i/menu/mainmenu", "Main menu"), (527, right, right_caption)):
+        st = "over" if base == hover else "up"
+        button(scr, base, x, 666, st, ".i/menu/menu_glow.png")
+        words(scr, caption, x + 199, 714, "plate_over" if st == "over" else "plate")
+
+
+def mock_highscores(chosen=1, hover=2):
     scr = Screen()
     scr.alpha(".i/menu/highscores_bg.jpg", 0, 0)
-    rows = [("ann", "00:05:03", "Expert"), ("quentin", "00:07:41", "Difficult"),
-            ("bartholomew", "00:09:12", "Medium")] + [("Quorvane!", "00:10:00", "Easy")] * 7
+    words(scr, "Hall of fame", 512, 60, "title")
+    for i, (x, d) in enumerate(zip(TAB_X, DIFFICULTIES)):
+        st = "on" if i == chosen else "over" if i == hover else "up"
+        scr.alpha(".i/menu/tab_%s.png" % st, x, TAB_Y)
+        # the face is x + 4 .. x + 186, y + 4 .. y + 44
+        words(scr, d, x + 95, TAB_Y + 24, "plate_over" if st in ("on", "over") else "plate", px=24)
+    words(scr, "Name", 150, 206, "gold", align="l")
+    words(scr, "Time", 520, 206, "gold", align="l")
+    words(scr, "Date", 872, 206, "gold", align="r")
+    rows = [("Ann", "00:05:03", "2025-03-14"), ("Quentin", "00:07:41", "2025-03-02"),
+            ("Bartholomew", "00:09:12", "2025-02-27"), ("Ada", "00:09:58", "2025-02-20"),
+            ("Quorvane!", "00:10:00", "2025-01-31"), ("Ann", "00:11:26", "2025-01-30"),
+            ("Maximilian", "00:12:05", "2025-01-12"), ("Ada", "00:14:40", "2024-12-24"),
+            ("Quentin", "00:17:09", "2024-12-03"), ("Zoe", "00:21:33", "2024-11-18")]
     for r, (n, t, d) in enumerate(rows):
-        y = 247 + 38 * r
-        text(scr, n, 185, y)
-        text(scr, t, 502, y)
+        y = 238 + 38 * r + 1
+        text(scr, n, 150, y)
+        text(scr, t, 520, y)
         text(scr, d, 872, y, align=1)
-    button(scr, ".i/menu/mainmenu", 313, 670, "up")
+    bottom_buttons(scr, ".i/menu/tostatistics", "Statistics")
+    scr.alpha(".i/menu/cursor_normal.png", 640, 150)
+    return scr
+
+
+STAT_ROWS = [("Games started", ["24", "17", "9", "3"]),
+             ("Games solved", ["22", "14", "6", "1"]),
+             ("Solved without a hint", ["19", "10", "3", "0"]),
+             ("Best time", ["03:12", "06:48", "11:05", "24:37"]),
+             ("Average time", ["05:40", "09:21", "16:02", "24:37"]),
+             ("Hints asked", ["4", "11", "17", "9"]),
+             ("Time played", ["2 h 05", "2 h 19", "1 h 46", "0 h 52"])]
+# a few solving times per difficulty, in minutes, for the charts' bars
+CHART_BARS = [[6, 5, 4, 5.5, 4.2, 3.5, 3.8, 3.2], [11, 9.5, 10, 8, 7.2, 8.4, 6.8],
+              [18, 16, 13.5, 15, 11], [24.6]]
+
+
+def gold_bar(scr, x, y0, y1, w):
+    """A bar of a chart as the game might draw it: gold, lighter at the top."""
+    h = y1 - y0
+    if h <= 0:
+        return
+    t = np.linspace(0, 1, h)[:, None, None]
+    top, bot = np.array([255, 236, 176], float), np.array([214, 150, 62], float)
+    col = top * (1 - t) + bot * t
+    scr.px[y0:y1, x:x + w] = np.broadcast_to(col, (h, w, 3))
+
+
+def mock_statistics(hover=None):
+    scr = Screen()
+    scr.alpha(".i/menu/statistics_bg.jpg", 0, 0)
+    words(scr, "Statistics", 512, 60, "title")
+    cols = (425, 575, 725, 875)
+    for x, d in zip(cols, DIFFICULTIES):
+        words(scr, d, x, 133, "gold")
+    for r, (label, figures) in enumerate(STAT_ROWS):
+        y = 160 + 30 * r + 15
+        words(scr, label, 90, y, "label", px=20, align="l")
+        for x, f in zip(cols, figures):
+            words(scr, f, x, y, "label", px=20)
+    words(scr, "Days in a row with a puzzle solved: 4 now, 11 at best", 512, 390, "soft")
+    words(scr, "Your solving times, the latest on the right", 512, 443, "gold")
+    for i, (d, bars) in enumerate(zip(DIFFICULTIES, CHART_BARS)):
+        x0 = 80 + 222 * i
+        base_y, top_y = 604, 476
+        most = 26.0
+        n = 10
+        slot = (200 - 24) // n
+        for k, v in enumerate(bars):
+            bx = x0 + 12 + slot * (n - len(bars) + k)
+            gold_bar(scr, bx + 2, int(base_y - (base_y - top_y) * v / most), base_y, slot - 4)
+        words(scr, d, x0 + 100, 633, "soft", px=20)
+    bottom_buttons(scr, ".i/menu/tohalloffame", "Hall of fame", hover=hover)
+    scr.alpha(".i/menu/cursor_normal.png", 870, 740)
     return scr
 
 
@@ -344,6 +460,7 @@ MOCKUPS = {
     "newplayer_empty": mock_newplayer_empty,
     "options": mock_options,
     "highscores": mock_highscores,
+    "statistics": lambda: mock_statistics(hover=".i/menu/tohalloffame"),
     "howtoplay": mock_howtoplay,
     "choosedifficulty": mock_choosedifficulty,
     "play": mock_play,

@@ -115,18 +115,90 @@ def options_bg():
     return finish(big)
 
 
-def highscores_bg():
+def gold_rule(big, x0, x1, y, alpha=150, thick=1.5):
+    """A thin gold line across a panel, under a table's header."""
     SS = C.BG_SS
-    big = base(606, 3, dim=0.15)
-    glass(big, (150, 182, 904, 646))
     d = ImageDraw.Draw(big)
-    # a rule 1.5 pixels thick
-    d.rectangle((175 * SS, 240 * SS, 880 * SS, int(241.5 * SS) - 1), fill=C.GOLD + (150,))
-    for r in range(10):
-        y = 247 + 38 * r
-        if r % 2 == 0:
-            m = C.rr_mask(big.size, (170 * SS, y * SS, 884 * SS, (y + 38) * SS), 8 * SS)
-            C.fill_masked(big, m, C.solid(big.size, (255, 240, 210, 16)))
+    d.rectangle((x0 * SS, y * SS, x1 * SS, int((y + thick) * SS) - 1), fill=C.GOLD + (alpha,))
+
+
+def row_stripes(big, x0, x1, y0, row_h, rows, radius=8):
+    """Every other row of a table lit faintly, the first one lit."""
+    SS = C.BG_SS
+    for r in range(0, rows, 2):
+        y = y0 + row_h * r
+        m = C.rr_mask(big.size, (x0 * SS, y * SS, x1 * SS, (y + row_h) * SS), radius * SS)
+        C.fill_masked(big, m, C.solid(big.size, (255, 240, 210, 16)))
+
+
+# The hall of fame: the title at y 24..96, four tabs (pictures of their own)
+# at y 120, the table's panel below them; in it the header at y 190..222,
+# the rule, ten rows of 38 from y 238, the text from x 150 to 872. The two
+# buttons at y 666 stand on the bare landscape.
+HALL_PANEL = (112, 178, 912, 650)
+HALL_ROW0, HALL_ROW_H, HALL_ROWS = 238, 38, 10
+
+
+def highscores_bg():
+    big = base(606, 3, dim=0.15)
+    glass(big, HALL_PANEL)
+    x0, _, x1, _ = HALL_PANEL
+    gold_rule(big, x0 + 25, x1 - 25, 229)
+    row_stripes(big, x0 + 20, x1 - 20, HALL_ROW0, HALL_ROW_H, HALL_ROWS)
+    return finish(big)
+
+
+# The statistics screen's own evening: lavender, the moon up in the strip
+# the panels leave free at the left.
+STATS_PALETTE = dict(top=(26, 26, 68), mid=(88, 74, 142), hor=(196, 150, 196), sun=(246, 238, 255),
+                     far=(102, 86, 150), near=(22, 18, 46), moon=True)
+
+# The statistics: the table's panel (a header of four difficulties at y
+# 118..148, centred at x 425, 575, 725, 875; the rule; seven rows of 30
+# from y 160; the streak's line at y 376..404) and the charts' panel (the
+# heading at y 430..456, four chart plates at x 80 + 222 i, 200 wide, y
+# 462..616, each one's caption at y 620..646).
+STATS_TABLE = (60, 108, 964, 412)
+STATS_ROW0, STATS_ROW_H, STATS_ROWS = 160, 30, 7
+STATS_CHARTS = (60, 424, 964, 652)
+STATS_CHART_X, STATS_CHART_STEP, STATS_CHART_W, STATS_CHART_Y = 80, 222, 200, (462, 616)
+
+
+def chart_plate(big, box, radius=12):
+    """A darker plate sunk into a panel, where the game draws a chart."""
+    SS = C.BG_SS
+    x0, y0, x1, y1 = [v * SS for v in box]
+    m = C.rr_mask(big.size, (x0, y0, x1, y1), radius * SS)
+    C.fill_masked(big, m, C.vgradient(big.size, [(0, (8, 6, 22, 210)), (1, (30, 24, 56, 190))]))
+    # the shade of the upper lip, as in a hollow
+    lip = C.rr_mask(big.size, (x0, y0 + 3 * SS, x1, y1 + 3 * SS), radius * SS)
+    shade = np.clip(np.asarray(m, float) - np.asarray(lip, float), 0, 255)
+    shade = Image.fromarray(shade.astype(np.uint8), "L")
+    C.fill_masked(big, C.blur(shade, 2 * SS), C.solid(big.size, (0, 0, 0, 150)))
+    inner = C.rr_mask(big.size, (x0 + SS, y0 + SS, x1 - SS, y1 - SS), (radius - 1) * SS)
+    ring = Image.fromarray(np.clip(np.asarray(m, float) - np.asarray(inner, float), 0, 255).astype(np.uint8), "L")
+    C.fill_masked(big, ring, C.solid(big.size, C.GOLD + (110,)))
+
+
+def statistics_bg():
+    big = base(909, STATS_PALETTE, dim=0.15, sun_x=0.03)
+    x0, _, x1, _ = STATS_TABLE
+    glass(big, STATS_TABLE)
+    gold_rule(big, x0 + 25, x1 - 25, 153)
+    row_stripes(big, x0 + 16, x1 - 16, STATS_ROW0, STATS_ROW_H, STATS_ROWS, radius=7)
+    # a fainter rule between the rows and the streak's line, fading at its ends
+    SS = C.BG_SS
+    rx0, rx1 = (x0 + 90) * SS, (x1 - 90) * SS
+    t = np.linspace(-1, 1, rx1 - rx0)
+    a = (130 * np.clip(1 - t ** 4, 0, 1)).astype(np.uint8)
+    rule = np.zeros((SS, rx1 - rx0, 4), np.uint8)
+    rule[..., :3] = C.GOLD
+    rule[..., 3] = a[None, :]
+    big.alpha_composite(Image.fromarray(rule, "RGBA"), (rx0, 372 * SS))
+    glass(big, STATS_CHARTS)
+    for i in range(4):
+        x = STATS_CHART_X + STATS_CHART_STEP * i
+        chart_plate(big, (x, STATS_CHART_Y[0], x + STATS_CHART_W, STATS_CHART_Y[1]))
     return finish(big)
 
 
@@ -272,5 +344,6 @@ MENU = {
     ".i/menu/options_bg.jpg": options_bg,
     ".i/menu/highscores_bg.jpg": highscores_bg,
     ".i/menu/howtoplay_bg.jpg": howtoplay_bg,
+    ".i/menu/statistics_bg.jpg": statistics_bg,
     ".i/game/choosedifficulty_bg.jpg": choosedifficulty_bg,
 }

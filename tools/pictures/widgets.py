@@ -58,7 +58,7 @@ def plate(w, h, state="up", radius=None, margin=6, ss=None, style=None):
 # src/screens/captions.cpp). Any other label is painted here.
 LETTERED_BY_THE_GAME = {"Play", "Options", "High scores", "Help", "Quit", "Main menu", "Continue",
                         "Back to game", "Create", "Delete", "Cancel", "New puzzle", "Enter", "Clear",
-                        "Change difficulty"}
+                        "Change difficulty", "Statistics", "Hall of fame"}
 
 
 def button(w, h, label, state, px=None, radius=None, margin=6, style=None, icon=None):
@@ -76,6 +76,53 @@ def button(w, h, label, state, px=None, radius=None, margin=6, style=None, icon=
                 shadow=(2 * ss, (0, 0, 0, 170 if state != "off" else 60), (0, 2 * ss)),
                 outline=(C.whole(1.2, ss), (34, 22, 44, 200)) if state != "off" else None,
                 glow=(6 * ss, (255, 220, 150, 90)) if state == "over" else None)
+    return C.down(layer, w, h)
+
+
+# The tabs over a table: the button plate made flatter and less rounded (its
+# face x 4..186, y 4..44 in a 190 x 50 tab), and for the chosen tab a lit
+# face inside a brighter, thicker rim.
+TAB_MARGIN, TAB_RADIUS = 4, 14
+TAB_STATES = {
+    "up": dict(top=(84, 70, 128, 190), bot=(40, 32, 76, 205), shine=0.20),
+    "over": dict(top=(110, 88, 156, 200), bot=(58, 44, 96, 210), shine=0.26),
+    "down": dict(top=(22, 16, 44, 215), bot=(58, 42, 92, 215), shine=0.05, lift=1),
+    "on": dict(top=(148, 112, 184, 240), bot=(100, 66, 128, 240), rim=(255, 240, 196, 255), shine=0.30),
+}
+
+
+def tab(w, h, state):
+    """A tab's plate; the game letters its caption on the face. The chosen
+    tab's face is lit from its rim inwards and a small gold point under it
+    shows the table below as its own."""
+    ss = C.SS
+    look = "over" if state == "on" else state
+    layer, box, st = plate(w, h, look, TAB_RADIUS, TAB_MARGIN, ss, {look: TAB_STATES[state]})
+    if state != "on":
+        return C.down(layer, w, h)
+    W, H = layer.size
+    rad = TAB_RADIUS * ss
+    face = C.rr_mask((W, H), box, rad)
+    cx = (box[0] + box[2]) / 2
+    point = Image.new("L", (W, H), 0)
+    ImageDraw.Draw(point).polygon([(cx - 9 * ss, box[3] - ss), (cx + 9 * ss, box[3] - ss),
+                                   (cx, box[3] + 5 * ss)], fill=255)
+    # light spilling out of the chosen tab, under it
+    out = C.shadow_from_mask(Image.fromarray(np.maximum(np.asarray(face), np.asarray(point))), 3 * ss,
+                             (255, 214, 140, 170))
+    out.alpha_composite(layer)
+    layer = out
+    # the face lit along its rim, inside it
+    inner = C.rr_mask((W, H), (box[0] + 2 * ss, box[1] + 2 * ss, box[2] - 2 * ss, box[3] - 2 * ss), rad - 2 * ss)
+    edge = np.clip(np.asarray(face, float) - np.asarray(inner, float), 0, 255).astype(np.uint8)
+    lit = np.asarray(C.blur(Image.fromarray(edge, "L"), 5 * ss), float) * 1.6
+    lit = np.clip(lit, 0, 255) * (np.asarray(inner, float) / 255.0)
+    C.fill_masked(layer, Image.fromarray(lit.astype(np.uint8), "L"), C.solid((W, H), (255, 206, 130, 180)))
+    # a second ring inside the rim, so the rim reads twice as thick
+    b = C.rr_mask((W, H), (box[0] + 3 * ss, box[1] + 3 * ss, box[2] - 3 * ss, box[3] - 3 * ss), rad - 3 * ss)
+    ring = Image.fromarray(np.clip(np.asarray(inner, float) - np.asarray(b, float), 0, 255).astype(np.uint8), "L")
+    C.fill_masked(layer, ring, C.solid((W, H), (255, 228, 166, 190)))
+    C.fill_masked(layer, point, C.vgradient((W, H), [(0, (255, 244, 206, 255)), (1, (232, 176, 84, 255))]))
     return C.down(layer, w, h)
 
 
