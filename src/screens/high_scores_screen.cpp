@@ -23,6 +23,8 @@ constexpr int kTabY = 120;
 // Where a tab's words stand on its plate, and their size.
 const Rect kTabFace(14, 5, 162, 40);
 constexpr int kTabPx = 24;
+// A row's text stands this far below the top of its stripe.
+constexpr int kRowTextDrop = 5;
 
 const ButtonPictures kToStatisticsPictures = {".i/menu/tostatistics", false, kMenuGlow};
 
@@ -69,7 +71,7 @@ void HighScoresScreen::load(ImageCache& cache) {
     setUpButton(back, cache, kMainMenuPictures, Point(99, 666));
     setUpButton(toStatistics, cache, kToStatisticsPictures, Point(527, 666));
     for (int r = 0; r < kRows; ++r) {
-        const int y = kFirstRowY + 9 + kRowHeight * r;
+        const int y = kFirstRowY + kRowTextDrop + kRowHeight * r;
         placeText(nameColumn[r], kHallNameX, y, TextSprite::kAlignLeft);
         placeText(timeColumn[r], kHallTimeX, y, TextSprite::kAlignLeft);
         placeText(dateColumn[r], kHallDateRight, y, TextSprite::kAlignRight);

@@ -21,11 +21,13 @@ namespace {
 constexpr const char* kBackground = ".i/menu/statistics_bg.jpg";
 const ButtonPictures kToHallPictures = {".i/menu/tohalloffame", false, kMenuGlow};
 
-// The chart plates of the background, one under each difficulty's column.
+// The chart plates of the background, one under each difficulty's column,
+// and the room the charts keep from the plates' rims.
 constexpr int kChartX = 80, kChartStep = 222, kChartY = 462, kChartWidth = 200, kChartHeight = 154;
+constexpr int kChartInsetX = 6, kChartInsetY = 8;
 
 // A figure's text sits this far below its row's top.
-constexpr int kFigureDrop = 3;
+constexpr int kFigureDrop = 1;
 constexpr float kFigureScale = 0.8f;
 
 std::string timeOrNone(std::uint32_t ms) { return ms == 0 ? std::string("–") : formatClock(ms); }
@@ -78,7 +80,8 @@ void StatisticsScreen::load(ImageCache& cache) {
     streakLine.alignment = TextSprite::kAlignCentre;
     streakLine.setPosition(512, kStatsStreakY);
     for (int d = 0; d < kDifficultyCount; ++d) {
-        charts[d].setArea(Rect(kChartX + kChartStep * d, kChartY, kChartWidth, kChartHeight));
+        charts[d].setArea(Rect(kChartX + kChartStep * d + kChartInsetX, kChartY + kChartInsetY,
+                               kChartWidth - 2 * kChartInsetX, kChartHeight - 2 * kChartInsetY));
         charts[d].setEmptyText(tr("No solves yet"));
     }
 }

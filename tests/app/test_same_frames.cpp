@@ -32,6 +32,7 @@
 #include "render/video_mode.h"
 #include "screens/choose_game_screen.h"
 #include "screens/high_scores_screen.h"
+#include "screens/statistics_screen.h"
 #include "screens/how_to_play_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/options_screen.h"
@@ -190,7 +191,7 @@ void playJourney(Journey& j) {
     ASSERT_TRUE(j.reach(&mainMenuScreen()));
     j.run(20, 40);
     MainMenuScreen& menu = mainMenuScreen();
-    for (const ParticleButton* b : {&menu.options, &menu.help, &menu.highScores, &menu.quit}) {
+    for (const ParticleButton* b : {&menu.options, &menu.help, &menu.highScores, &menu.statistics, &menu.quit}) {
         j.moveTo(b->x + 100, b->y + 40);
         j.run(40);
     }
@@ -202,7 +203,12 @@ void playJourney(Journey& j) {
     j.clickButton(menu.highScores);
     ASSERT_TRUE(j.reach(&highScoresScreen()));
     j.run(60);
-    j.clickButton(highScoresScreen().back);
+    j.clickButton(highScoresScreen().tabs[kDifficult]);
+    j.run(20);
+    j.clickButton(highScoresScreen().toStatistics);
+    ASSERT_TRUE(j.reach(&statisticsScreen()));
+    j.run(60);
+    j.clickButton(statisticsScreen().back);
     ASSERT_TRUE(j.reach(&mainMenuScreen()));
     j.clickButton(menu.help);
     ASSERT_TRUE(j.reach(&howToPlayScreen()));

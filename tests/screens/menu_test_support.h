@@ -32,32 +32,43 @@ namespace menutest {
 
 using dialogtest::PictureSize;
 
-// Every picture the five screens and the quit dialog obtain, at the sizes
+// The up, over and down pictures of each button stem the menus use, with
+// their sizes.
+struct ButtonStemSize {
+    const char* stem;
+    int w, h;
+};
+inline const ButtonStemSize kMenuButtonStems[] = {
+    {".i/menu/play", 398, 84},         {".i/menu/options", 398, 84},      {".i/menu/highscores", 398, 84},
+    {".i/menu/statistics", 398, 84},   {".i/menu/help", 398, 84},         {".i/menu/quit", 398, 84},
+    {".i/menu/mainmenu", 398, 96},     {".i/menu/continue", 398, 96},     {".i/menu/tostatistics", 398, 96},
+    {".i/menu/tohalloffame", 398, 96}, {".i/menu/tab", 190, 50},          {".i/menu/popup_quit", 300, 90},
+    {".i/menu/popup_cancel", 300, 90}};
+
+// Every picture the menu screens and the quit dialog obtain, at the sizes
 // of the shipped pictures.
 inline const std::vector<PictureSize>& pictures() {
-    static const std::vector<PictureSize> all = {
-        {".i/menu/splashlogo.png", 400, 400},        {".i/menu/title_bg.jpg", 1024, 768},
-        {".i/menu/clicktobegin.png", 398, 96},       {".i/menu/loading.png", 398, 96},
-        {".i/menu/mainmenu_bg.jpg", 1024, 768},      {".i/menu/highscores_bg.jpg", 1024, 768},
-        {".i/menu/howtoplay_bg.jpg", 1024, 768},     {".i/menu/menu_glow.png", 398, 96},
-        {".i/menu/play_up.png", 398, 96},            {".i/menu/play_over.png", 398, 96},
-        {".i/menu/play_down.png", 398, 96},          {".i/menu/options_up.png", 398, 96},
-        {".i/menu/options_over.png", 398, 96},       {".i/menu/options_down.png", 398, 96},
-        {".i/menu/highscores_up.png", 398, 96},      {".i/menu/highscores_over.png", 398, 96},
-        {".i/menu/highscores_down.png", 398, 96},    {".i/menu/help_up.png", 398, 96},
-        {".i/menu/help_over.png", 398, 96},          {".i/menu/help_down.png", 398, 96},
-        {".i/menu/quit_up.png", 398, 96},            {".i/menu/quit_over.png", 398, 96},
-        {".i/menu/quit_down.png", 398, 96},          {".i/menu/changeplayer_over.png", 1024, 80},
-        {".i/menu/mainmenu_up.png", 398, 96},        {".i/menu/mainmenu_over.png", 398, 96},
-        {".i/menu/mainmenu_down.png", 398, 96},      {".i/menu/continue_up.png", 398, 96},
-        {".i/menu/continue_over.png", 398, 96},      {".i/menu/continue_down.png", 398, 96},
-        {".i/menu/checkbox.png", 40, 40},            {".i/menu/popup_quit_bg.png", 784, 420},
-        {".i/menu/popup_quit_up.png", 300, 90},      {".i/menu/popup_quit_over.png", 300, 90},
-        {".i/menu/popup_quit_down.png", 300, 90},    {".i/menu/popup_cancel_up.png", 300, 90},
-        {".i/menu/popup_cancel_over.png", 300, 90},  {".i/menu/popup_cancel_down.png", 300, 90},
-        {".i/menu/popup_glow.png", 300, 90},
-    };
-    return all;
+    static const std::vector<PictureSize>* all = [] {
+        auto* list = new std::vector<PictureSize>{
+            {".i/menu/splashlogo.png", 400, 400},        {".i/menu/title_bg.jpg", 1024, 768},
+            {".i/menu/clicktobegin.png", 398, 96},       {".i/menu/loading.png", 398, 96},
+            {".i/menu/mainmenu_bg.jpg", 1024, 768},      {".i/menu/highscores_bg.jpg", 1024, 768},
+            {".i/menu/statistics_bg.jpg", 1024, 768},    {".i/menu/howtoplay_bg.jpg", 1024, 768},
+            {".i/menu/menu_glow.png", 398, 96},          {".i/menu/menu_glow_short.png", 398, 84},
+            {".i/menu/changeplayer_over.png", 1024, 80}, {".i/menu/checkbox.png", 40, 40},
+            {".i/menu/tab_on.png", 190, 50},             {".i/menu/popup_quit_bg.png", 784, 420},
+            {".i/menu/popup_glow.png", 300, 90},
+        };
+        static std::vector<std::string> paths;  // the button pictures' paths, kept until exit
+        paths.reserve(std::size(kMenuButtonStems) * 3);
+        for (const ButtonStemSize& b : kMenuButtonStems)
+            for (const char* look : {"_up.png", "_over.png", "_down.png"}) {
+                paths.push_back(std::string(b.stem) + look);
+                list->push_back({paths.back().c_str(), b.w, b.h});
+            }
+        return list;
+    }();
+    return *all;
 }
 
 // (Re)creates the stand-in of every picture whose surface a screen freed.

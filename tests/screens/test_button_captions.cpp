@@ -80,13 +80,13 @@ TEST_F(ButtonCaptions, EveryButtonOfTheTableDrawsItsTranslatedWordsInsideItsBox)
 TEST_F(ButtonCaptions, TheCaptionTakesItsStatesLookAndSinksWithThePressedPlate) {
     ImageCache cache;
     ButtonSprite button;
-    setUp(button, cache, ".i/menu/play");
+    setUp(button, cache, ".i/menu/mainmenu");
     std::vector<DisplayCmd> byState[ButtonSprite::kStateCount];
     for (int s = 0; s < ButtonSprite::kStateCount; ++s) {
         byState[s] = drawn(button, static_cast<ButtonState>(s));
         ASSERT_EQ(2u, byState[s].size());
         const TextStyle& style = captionStyle(ButtonLook::Plate, static_cast<ButtonState>(s), 38);
-        EXPECT_EQ(textRuns().run(style, button.caption.share, "Play").image, byState[s][1].image) << s;
+        EXPECT_EQ(textRuns().run(style, button.caption.share, "Main menu").image, byState[s][1].image) << s;
     }
     const DisplayCmd& up = byState[0][1];
     const DisplayCmd& down = byState[2][1];

@@ -52,7 +52,7 @@ TEST_F(HighScoresTest, TheOldSharedTableShowsUnderItsDifficulties) {
 
 TEST_F(HighScoresTest, RowsStandInThreeColumnsThirtyEightPixelsApart) {
     for (int r : {0, 1, 9}) {
-        const int y = HighScoresScreen::kFirstRowY + 9 + 38 * r;
+        const int y = HighScoresScreen::kFirstRowY + 5 + 38 * r;
         EXPECT_EQ(screen().nameColumn[r].getPosition(), Point(150, y));
         EXPECT_EQ(screen().timeColumn[r].getPosition(), Point(520, y));
         EXPECT_EQ(screen().dateColumn[r].getPosition(), Point(872, y));

@@ -172,7 +172,8 @@ TEST_F(MainMenuTest, TheQuestionIgnoresItsFirstHalfSecond) {
 // Return plays at once.
 TEST_F(MainMenuTest, TheFocusFollowsTheScreenTopToBottomAndStartsOnPlay) {
     MainMenuScreen& m = mainMenuScreen();
-    const ButtonSprite* order[] = {&m.play, &m.options, &m.highScores, &m.help, &m.quit, &m.changePlayer};
+    const ButtonSprite* order[] = {&m.play, &m.options, &m.highScores, &m.statistics, &m.help, &m.quit, &m.changePlayer};
+    const int n = MainMenuScreen::kButtonCount;
     auto lit = [&]() -> std::vector<const ButtonSprite*> {
         std::vector<const ButtonSprite*> on;
         for (const ButtonSprite* b : order)
@@ -182,12 +183,12 @@ TEST_F(MainMenuTest, TheFocusFollowsTheScreenTopToBottomAndStartsOnPlay) {
     EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&m.play});
     runTop(2000, now);
     EXPECT_EQ(m.restTime(), kRestForever);  // lit by the focus, Play sprays nothing: the menu rests
-    for (int k = 1; k <= 6; ++k) {
+    for (int k = 1; k <= n; ++k) {
         deliver(inputtest::keyDown(Key::Tab));
-        EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{order[k % 6]}) << k;
+        EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{order[k % n]}) << k;
     }
     deliver(inputtest::keyDown(Key::Tab, Mod::Shift));
-    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{order[5]});
+    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{order[n - 1]});
     pushScreen(&mainMenuScreen());  // shown afresh
     EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&m.play});
     deliver(inputtest::keyDown(Key::Return));
