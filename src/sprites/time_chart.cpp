@@ -40,12 +40,12 @@ constexpr int kLegendRoom = 18;  // below the zero line: the best's legend
 constexpr int kLegendDashes = 3;  // a piece of the best's line before its label
 constexpr int kLegendGap = 5;     // between that piece and the label's letters
 
-// The colours (0xRRGGBBAA) of the lines, the bars' lit top edges and the labels.
+// The colours (0xRRGGBBAA) of the gridlines, the zero line, the bars' top
+// edges and the labels.
 constexpr std::uint32_t kGridColour = 0xFFF4DE2Eu;
 constexpr std::uint32_t kZeroColour = 0xFFF4DE70u;
-constexpr std::uint32_t kBarEdge = 0xFFF4DEFFu;
+constexpr std::uint32_t kBarEdge = 0xFFEFCCFFu;
 constexpr std::uint32_t kBestBarEdge = 0xFFFFFFFFu;
-constexpr std::uint32_t kBestLineColour = 0xFFF4DED0u;
 constexpr std::uint8_t kLabelOpacity = 200;
 
 // The menu's lettering at `em` px, its line's room worked out as the captions'.
@@ -73,9 +73,10 @@ const TextStyle& emptyStyle() {
 // picture starts at x less its advance and its letters a margin into it.
 int runRightFor(const TextStyle& style, int right) { return right - static_cast<int>(std::lround(style.margin)); }
 
-// The y of a run in `style` whose letters stand centred on the row `middle`.
-int runTopFor(const TextStyle& style, int middle) {
-    return static_cast<int>(std::lround(static_cast<float>(middle) + textMiddle(style, 1.0f) - style.baseline));
+// The y of a text in `style` whose letters stand centred on the row `middle`.
+int runTopFor(const TextSprite& text, const TextStyle& style, int middle) {
+    const float scale = text.unitScale() ? 1.0f : text.scale;
+    return static_cast<int>(std::lround(static_cast<float>(middle) + textMiddle(style, scale) - style.baseline * scale));
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ std::vector<BarSpan> barSpans(int count, int width) {
     const bool capped = width / count >= widest;
     const int slot = capped ? widest : width / count;
     const int gap = slot < 2 ? 0 : std::clamp(slot / 4, 1, kMaxGap);
-    const int bar = std::min(kMaxBarWidth, slot - gap);
+    const int bar = slot - gap;  // at most kMaxBarWidth: a slot is at most `widest`
     spans.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         // Uncapped slots share out the whole width, so a slot's left edge is
@@ -171,7 +172,7 @@ void TimeChart::setBestLabel(const std::string& words) {
 void TimeChart::setEmptyText(const std::string& words) {
     if (words == emptyText.text) return;
     emptyText.text = words;
-    stale = true;
+    stale = true;  // fitted to the area again
 }
 
 Rect TimeChart::getRect() const { return area; }
@@ -195,7 +196,8 @@ void TimeChart::layout() {
     gridLabelCount = 0;
     bestShown = false;
     if (times.empty()) {
-        emptyText.setPosition(area.x + area.w / 2, runTopFor(emptyStyle(), area.y + area.h / 2));
+        fitText(emptyText, area.w);
+        emptyText.setPosition(area.x + area.w / 2, runTopFor(emptyText, emptyStyle(), area.y + area.h / 2));
         return;
     }
     const ChartScale scale = chartScaleFor(times);
@@ -223,7 +225,7 @@ void TimeChart::layoutGrid(const ChartScale& scale, const Rect& plot) {
     for (int i = 0; i < gridLabelCount; ++i) {
         const int row = zero - barHeight(scale.step * static_cast<std::uint32_t>(i + 1), scale.top, plot.h);
         addRect(Rect(plot.x, row, plot.w, 1), kGridColour);
-        gridLabels[i].setPosition(runRightFor(labelStyle(), plot.x - kLabelGap), runTopFor(labelStyle(), row));
+        gridLabels[i].setPosition(runRightFor(labelStyle(), plot.x - kLabelGap), runTopFor(gridLabels[i], labelStyle(), row));
     }
 }
 
@@ -246,11 +248,17 @@ void TimeChart::layoutBest(const ChartScale& scale, const Rect& plot) {
     addDashes(plot.x, right, plot.y + plot.h - barHeight(best, scale.top, plot.h));
     if (!bestShown) return;
     // Under the bars at the right, where it hides none of them: a piece of
-    // the line and the words.
+    // the line and the words. Words too long for both are made smaller and
+    // left alone: a smaller text's width at a larger window scale is known
+    // only to a few pixels.
     const int middle = plot.y + plot.h + 1 + kLegendRoom / 2;
-    bestLabel.setPosition(runRightFor(labelStyle(), right), runTopFor(labelStyle(), middle));
+    const int piece = kLegendDashes * (kDash + kDashGap) - kDashGap + kLegendGap;
+    fitText(bestLabel, right - area.x - piece);
+    const bool withPiece = bestLabel.unitScale();
+    if (!withPiece) fitText(bestLabel, right - area.x);
+    bestLabel.setPosition(runRightFor(labelStyle(), right), runTopFor(bestLabel, labelStyle(), middle));
     const int dashesRight = right - bestLabel.layoutWidth() - kLegendGap;
-    addDashes(dashesRight - kLegendDashes * (kDash + kDashGap) + kDashGap, dashesRight, middle);
+    if (withPiece) addDashes(dashesRight - piece + kLegendGap, dashesRight, middle);
 }
 
 void TimeChart::addDashes(int from, int to, int row) {

@@ -54,9 +54,11 @@ class TimeChart : public Sprite {
 public:
     // The most bars shown: the last of the times given.
     static constexpr std::size_t kMostBars = 30;
-    // The colours (0xRRGGBBAA) of a bar, and of a bar equal to the best.
+    // The colours (0xRRGGBBAA) of a bar's body below its lighter top edge,
+    // of the body of a bar equal to the best, and of the best's dashes.
     static constexpr std::uint32_t kBarColour = 0xF6D48CFFu;
     static constexpr std::uint32_t kBestBarColour = 0xFFF4DEFFu;
+    static constexpr std::uint32_t kBestLineColour = 0xFFF4DED0u;
 
     TimeChart();
     ~TimeChart() override;
@@ -68,9 +70,10 @@ public:
     // The best time in ms (0 for none): its bars lit, a dashed line at its height.
     void setBest(std::uint32_t ms);
     // The words of the best's legend under the bars (translated by the
-    // caller); "" for no legend.
+    // caller), made smaller if they would run out of the area; "" for no legend.
     void setBestLabel(const std::string& words);
-    // The line shown centred instead of the chart when there are no times.
+    // The line shown centred instead of the chart when there are no times,
+    // made smaller if it is wider than the area.
     void setEmptyText(const std::string& words);
 
     // Lays the chart out again first when a setter changed it.

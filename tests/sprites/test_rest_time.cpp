@@ -23,6 +23,7 @@
 #include "sprites/particle_button.h"
 #include "sprites/sprite_effector.h"
 #include "sprites/text_sprite.h"
+#include "sprites/time_chart.h"
 
 namespace {
 
@@ -170,6 +171,16 @@ TEST_F(RestTime, AnUpdateShorterThanTheRestChangesNothing) {
              auto t = std::make_unique<TextSprite>(&font, 0, 0);
              t->text = "a";
              return t;
+         },
+         kRestForever},
+        {"chart of times",
+         [] {
+             auto c = std::make_unique<TimeChart>();
+             c->setArea(Rect(100, 100, 200, 150));
+             c->setTimes({300000, 240000, 420000});
+             c->setBest(240000);
+             c->setBestLabel("Best");
+             return c;
          },
          kRestForever},
     };
