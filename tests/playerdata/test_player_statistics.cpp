@@ -163,6 +163,7 @@ TEST(PlayerStatistics, TheStreakCountsDaysInARowWithASolve) {
         {"same day", 100, 1, false, 100, 1, 1},
         {"next day", 101, 2, true, 101, 2, 2},
         {"and the next", 102, 3, true, 102, 3, 3},
+        {"that day again", 102, 3, false, 102, 3, 3},
         {"after a gap", 105, 1, false, 105, 1, 3},
         {"next day again", 106, 2, true, 106, 2, 3},
         {"the clock set back", 90, 1, false, 90, 1, 3},
