@@ -294,6 +294,7 @@ TEST_F(StatisticsFilesTest, UnknownSlotsAndDifficultiesWriteNothing) {
         const SolveNews news = files.noteSolved(c.slot, c.difficulty, 100, 1, 7);
         EXPECT_FALSE(news.firstSolve || news.newBest || news.streak != 0);
         EXPECT_EQ(describe(files.load(c.slot)), describe(StatisticsFields()));
+        EXPECT_FALSE(E2::entryExists(StatisticsFiles::filePath(c.slot)));
     }
     for (int slot = 0; slot < 5; ++slot) EXPECT_FALSE(E2::entryExists(StatisticsFiles::filePath(slot))) << slot;
 }
