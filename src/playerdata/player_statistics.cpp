@@ -40,14 +40,14 @@ bool settle(DifficultyStatistics& d) {
     d.recent.erase(std::remove_if(d.recent.begin(), d.recent.end(),
                                   [](const SolveRecord& r) { return r.elapsed == 0; }),
                    d.recent.end());
-    const DifficultyStatistics before = d;
+    const std::uint32_t best = d.best, solved = d.solved, started = d.started;
     for (const SolveRecord& r : d.recent)
         if (d.best == 0 || r.elapsed < d.best) d.best = r.elapsed;
-    const std::uint32_t timed = static_cast<std::uint32_t>(std::max<std::size_t>(d.recent.size(), d.best != 0));
-    d.solved = std::max(d.solved, timed);
+    // A best time is a solve too, even when it is no longer among the kept ones.
+    const std::size_t timed = std::max<std::size_t>(d.recent.size(), d.best != 0 ? 1 : 0);
+    d.solved = std::max(d.solved, static_cast<std::uint32_t>(timed));
     raiseStarted(d);
-    return d.recent.size() != kept || d.best != before.best || d.solved != before.solved ||
-           d.started != before.started;
+    return d.recent.size() != kept || d.best != best || d.solved != solved || d.started != started;
 }
 
 bool settle(PlayerStatistics& p) {

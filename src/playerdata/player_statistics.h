@@ -86,7 +86,7 @@ struct PlayerStatistics {
     std::uint32_t currentStreak(std::uint32_t today) const;
 };
 
-// Reads a statistics file into `stats` from its start, as the layout above
+// Reads a statistics file from the stream into `stats`, as the layout above
 // says; false when it was not wholly a file writeStatistics would write.
 bool readStatistics(std::FILE* in, PlayerStatistics& stats);
 void writeStatistics(std::FILE* out, const PlayerStatistics& stats);

@@ -5,9 +5,11 @@
 // fuzz targets to check that whatever was loaded is saved as a valid file.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace filechecks {
 
@@ -94,6 +96,77 @@ inline bool parseHighScores(const std::string& bytes, std::array<ScoreRow, 10>& 
     if (!c.u32(magic) || magic != 0xA5743714) return false;
     for (ScoreRow& r : rows)
         if (!c.str(r.name) || !c.u32(r.elapsed) || !c.i32(r.difficulty)) return false;
+    return c.atEnd();
+}
+
+struct HallFields {
+    std::string name;
+    std::uint32_t elapsed = 0, day = 0;
+};
+using HallTables = std::array<std::array<HallFields, 10>, 4>;
+
+// "halloffame.dat" as the game writes it: the magic, version 1 and four
+// tables of ten rows; in each table the times do not fall, and the empty
+// rows (time 0) come last with an empty name and day 0. Names are at most
+// 56 bytes (fourteen characters of UTF-8).
+inline bool parseHallOfFame(const std::string& bytes, HallTables& tables) {
+    Cursor c(bytes);
+    std::uint32_t magic = 0, version = 0;
+    if (!c.u32(magic) || magic != 0x5648414C || !c.u32(version) || version != 1) return false;
+    for (auto& table : tables) {
+        std::uint32_t slowest = 0;
+        bool ended = false;
+        for (HallFields& r : table) {
+            if (!c.str(r.name) || !c.u32(r.elapsed) || !c.u32(r.day) || r.name.size() > 56) return false;
+            const bool empty = r.elapsed == 0;
+            if (empty && (!r.name.empty() || r.day != 0)) return false;
+            if (!empty && (ended || r.elapsed < slowest)) return false;
+            ended = ended || empty;
+            slowest = r.elapsed;
+        }
+    }
+    return c.atEnd();
+}
+
+struct SolveFields {
+    std::uint32_t elapsed = 0, day = 0, hints = 0;
+};
+
+struct DifficultyFields {
+    std::uint32_t started = 0, solved = 0, abandoned = 0, hints = 0, best = 0;
+    std::vector<SolveFields> recent;
+};
+
+struct StatisticsFields {
+    std::uint32_t lastSolveDay = 0, streak = 0, longestStreak = 0;
+    std::array<DifficultyFields, 4> byDifficulty;
+};
+
+// A statistics file ("stats0.dat" ...) as the game writes it, with the
+// promises its counts keep: at most 100 solves kept, none of time 0, at
+// least as many solved as kept, a best no slower than any of them (0 only
+// when none is kept, never without a solve), at least as many started as
+// ended, a streak of at least 1 exactly when there is a last solve day, and
+// the longest streak not below it.
+inline bool parseStatistics(const std::string& bytes, StatisticsFields& s) {
+    Cursor c(bytes);
+    std::uint32_t magic = 0, version = 0;
+    if (!c.u32(magic) || magic != 0x56535441 || !c.u32(version) || version != 1) return false;
+    if (!c.u32(s.lastSolveDay) || !c.u32(s.streak) || !c.u32(s.longestStreak)) return false;
+    if ((s.lastSolveDay == 0) != (s.streak == 0) || s.longestStreak < s.streak) return false;
+    for (DifficultyFields& d : s.byDifficulty) {
+        std::uint32_t count = 0;
+        if (!c.u32(d.started) || !c.u32(d.solved) || !c.u32(d.abandoned) || !c.u32(d.hints) || !c.u32(d.best) ||
+            !c.u32(count) || count > 100 || count > d.solved)
+            return false;
+        if (std::uint64_t(d.started) < std::min<std::uint64_t>(0xFFFFFFFFu, std::uint64_t(d.solved) + d.abandoned))
+            return false;
+        if ((d.best == 0 && count > 0) || (d.best != 0 && d.solved == 0)) return false;
+        d.recent.assign(count, SolveFields());
+        for (SolveFields& r : d.recent)
+            if (!c.u32(r.elapsed) || !c.u32(r.day) || !c.u32(r.hints) || r.elapsed == 0 || r.elapsed < d.best)
+                return false;
+    }
     return c.atEnd();
 }
 

@@ -19,9 +19,11 @@
 #include "file_checks.h"
 #include "platform/files.h"
 #include "platform/os.h"
+#include "playerdata/hall_of_fame.h"
 #include "playerdata/high_score_table.h"
 #include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
+#include "playerdata/player_statistics.h"
 #include "playerdata/records.h"
 #include "playerdata/safe_file.h"
 #include "screens/options_screen.h"
@@ -553,15 +555,22 @@ void expectLoadsWithoutWaiting(const std::vector<std::string>& fifos, const std:
 TEST_F(DamagedFileTest, FifosInPlaceOfTheFilesLoadAsMissingFiles) {
     PlayerRoster roster;
     HighScoreTable table;
+    HallOfFame hall;
+    PlayerStatistics stats;
+    stats.start(kEasy);
     expectLoadsWithoutWaiting({PlayerRoster::filePath(0), PlayerRoster::filePath(3), HighScoreTable::filePath(),
-                               optionsFilePath()},
+                               HallOfFame::filePath(), StatisticsFiles::filePath(1), optionsFilePath()},
                               [&] {
                                   roster.loadAll();
                                   table.loadScores();
+                                  hall.load();
+                                  stats = StatisticsFiles().load(1);
                                   loadOptions();
                               });
     for (int i = 0; i < PlayerRoster::kSlotCount; ++i) expectSameFields(fieldsOf(roster.profile(i)), kFreeSlot);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(table.entry(i).name, "Quorvane!");
+    for (int d = 0; d < kDifficultyCount; ++d) EXPECT_EQ(hall.rows(d)[0].elapsed, 0u) << "difficulty " << d;
+    EXPECT_EQ(stats.byDifficulty[kEasy].started, 0u);
     expectSameOptions(loadedOptions(), kDefaultOptions);
     // Saving puts a regular file in the FIFO's place, and nothing is kept of a FIFO.
     roster.saveAll();
@@ -578,12 +587,14 @@ struct DataFile {
     std::string own;  // a file exactly as the game writes it
 };
 
-std::vector<DataFile> dataFiles(PlayerRoster& roster, HighScoreTable& table) {
+std::vector<DataFile> dataFiles(PlayerRoster& roster, HighScoreTable& table, HallOfFame& hall) {
     return {
         {"profile", PlayerRoster::filePath(2), [&roster] { roster.loadAll(); }, [&roster] { roster.saveAll(); },
          profileBytes({"Ann", 5, false, true, true, 1, 3, {1, 2, 3, 4}})},
         {"hall of fame", HighScoreTable::filePath(), [&table] { table.loadScores(); },
          [&table] { table.saveScores(); }, hallOfFameBytes()},
+        {"hall of fame by difficulty", HallOfFame::filePath(), [&hall] { hall.load(); }, [&hall] { hall.save(); },
+         hallBytes({{{{{"Ann", 5, 20000}}}, {}, {}, {}}})},
         {"options", optionsFilePath(), [] { loadOptions(); }, [] { saveOptions(); }, optionsBytes(false, 10, 20, 30)},
     };
 }
@@ -591,7 +602,8 @@ std::vector<DataFile> dataFiles(PlayerRoster& roster, HighScoreTable& table) {
 TEST_F(DamagedFileTest, AFileNotWhollyTheGamesOwnIsKeptAsideOnceWhenFirstReplaced) {
     PlayerRoster roster;
     HighScoreTable table;
-    for (const DataFile& file : dataFiles(roster, table)) {
+    HallOfFame hall;
+    for (const DataFile& file : dataFiles(roster, table, hall)) {
         const std::string kept = damagedPath(file.path);
         const std::vector<std::pair<const char*, std::string>> damaged = {
             {"foreign", kPngHeader},
