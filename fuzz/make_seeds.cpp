@@ -9,9 +9,11 @@
 #include <sys/stat.h>
 
 #include "fuzz_support.h"
+#include "playerdata/hall_of_fame.h"
 #include "playerdata/high_score_table.h"
 #include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
+#include "playerdata/player_statistics.h"
 #include "playerdata/window_size_file.h"
 #include "screens/options_screen.h"
 #include "sudoku/player_deals.h"
@@ -60,6 +62,36 @@ void highScoreSeeds() {
     table.addScore("", 100, kExpert);
     table.addScore("Bob Smith", 303000, kDifficult);
     put("fuzz_high_scores", "three-scores", fuzzsupport::readFile(HighScoreTable::filePath()));
+}
+
+// After highScoreSeeds: its last table is the old file the hall of fame imports.
+void hallOfFameSeeds() {
+    put("fuzz_hall_of_fame", "old-table", fuzzsupport::readFile(HighScoreTable::filePath()));
+    HallOfFame hall;
+    hall.load();
+    hall.save();
+    put("fuzz_hall_of_fame", "imported", fuzzsupport::readFile(HallOfFame::filePath()));
+    for (std::uint32_t i = 0; i < 12; ++i) hall.add(kMedium, "Zoë " + std::to_string(i), 60000 + 1000 * (i % 5), 20000 + i);
+    hall.add(kExpert, "", 1, 0);
+    put("fuzz_hall_of_fame", "full-table", fuzzsupport::readFile(HallOfFame::filePath()));
+}
+
+void statisticsSeeds() {
+    StatisticsFiles files;
+    const std::string path = StatisticsFiles::filePath(0);
+    files.noteStarted(0, kEasy);
+    put("fuzz_statistics", "one-start", fuzzsupport::readFile(path));
+    files.noteSolved(0, kEasy, 303000, 2, 20000);
+    files.noteStarted(0, kExpert);
+    files.noteAbandoned(0, kExpert, 5);
+    files.noteStarted(0, kMedium);
+    files.noteSolved(0, kMedium, 100000, 0, 20001);
+    put("fuzz_statistics", "played", fuzzsupport::readFile(path));
+    PlayerStatistics many = files.load(0);
+    for (std::uint32_t i = 0; i <= PlayerStatistics::kKeptSolves; ++i)
+        many.solve(kDifficult, 50000 + 10 * i, i % 4, 20002 + i / 3);
+    writeFileSafely(path, [&many](std::FILE* out) { writeStatistics(out, many); });
+    put("fuzz_statistics", "full-list", fuzzsupport::readFile(path));
 }
 
 void optionsSeeds() {
@@ -183,6 +215,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     profileSeeds();
     highScoreSeeds();
+    hallOfFameSeeds();
+    statisticsSeeds();
     optionsSeeds();
     windowSizeSeeds();
     librarySeeds();

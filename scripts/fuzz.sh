@@ -37,11 +37,13 @@ esac
 # in speed: a profile costs five saves, a puzzle library none).
 declare -A SHORT_RUNS=(
   [fuzz_deal]=20000
+  [fuzz_hall_of_fame]=15000
   [fuzz_high_scores]=40000
   [fuzz_options]=60000
   [fuzz_profile]=20000
   [fuzz_puzzle_library]=250000
   [fuzz_saved_game]=200000
+  [fuzz_statistics]=25000
   [fuzz_window_size]=100000
 )
 
