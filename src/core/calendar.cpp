@@ -20,14 +20,14 @@ CivilDate civilDate(std::uint32_t days) {
     return date;
 }
 
-std::uint32_t dayNumber(const CivilDate& date) {
+std::int64_t dayNumber(const CivilDate& date) {
     const std::int64_t y = static_cast<std::int64_t>(date.year) - (date.month <= 2 ? 1 : 0);
-    const std::int64_t era = y / 400;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const std::int64_t yearOfEra = y - era * 400;
     const std::int64_t m = date.month;
     const std::int64_t dayOfYear = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + date.day - 1;
     const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return static_cast<std::uint32_t>(era * 146097 + dayOfEra - 719468);
+    return era * 146097 + dayOfEra - 719468;
 }
 
 std::string formatDay(std::uint32_t days) {

@@ -14,7 +14,7 @@ struct CivilDate {
 
 // The date of day `days`.
 CivilDate civilDate(std::uint32_t days);
-// The day of a date (its inverse for every date from 1970 on).
-std::uint32_t dayNumber(const CivilDate& date);
+// The day of a date, negative before 1970 (civilDate's inverse from 1970 on).
+std::int64_t dayNumber(const CivilDate& date);
 // "2027-01-03": the same in every language, and sorting as it reads.
 std::string formatDay(std::uint32_t days);

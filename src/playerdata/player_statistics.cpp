@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "core/calendar.h"
 #include "platform/os.h"
 #include "playerdata/player_roster.h"
 #include "playerdata/records.h"
@@ -99,17 +100,6 @@ void update(int slot, const std::function<void(PlayerStatistics&)>& change) {
     PlayerStatistics stats = readFile(path, damaged);
     change(stats);
     writeFileSafely(path, [&stats](std::FILE* out) { writeStatistics(out, stats); }, damaged);
-}
-
-// Days from 1970-01-01 to the date of the proleptic Gregorian calendar,
-// counted in eras of 400 years (146097 days) from 0000-03-01.
-long long daysFromCivil(long long year, int month, int day) {
-    year -= month <= 2;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const long long yearOfEra = year - era * 400;
-    const long long dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
 }
 
 }  // namespace
@@ -246,7 +236,9 @@ std::uint32_t localDay(std::time_t t) {
 #else
     if (!localtime_r(&t, &local)) return 0;
 #endif
-    const long long days = daysFromCivil(local.tm_year + 1900LL, local.tm_mon + 1, local.tm_mday);
+    const CivilDate date{local.tm_year + 1900, static_cast<std::uint32_t>(local.tm_mon + 1),
+                         static_cast<std::uint32_t>(local.tm_mday)};
+    const std::int64_t days = dayNumber(date);
     return days > 0 && days <= kMost ? static_cast<std::uint32_t>(days) : 0;
 }
 

@@ -14,7 +14,7 @@ TEST(Calendar, DaysAndDatesAgree) {
     for (const auto& c : cases) {
         EXPECT_EQ(formatDay(c.day), c.date) << c.day;
         const CivilDate d = civilDate(c.day);
-        EXPECT_EQ(dayNumber(d), c.day) << c.date;
+        EXPECT_EQ(dayNumber(d), static_cast<std::int64_t>(c.day)) << c.date;
     }
 }
 
@@ -28,6 +28,12 @@ std::uint32_t monthLength(std::int32_t year, std::uint32_t month) {
 
 }  // namespace
 
+TEST(Calendar, DatesBefore1970AreNegativeDays) {
+    EXPECT_EQ(dayNumber(CivilDate{1969, 12, 31}), -1);
+    EXPECT_EQ(dayNumber(CivilDate{1600, 3, 1}), -135080);
+    EXPECT_EQ(dayNumber(CivilDate{-1, 12, 31}), -719529);  // the era before year 0 counts as well
+}
+
 TEST(Calendar, EveryDayFollowsTheOneBefore) {
     CivilDate before = civilDate(0);
     for (std::uint32_t day = 1; day < 200000; ++day) {
@@ -39,7 +45,7 @@ TEST(Calendar, EveryDayFollowsTheOneBefore) {
         if (nextMonth) {
             ASSERT_EQ(before.day, monthLength(before.year, before.month)) << day;
         }
-        ASSERT_EQ(dayNumber(d), day);
+        ASSERT_EQ(dayNumber(d), static_cast<std::int64_t>(day));
         before = d;
     }
 }
