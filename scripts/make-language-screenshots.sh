@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game in German, French and Spanish in docs/screenshots/: the main menu,
-# the play screen with a hint's sentence and the hall of fame (its rows the
-# ones a new hall of fame starts with), taken from the real game under Xvfb
-# at 1024x768, started with LANGUAGE=de, fr or es under the C locale.
+# the play screen with a hint's sentence, the hall of fame and the statistics
+# (over the made-up record of play of scripts/sample_records.py), taken from
+# the real game under Xvfb at 1024x768, started with LANGUAGE=de, fr or es
+# under the C locale.
 #   bash scripts/make-language-screenshots.sh     # after a build into build/
 # Needs what the end-to-end tests need (Xvfb, xdotool, ImageMagick).
 set -euo pipefail
@@ -29,6 +30,7 @@ visit() {
     rm -rf "$XDG_DATA_HOME"
     mkdir -p "$XDG_DATA_HOME"
     write_tester_profile
+    /usr/bin/python3 scripts/sample_records.py "$USER_FOLDER"
     unset LC_ALL LC_MESSAGES LANGUAGE
     export LANG=C LANGUAGE="$1"
     start_game
@@ -41,9 +43,14 @@ visit() {
     click_at $MENU_HIGH_SCORES
     wait_for_screen "$1-fame" "$BG_HIGH_SCORES"
     move_to $OUT_OF_THE_WAY
-    wait_for_still "$1-fame" 150 182 754 464
+    wait_for_still "$1-fame" 112 178 800 472
     keep "$1-fame" "hall-of-fame-$1"
-    click_at $LEAVE_BUTTON
+    click_at $FOOT_RIGHT
+    wait_for_screen "$1-statistics" "$BG_STATISTICS"
+    move_to $OUT_OF_THE_WAY
+    wait_for_still "$1-statistics" 60 108 904 544
+    keep "$1-statistics" "statistics-$1"
+    click_at $FOOT_LEFT
     wait_for_screen "$1-back" "$BG_MAIN_MENU"
     double_click_difficulty "$1-difficulty" 1
     first_hint "$1"
