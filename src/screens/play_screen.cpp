@@ -629,7 +629,7 @@ void PlayScreen::clockChanged(ClockSprite&) {}
 
 void countAbandonedGame(int slot) {
     const SavedGame* game = playerGames().game(slot);
-    if (game && !playerGames().isCustom(slot) && !isSolved(game->cells))
+    if (game && !playerGames().isCustom(slot))
         statisticsFiles().noteAbandoned(slot, game->difficulty, game->hintsUsed);
 }
 

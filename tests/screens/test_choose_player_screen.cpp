@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "playerdata/player_statistics.h"
 #include "screens/main_menu_screen.h"
 #include "screens/player_menu_test_support.h"
 #include "sudoku/player_games.h"
@@ -173,14 +174,18 @@ TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirGameAndNoOneElses) {
     playerGames().dropAll();
 }
 
-TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirDealOnly) {
+TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirDealAndStatisticsOnly) {
     playerDeals().next(0, 1, 50);
     playerDeals().next(2, 1, 50);
+    statisticsFiles().noteStarted(0, 1);
+    statisticsFiles().noteStarted(2, 1);
     clickEndButton(2);
     waitOutDeafTime();
     answerDelete(true);
     EXPECT_TRUE(testsupport::readFile(PlayerDeals::filePath(2)).empty());
     EXPECT_FALSE(testsupport::readFile(PlayerDeals::filePath(0)).empty());
+    EXPECT_TRUE(testsupport::readFile(StatisticsFiles::filePath(2)).empty());
+    EXPECT_EQ(statisticsFiles().load(0).byDifficulty[1].started, 1u);
 }
 
 TEST_F(ChoosePlayerScreenTest, CreatingAPlayerAsksForTheNameAndTheNameMakesThePlayer) {

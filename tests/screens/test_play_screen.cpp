@@ -109,7 +109,9 @@ protected:
         std::filesystem::create_directory_symlink(home / ".i", folder + "/.i");
         for (int d = 0; d < kDifficultyCount; ++d) writeLibrary(libraryPath(d), topRowOnly());
         std::filesystem::current_path(folder);
+        // No hall of fame, and no old table for it to start from.
         std::remove(HallOfFame::filePath().c_str());
+        std::remove(HighScoreTable::filePath().c_str());
         statisticsFiles().reset(playerRoster().currentIndex());
         highScoresScreen().loadScores();
         std::srand(11);
@@ -671,6 +673,11 @@ TEST_F(PlayScreenTest, ChangeDifficultyKeepsTheGameUntilANewOneIsChosen) {
     EXPECT_EQ(player().playTime, 0u);
     EXPECT_FALSE(board().hasUndo());
     EXPECT_EQ(board().cellAt(0, 1).shown(), 0);
+    // Kept through the visits, the game counts as given up only now (after
+    // the one dealt on entering, which the test's own game replaced).
+    const DifficultyStatistics counted = StatisticsFiles().load(0).byDifficulty[kEasy];
+    EXPECT_EQ(counted.abandoned, 2u);
+    EXPECT_EQ(counted.started, 3u);
 }
 
 // A game without entries of the player's is given up without a question.
