@@ -15,6 +15,7 @@
 #include "playerdata/high_score_table.h"
 #include "playerdata/safe_file.h"
 #include "test_support.h"
+#include "user_folder_test.h"
 
 namespace {
 
@@ -63,15 +64,8 @@ std::string oldTableBytes(const std::vector<filechecks::ScoreRow>& rows) {
 const std::vector<filechecks::ScoreRow> kMadeUpRows(10, {"Quorvane!", 600000, 0});
 
 // Starts from an empty per-user folder.
-class HallOfFameTest : public testing::Test {
+class HallOfFameTest : public EmptyUserFolderTest {
 protected:
-    void SetUp() override { clearUserFolder(); }
-    void TearDown() override {
-        safeFileFaults() = SafeFileFaults();
-        clearProtectedFiles();
-        clearUserFolder();
-    }
-    static void clearUserFolder() { testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder)); }
     static std::string file() { return testsupport::readFile(HallOfFame::filePath()); }
     static std::string oldFile() { return testsupport::readFile(HighScoreTable::filePath()); }
     static void put(const std::string& path, const std::string& bytes) {

@@ -16,6 +16,7 @@
 #include "platform/os.h"
 #include "playerdata/safe_file.h"
 #include "test_support.h"
+#include "user_folder_test.h"
 
 namespace {
 
@@ -242,15 +243,8 @@ TEST(PlayerStatistics, TheLocalDayCountsFromTheFirstOfJanuary1970) {
 // ------------------------------------------------------------ the files
 
 // Starts and ends with an empty per-user folder.
-class StatisticsFilesTest : public testing::Test {
+class StatisticsFilesTest : public EmptyUserFolderTest {
 protected:
-    void SetUp() override { clearUserFolder(); }
-    void TearDown() override {
-        safeFileFaults() = SafeFileFaults();
-        clearProtectedFiles();
-        clearUserFolder();
-    }
-    static void clearUserFolder() { testsupport::removeTree(E2::os().userDataFolder(E2::kUserDataFolder)); }
     static std::string file(int slot) { return testsupport::readFile(StatisticsFiles::filePath(slot)); }
     static void put(int slot, const std::string& bytes) {
         ASSERT_TRUE(testsupport::writeFile(StatisticsFiles::filePath(slot), bytes));
