@@ -25,9 +25,11 @@
 #include "core/settings.h"
 #include "particles/particle_images.h"
 #include "platform/os.h"
+#include "playerdata/hall_of_fame.h"
 #include "playerdata/high_score_table.h"
 #include "playerdata/options_file.h"
 #include "playerdata/player_roster.h"
+#include "playerdata/player_statistics.h"
 #include "playerdata/safe_file.h"
 #include "playerdata/window_size_file.h"
 #include "render/display_list.h"
@@ -221,20 +223,21 @@ int readCommandLine(int argc, const char* const* argv, CustomPuzzle& puzzle, boo
     return -1;
 }
 
-// Every file of the player's data in the user folder.
-std::vector<std::string> dataFiles() {
-    std::vector<std::string> files = {HighScoreTable::filePath(), optionsFilePath()};
-    for (int i = 0; i < PlayerRoster::kSlotCount; ++i)
-        for (const std::string& f : {PlayerRoster::filePath(i), PlayerGames::filePath(i), PlayerDeals::filePath(i)})
-            files.push_back(f);
-    return files;
-}
-
 std::string customName(const CustomPuzzle& puzzle) {
     return puzzle.hardest.empty() ? std::string("Custom") : "Custom: " + puzzle.hardest;
 }
 
 }  // namespace
+
+std::vector<std::string> dataFiles() {
+    std::vector<std::string> files = {HighScoreTable::filePath(), HallOfFame::filePath(), optionsFilePath(),
+                                      windowSizeFilePath()};
+    for (int i = 0; i < PlayerRoster::kSlotCount; ++i)
+        for (const std::string& f : {PlayerRoster::filePath(i), PlayerGames::filePath(i), PlayerDeals::filePath(i),
+                                     StatisticsFiles::filePath(i)})
+            files.push_back(f);
+    return files;
+}
 
 int runProgram(int argc, const char* const* argv) {
     giveFreedPicturesBack();

@@ -2,6 +2,9 @@
 // Start-up, main loop and shutdown of the whole program.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/tde.h"
 
 // Runs the game with the command line (see command_line.h); returns the
@@ -19,3 +22,8 @@ TDE* firstScreen();
 // Makes the C library hand the memory of a freed picture back to the system
 // at once (glibc), so memory follows the pictures on view.
 void giveFreedPicturesBack();
+
+// Every file of the player's data in the user folder: without a home folder
+// none of them is written, and the temporary files a killed save left beside
+// them are removed at start-up.
+std::vector<std::string> dataFiles();

@@ -11,10 +11,12 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -23,6 +25,7 @@
 
 #include "app/main_loop.h"
 #include "app/program.h"
+#include "platform/os.h"
 #include "audio/sound.h"
 #include "audio/sound_table.h"
 #include "playerdata/player_roster.h"
@@ -330,10 +333,26 @@ std::vector<std::string> expectedFor(const std::string& label) {
 
 }  // namespace
 
+// Every file the journey left in the user folder is one start-up knows of
+// (none is written without a home folder; their killed saves are cleared).
+void expectOnlyDataFilesWritten() {
+    const std::vector<std::string> known = dataFiles();
+    const std::string folder = E2::os().userDataFolder(E2::kUserDataFolder);
+    int seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string path = entry.path().string();
+        if (entry.path().filename() == "lock") continue;
+        EXPECT_NE(std::find(known.begin(), known.end(), path), known.end()) << path;
+        ++seen;
+    }
+    EXPECT_GE(seen, 5);  // profile, game, deal, statistics, halls of fame
+}
+
 TEST_P(SameFrames, EveryRedrawnRectangleHasTheRecordedPixels) {
     std::vector<std::string> got;
     Journey journey(got);
     ASSERT_NO_FATAL_FAILURE(playJourney(journey));
+    expectOnlyDataFilesWritten();
     if (const char* record = std::getenv("VELMORA_RECORD_FRAMES")) {
         std::ofstream out(record, std::ios::app);
         out << "size " << label() << "\n";
