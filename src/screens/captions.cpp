@@ -4,12 +4,18 @@
 #include <cstring>
 
 #include "core/translate.h"
+#include "screens/text_boxes.h"
 
 namespace {
 
 // A button's words stay off its rounded ends: the plate's margin and the
 // room a caption keeps from its rim (widgets.button in tools/pictures).
 Rect buttonFace(int w, int h) { return Rect(24, 6, w - 48, h - 12); }
+
+// The name of row `row` of the statistics' table, left of its figures.
+Rect statsLabel(int row) {
+    return Rect(kStatsLabelX, kStatsFirstRowY + kStatsRowHeight * row, kStatsLabelWidth, kStatsRowHeight);
+}
 
 // A line set across a whole picture, `side` pixels kept clear at each end.
 Rect across(int w, int y, int h, int side) { return Rect(side, y, w - 2 * side, h); }
@@ -89,15 +95,15 @@ const std::vector<Caption>& captions() {
         {".i/menu/statistics_bg.jpg", N_("Difficult"), Rect(655, 118, 140, 30), 22, 1, CaptionLook::LabelGold},
         {".i/menu/statistics_bg.jpg", N_("Expert"), Rect(805, 118, 140, 30), 22, 1, CaptionLook::LabelGold},
         // the table's rows
-        {".i/menu/statistics_bg.jpg", N_("Games started"), Rect(90, 160, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
-        {".i/menu/statistics_bg.jpg", N_("Solved"), Rect(90, 190, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Games started"), statsLabel(0), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Solved"), statsLabel(1), 20, 1, CaptionLook::Label, CaptionAlign::Left},
         // TRANSLATORS: games given up for another before they were solved.
-        {".i/menu/statistics_bg.jpg", N_("Abandoned"), Rect(90, 220, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
-        {".i/menu/statistics_bg.jpg", N_("Hints used"), Rect(90, 250, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
-        {".i/menu/statistics_bg.jpg", N_("Best time"), Rect(90, 280, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Abandoned"), statsLabel(2), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Hints used"), statsLabel(3), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Best time"), statsLabel(4), 20, 1, CaptionLook::Label, CaptionAlign::Left},
         // TRANSLATORS: the time half of the recent solves were faster than.
-        {".i/menu/statistics_bg.jpg", N_("Median time"), Rect(90, 310, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
-        {".i/menu/statistics_bg.jpg", N_("Last time"), Rect(90, 340, 250, 30), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Median time"), statsLabel(5), 20, 1, CaptionLook::Label, CaptionAlign::Left},
+        {".i/menu/statistics_bg.jpg", N_("Last time"), statsLabel(6), 20, 1, CaptionLook::Label, CaptionAlign::Left},
         {".i/menu/statistics_bg.jpg", N_("Your last 30 solves"), across(1024, 430, 26, 80), 20, 1, CaptionLook::LabelGold},
         // under the charts
         {".i/menu/statistics_bg.jpg", N_("Easy"), Rect(80, 620, 200, 26), 20, 1},

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "playerdata/player_statistics.h"
 #include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
@@ -13,7 +14,6 @@
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
 #include "sprites/pointer_sprite.h"
-#include "playerdata/player_statistics.h"
 #include "sudoku/player_deals.h"
 
 namespace {
@@ -144,8 +144,7 @@ bool ChoosePlayerScreen::handleEvent(const InputEvent& event) {
         if (!deleteDialog.isOpen) {
             if (deleteDialog.result) {
                 playerRoster().reset(deleteIndex);
-                playerDeals().reset(deleteIndex);
-                statisticsFiles().reset(deleteIndex);
+                forgetPlayerRecords(deleteIndex);
                 refresh();
             }
             children.settleAt(pointerSprite().getPosition());
@@ -173,6 +172,7 @@ bool ChoosePlayerScreen::handleEvent(const InputEvent& event) {
 void ChoosePlayerScreen::takeName() {
     const EnterNameDialog& dialog = enterNameDialog();
     if (dialog.accepted && createIndex >= 0 && isFree(createIndex)) {
+        forgetPlayerRecords(createIndex);
         playerRoster().select(createIndex);
         playerRoster().current().name = playerNameFrom(dialog.text.text);
     }
@@ -237,6 +237,11 @@ bool ChoosePlayerScreen::isFree(int i) {
 }
 
 ButtonSprite& ChoosePlayerScreen::endButton(int i) { return isFree(i) ? createButton[i] : deleteButton[i]; }
+
+void forgetPlayerRecords(int slot) {
+    playerDeals().reset(slot);
+    statisticsFiles().reset(slot);
+}
 
 ChoosePlayerScreen& choosePlayerScreen() {
     static ChoosePlayerScreen* screen = new ChoosePlayerScreen();  // lives until exit

@@ -94,3 +94,7 @@ private:
 
 // The one screen, built on first use and kept until exit.
 ChoosePlayerScreen& choosePlayerScreen();
+
+// A slot that is deleted, or becomes a new player, keeps nothing of whoever
+// held it before: its deals and statistics files go (unless protected).
+void forgetPlayerRecords(int slot);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kTabStem = ".i/menu/tab";
 constexpr const char* kChosenTab = ".i/menu/tab_on.png";
+constexpr const char* kTabGlow = ".i/menu/tab_glow.png";
 constexpr int kTabX[kDifficultyCount] = {112, 315, 518, 721};
 constexpr int kTabY = 120;
 // Where a tab's words stand on its plate, and their size.
@@ -64,7 +65,7 @@ void HighScoresScreen::load(ImageCache& cache) {
     background.image = cache.getLazy(".i/menu/highscores_bg.jpg");
     background.setPosition(0, 0);
     for (int d = 0; d < kDifficultyCount; ++d) {
-        setUpButton(tabs[d], cache, {kTabStem, false, nullptr}, Point(kTabX[d], kTabY));
+        setUpButton(tabs[d], cache, {kTabStem, false, kTabGlow}, Point(kTabX[d], kTabY));
         tabs[d].caption = letterCaption(ButtonCaption{difficultyWords(d), kTabFace, kTabPx, ButtonLook::Plate});
     }
     cache.getPreloaded(kChosenTab);
@@ -113,16 +114,19 @@ void HighScoresScreen::lightTabs() {
 
 bool HighScoresScreen::handleEvent(const InputEvent& event) {
     if (event.isKeyDown(Key::Escape)) return buttonClicked(back);
-    if (event.isKeyDown(Key::Left) || event.isKeyDown(Key::PageUp)) {
-        showDifficulty((shown + kDifficultyCount - 1) % kDifficultyCount);
-        return true;
-    }
-    if (event.isKeyDown(Key::Right) || event.isKeyDown(Key::PageDown)) {
-        showDifficulty((shown + 1) % kDifficultyCount);
-        return true;
-    }
+    if (event.isKeyDown(Key::Left) || event.isKeyDown(Key::PageUp)) return turnTabs(-1);
+    if (event.isKeyDown(Key::Right) || event.isKeyDown(Key::PageDown)) return turnTabs(1);
     if (focus.handleEvent(event)) return true;
     return children.handleEvent(event);
+}
+
+// A focus on a tab moves along to the tab now chosen.
+bool HighScoresScreen::turnTabs(int step) {
+    const ButtonSprite* had = focus.focused();
+    const bool onTab = had >= tabs && had < tabs + kDifficultyCount;
+    showDifficulty((shown + kDifficultyCount + step) % kDifficultyCount);
+    if (onTab) focus.focusAt(shown);
+    return true;
 }
 
 void HighScoresScreen::onPushed() {
@@ -134,7 +138,7 @@ void HighScoresScreen::onPopped() { background.unloadImage(); }
 
 void HighScoresScreen::settleAt(const Point& pointer) {
     MenuTDE::settleAt(pointer);
-    focus.open(shown);
+    focus.open(kDifficultyCount);  // Main menu, so Return leaves at once
 }
 
 bool HighScoresScreen::buttonClicked(ButtonSprite& button) {

@@ -37,7 +37,7 @@ public:
     // Loads the background and shows the current player's difficulty.
     void onPushed() override;
     void onPopped() override;
-    // The buttons take the pointer's look, then the shown tab the focus.
+    // The buttons take the pointer's look, then Main menu the focus.
     void settleAt(const Point& pointer) override;
     bool buttonClicked(ButtonSprite& button) override;
 
@@ -64,7 +64,7 @@ public:
     ButtonSprite tabs[kDifficultyCount];
     ButtonSprite back;
     ButtonSprite toStatistics;
-    FocusRing focus;  // Tab, arrows, Return and Space over the tabs and buttons
+    FocusRing focus;  // Tab, Return and Space over the tabs and buttons
     HallOfFame hall;
     HighScoreTable shared;  // the one table of older copies, still written for them
     TextSprite nameColumn[kRows];
@@ -73,6 +73,8 @@ public:
 
 private:
     void lightTabs();
+    // Shows the next (+1) or previous (-1) table.
+    bool turnTabs(int step);
 
     std::int32_t shown = kEasy;
 };

@@ -5,6 +5,7 @@
 #include "render/text_style.h"
 #include "render/image_cache.h"
 #include "screens/dialog_support.h"
+#include "screens/choose_player_screen.h"
 #include "screens/main_menu_screen.h"
 #include "screens/screen_stack.h"
 #include "sprites/button_pictures.h"
@@ -76,6 +77,7 @@ void NewPlayerScreen::acceptName() {
     const std::string name = playerNameFrom(nameEntry.text);
     if (name.empty()) return;
     PlayerProfile& player = playerRoster().current();
+    if (player.isEmpty) forgetPlayerRecords(playerRoster().currentIndex());
     player.name = name;
     player.isEmpty = false;
     switchScreen(&mainMenuScreen());

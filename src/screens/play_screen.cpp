@@ -210,6 +210,9 @@ void PlayScreen::startNewGame() {
     board->dealPuzzle(playerDeals().next(playerSlot(), player().difficulty, board->libraryCount()));
     playerGames().keepShared(playerSlot(), board->shared());
     statisticsFiles().noteStarted(playerSlot(), player().difficulty);
+    // The statistics are on disk already: the game they count must not wait
+    // for the next save, or a crash meanwhile would bring back the game given up.
+    playerRoster().saveAll();
     view->follow(*board);
     refreshView();
 }

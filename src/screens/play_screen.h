@@ -207,8 +207,3 @@ int starsForTime(std::uint32_t ms);
 int backgroundNumber(int difficulty, int backgroundIndex);
 // ".i/game/bg/bg" + n + ".jpg".
 std::string backgroundPath(int n);
-
-// The slot's dealt game in progress, if any, ends unsolved: it counts as
-// abandoned in the player's statistics (a custom game counts nowhere).
-// Called before the game is dropped or replaced.
-void countAbandonedGame(int slot);

@@ -27,8 +27,10 @@ constexpr int kSolvedLineWidth = 760;
 constexpr int kHallNameX = 150, kHallTimeX = 520, kHallDateRight = 872;
 constexpr int kHallNameWidth = 360;
 
-// A difficulty's name: on a tab of the hall of fame, over a column of the
-// statistics and under its chart.
+// The room a difficulty's name must fit in at the menu font's full size; it
+// then fits, at the smaller sizes they letter it, a tab of the hall of fame
+// (162 px at 24 px), a column of the statistics (140 px at 22 px) and a
+// chart's caption (200 px at 20 px).
 constexpr int kDifficultyColumnWidth = 150;
 
 // The statistics' table: the labels' column and the four figures' columns

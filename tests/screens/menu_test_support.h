@@ -56,7 +56,8 @@ inline const std::vector<PictureSize>& pictures() {
             {".i/menu/statistics_bg.jpg", 1024, 768},    {".i/menu/howtoplay_bg.jpg", 1024, 768},
             {".i/menu/menu_glow.png", 398, 96},          {".i/menu/menu_glow_short.png", 398, 84},
             {".i/menu/changeplayer_over.png", 1024, 80}, {".i/menu/checkbox.png", 40, 40},
-            {".i/menu/tab_on.png", 190, 50},             {".i/menu/popup_quit_bg.png", 784, 420},
+            {".i/menu/tab_on.png", 190, 50},             {".i/menu/tab_glow.png", 190, 50},
+            {".i/menu/popup_quit_bg.png", 784, 420},
             {".i/menu/popup_glow.png", 300, 90},
         };
         static std::vector<std::string> paths;  // the button pictures' paths, kept until exit

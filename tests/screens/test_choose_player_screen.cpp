@@ -188,6 +188,20 @@ TEST_F(ChoosePlayerScreenTest, DeletingAPlayerDeletesTheirDealAndStatisticsOnly)
     EXPECT_EQ(statisticsFiles().load(0).byDifficulty[1].started, 1u);
 }
 
+// A free slot's leftovers (its profile set aside as damaged, say) are not
+// the new player's.
+TEST_F(ChoosePlayerScreenTest, ANewPlayerStartsWithoutTheSlotsOldDealAndStatistics) {
+    playerDeals().next(3, 1, 50);
+    statisticsFiles().noteStarted(3, 1);
+    clickEndButton(3);
+    ASSERT_TRUE(enterNameDialog().isOpen);
+    sendText("dee");
+    sendKey(Key::Return);
+    ASSERT_EQ(roster.currentIndex(), 3);
+    EXPECT_TRUE(testsupport::readFile(PlayerDeals::filePath(3)).empty());
+    EXPECT_EQ(statisticsFiles().load(3).byDifficulty[1].started, 0u);
+}
+
 TEST_F(ChoosePlayerScreenTest, CreatingAPlayerAsksForTheNameAndTheNameMakesThePlayer) {
     enterNameDialog().text.text = "old text";
     clickEndButton(3);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "screens/menu_test_support.h"
 
@@ -95,6 +96,39 @@ TEST_F(HighScoresTest, TheTabsTurnByClickAndByKeyAndTheChosenOneIsLit) {
         EXPECT_EQ(screen().shownDifficulty(), c.shown) << c.key;
     }
     EXPECT_EQ(screen().tabs[kExpert].images[static_cast<int>(ButtonState::Up)], lit);
+}
+
+// The screen opens with Main menu focused, so Return leaves at once; a focus
+// on a tab goes along as the arrows turn them, and shows on the chosen tab.
+TEST_F(HighScoresTest, TheFocusOpensOnMainMenuAndFollowsTheTabs) {
+    screen().settleAt(Point(0, 0));
+    const auto lit = [] {
+        std::vector<const ButtonSprite*> on;
+        for (const ButtonSprite& tab : screen().tabs)
+            if (tab.state == ButtonState::Over) on.push_back(&tab);
+        for (const ButtonSprite* b : {&screen().back, &screen().toStatistics})
+            if (b->state == ButtonState::Over) on.push_back(b);
+        return on;
+    };
+    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&screen().back});
+    deliver(inputtest::keyDown(Key::Tab));
+    deliver(inputtest::keyDown(Key::Tab));  // past Statistics to the first tab
+    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&screen().tabs[kEasy]});
+    deliver(inputtest::keyDown(Key::Right));
+    EXPECT_EQ(screen().shownDifficulty(), kMedium);
+    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&screen().tabs[kMedium]});
+    EXPECT_NE(screen().tabs[kMedium].glow, nullptr);  // the focus shows on the lit plate
+    deliver(inputtest::keyDown(Key::Return));
+    EXPECT_EQ(screen().shownDifficulty(), kMedium);
+    EXPECT_EQ(topScreen(), &screen());
+    // With the focus on a button at the foot, the arrows turn the tabs alone.
+    deliver(inputtest::keyDown(Key::Tab, Mod::Shift));
+    deliver(inputtest::keyDown(Key::Tab, Mod::Shift));  // back past the first tab to Statistics
+    deliver(inputtest::keyDown(Key::Left));
+    EXPECT_EQ(screen().shownDifficulty(), kEasy);
+    EXPECT_EQ(lit(), std::vector<const ButtonSprite*>{&screen().toStatistics});
+    deliver(inputtest::keyDown(Key::Return));
+    EXPECT_EQ(topScreen(), &statisticsScreen());
 }
 
 TEST_F(HighScoresTest, EnteringTheScreenShowsTheCurrentPlayersDifficultyAndScoresMadeMeanwhile) {

@@ -937,6 +937,7 @@ TEST_F(PlayScreenTest, ACustomPuzzleNeverCostsThePlayersOwnGame) {
         const std::string kept = testsupport::readFile(PlayerGames::filePath(slot));
         ASSERT_FALSE(kept.empty());
         const std::uint32_t keptTime = player().playTime;
+        const std::string counted = testsupport::readFile(StatisticsFiles::filePath(slot));
 
         screen.offerCustomGame(customGame(puzzle), "Custom: Naked single");
         screen.onPushed();
@@ -945,6 +946,8 @@ TEST_F(PlayScreenTest, ACustomPuzzleNeverCostsThePlayersOwnGame) {
         musicCtl().clearJobs();
         playerRoster().saveAll();
         EXPECT_EQ(testsupport::readFile(PlayerGames::filePath(slot)), kept);
+        // Neither the custom game nor the dealt one under it counted again.
+        EXPECT_EQ(testsupport::readFile(StatisticsFiles::filePath(slot)), counted);
         if (playerGames().isCustom(slot)) playerGames().drop(slot);  // the run ends here
         ASSERT_NE(playerGames().game(slot), nullptr);
         EXPECT_EQ(playerGames().game(slot)->cells[9].digit, 4);

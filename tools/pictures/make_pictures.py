@@ -159,6 +159,8 @@ def painter(path, w, h):
     simple = {
         ".i/menu/menu_glow.png": lambda: widgets.glow(w, h),
         ".i/menu/menu_glow_short.png": lambda: widgets.glow(w, h, radius=SHORT_MENU_RADIUS),
+        ".i/menu/tab_glow.png": lambda: widgets.glow(w, h, margin=widgets.TAB_MARGIN, radius=widgets.TAB_RADIUS,
+                                                     strength=0.8),
         ".i/menu/popup_glow.png": lambda: widgets.glow(w, h),
         ".i/menu/createdelete_glow.png": lambda: widgets.glow(w, h, radius=22),
         ".i/menu/player_over.png": lambda: widgets.glow(w, h, radius=26, strength=0.8),
