@@ -474,6 +474,13 @@ TEST_F(PlayScreenTest, TheStatisticsFollowTheGamesOnDisk) {
     clickButton(screen.newPuzzleQuestion().yesButton);
     EXPECT_EQ(onDisk().abandoned, 1u);
     EXPECT_EQ(onDisk().started, 2u);
+    // The game counted is the one on disk at once, not the one given up.
+    std::FILE* in = std::fopen(PlayerGames::filePath(slot).c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    SavedGame kept;
+    EXPECT_EQ(readSavedGame(in, kept), GameFileStatus::Ok);
+    std::fclose(in);
+    EXPECT_EQ(kept, *playerGames().game(slot));
     // Solved.
     solveWithClockAt(120000);
     const DifficultyStatistics s = onDisk();
