@@ -14,9 +14,9 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench_support.h"
 #include "core/settings.h"
 #include "memory/small_block_pool.h"
 #include "particles/particle_images.h"
@@ -37,21 +37,10 @@ bool setUpOnce() {
         if (!probe) return false;
         SDL_RWclose(probe);
         // The solve writes the hall of fame: into a folder of our own, never the user's.
-        static char home[] = "/tmp/velmora-bench-XXXXXX";
-        if (!mkdtemp(home)) return false;
-        std::atexit([] { std::filesystem::remove_all(home); });
-        setenv("HOME", home, 1);
-        setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Surface* screen = SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE);
-        if (!screen) return false;
-        screenMap().setPhysicalSize(screen->w, screen->h);
-        displayList().init(screen->w, screen->h, 8);
+        if (!benchsupport::useOwnUserFolder() || !benchsupport::openDummyScreen()) return false;
         ImageCache& cache = imageCache();
         E2::registerParticleImages(cache);
         playScreen().load(cache);
-        
         while (cache.pendingCount() > 0) cache.preloadNext();
         settings().effectsLevel = 1.0f;
         std::srand(1);

@@ -6,37 +6,20 @@
 //   cd resources && ../build/bench/velmora_bench --benchmark_filter='BM_Statistics|BM_TimeChart'
 #include <benchmark/benchmark.h>
 
-#include <SDL.h>
-
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "playerdata/player_statistics.h"
+#include "bench_support.h"
 #include "render/display_list.h"
-#include "render/screen_map.h"
 #include "sprites/time_chart.h"
 
 namespace {
 
-// A user folder of our own, never the user's.
-void useOwnFolder() {
-    static const bool done = [] {
-        static char home[] = "/tmp/velmora-bench-records-XXXXXX";
-        if (!mkdtemp(home)) return false;
-        std::atexit([] { std::filesystem::remove_all(home); });
-        setenv("HOME", home, 1);
-        setenv("XDG_DATA_HOME", (std::string(home) + "/.local/share").c_str(), 1);
-        std::filesystem::create_directories(std::string(home) + "/.local/share/Quorvane/Velmora Sudoku");
-        return true;
-    }();
-    (void)done;
-}
-
 void BM_StatisticsNoteOnAFullFile(benchmark::State& state) {
-    useOwnFolder();
+    if (!benchsupport::useOwnUserFolder()) return state.SkipWithError("no folder of our own");
     StatisticsFiles files;
     for (int d = 0; d < 4; ++d)
         for (std::uint32_t i = 0; i < PlayerStatistics::kKeptSolves; ++i) files.noteSolved(0, d, 300000 + i, 1, 20000 + i);
@@ -46,21 +29,6 @@ void BM_StatisticsNoteOnAFullFile(benchmark::State& state) {
 }
 BENCHMARK(BM_StatisticsNoteOnAFullFile)->Unit(benchmark::kMicrosecond);
 
-// The dummy video surface and the compositor's tiles, for the chart's
-// commands and its labels' painted runs.
-void setUpDisplay() {
-    static const bool ready = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Surface* screen = SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE);
-        if (!screen) return false;
-        screenMap().setPhysicalSize(screen->w, screen->h);
-        displayList().init(screen->w, screen->h, 8);
-        return true;
-    }();
-    (void)ready;
-}
-
 std::vector<std::uint32_t> thirtyTimes() {
     std::vector<std::uint32_t> times;
     for (std::uint32_t i = 0; i < 30; ++i) times.push_back(240000 + (i * 7919u) % 600000u);
@@ -69,7 +37,7 @@ std::vector<std::uint32_t> thirtyTimes() {
 
 // Laid out anew each time (new times), as when the screen is entered.
 void BM_TimeChartLaidOutAndDrawn(benchmark::State& state) {
-    setUpDisplay();
+    if (!benchsupport::openDummyScreen()) return state.SkipWithError("no video surface");
     TimeChart chart;
     chart.setArea(Rect(86, 470, 188, 138));
     chart.setBestLabel("Best: 4:00");
@@ -87,7 +55,7 @@ BENCHMARK(BM_TimeChartLaidOutAndDrawn)->Unit(benchmark::kMicrosecond);
 
 // A frame of the screen at rest: the chart's commands submitted as they were.
 void BM_TimeChartUnchanged(benchmark::State& state) {
-    setUpDisplay();
+    if (!benchsupport::openDummyScreen()) return state.SkipWithError("no video surface");
     TimeChart chart;
     chart.setArea(Rect(86, 470, 188, 138));
     chart.setTimes(thirtyTimes());

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "render/display_list.h"
 #include "render/image_cache.h"
 #include "render/screen_map.h"
@@ -25,18 +26,7 @@
 
 namespace {
 
-bool setUpOnce() {
-    static const bool ready = [] {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        SDL_Init(SDL_INIT_VIDEO);
-        SDL_Surface* screen = SDL_SetVideoMode(1024, 768, 32, SDL_SWSURFACE);
-        if (!screen) return false;
-        screenMap().setPhysicalSize(screen->w, screen->h);
-        displayList().init(screen->w, screen->h, 8);
-        return true;
-    }();
-    return ready;
-}
+bool setUpOnce() { return benchsupport::openDummyScreen(); }
 
 using Texts = std::vector<std::unique_ptr<TextSprite>>;
 
